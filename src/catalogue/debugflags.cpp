@@ -1,0 +1,5 @@
+#include "debugflags.h"
+
+bool verboseDebug = false;
+bool serialDebug = false;
+bool webDebug = false;
