@@ -1,0 +1,833 @@
+#include "jzkdevice.h"
+
+#include "jzkanswerparser.h"
+#include "jzkclass.h"
+#include "jzkfeatures.h"
+#include "jzkitem.h"
+#include "jzkpacket.h"
+#include "jzkregister.h"
+#include "jzkstateitem.h"
+#include "shareddata.h"
+
+#include <QAtomicInt>
+#include <QMutexLocker>
+
+#include <atomic>
+#include <cstring>
+
+static const char *TAG = "JZKDevice";
+
+namespace {
+
+QAtomicInt s_nextDeviceId(1);
+std::atomic<JZKDevice::TimeSource> s_timeSource(nullptr);
+
+// Takes the next automatic id, or lifts the counter past a given one, in one
+// atomic step (devices are created from several threads).
+int claimDeviceId(int requested)
+{
+    if (requested <= 0)
+        return s_nextDeviceId.fetchAndAddOrdered(1);
+    for (;;) {
+        const int current = s_nextDeviceId.loadAcquire();
+        if (requested < current || s_nextDeviceId.testAndSetOrdered(current, requested + 1))
+            return requested;
+    }
+}
+
+} // namespace
+
+// --- time source ------------------------------------------------------------
+
+void JZKDevice::setTimeSource(TimeSource source)
+{
+    s_timeSource.store(source);
+}
+
+QDateTime JZKDevice::now()
+{
+    const TimeSource source = s_timeSource.load();
+    return source ? source() : QDateTime::currentDateTime();
+}
+
+JZKDevice::TimeSourceScope::TimeSourceScope(TimeSource source)
+    : m_previous(s_timeSource.exchange(source))
+{
+}
+
+JZKDevice::TimeSourceScope::~TimeSourceScope()
+{
+    s_timeSource.store(m_previous);
+}
+
+// --- construction and identity ------------------------------------------------
+
+JZKDevice::JZKDevice(int id, quint16 physicalAddr, quint16 logicAddr, int classId,
+                     const QString &name, const QString &videoStream, const QString &type,
+                     int mappedBy, int mappedTo)
+    : m_class(cloneFromCatalogue(classId, type))
+    , m_id(claimDeviceId(id))
+    , m_physicalAddr(physicalAddr)
+    , m_logicAddr(logicAddr)
+    , m_name(name)
+    , m_firmwareMajor(-1)
+    , m_videoStream(videoStream)
+    , m_type(type)
+    , m_previousOpMode(255)
+    , m_currentOpMode(0)
+    , m_mappedBy(mappedBy)
+    , m_mappedTo(mappedTo)
+{
+    std::memset(m_statusData, 0, sizeof(m_statusData));
+    for (int &length : m_statusLengths)
+        length = 0;
+}
+
+JZKDevice::~JZKDevice() = default;
+
+JZKClassPtr JZKDevice::cloneFromCatalogue(int classId, const QString &type)
+{
+    return JZKClassPtr(SharedData::instance().cloneClass(classId, type));
+}
+
+void JZKDevice::setNextDeviceId(int value)
+{
+    s_nextDeviceId.storeRelease(value);
+}
+
+int JZKDevice::nextDeviceId()
+{
+    return s_nextDeviceId.loadAcquire();
+}
+
+quint16 JZKDevice::physicalAddr() const
+{
+    QMutexLocker lock(&m_identityLock);
+    return m_physicalAddr;
+}
+
+quint16 JZKDevice::logicAddr() const
+{
+    QMutexLocker lock(&m_identityLock);
+    return m_logicAddr;
+}
+
+QString JZKDevice::name() const
+{
+    QMutexLocker lock(&m_identityLock);
+    return m_name;
+}
+
+QString JZKDevice::videoStream() const
+{
+    QMutexLocker lock(&m_identityLock);
+    return m_videoStream;
+}
+
+QString JZKDevice::type() const
+{
+    QMutexLocker lock(&m_identityLock);
+    return m_type;
+}
+
+void JZKDevice::setPhysicalAddr(quint16 addr)
+{
+    QMutexLocker lock(&m_identityLock);
+    m_physicalAddr = addr;
+}
+
+void JZKDevice::setLogicAddr(quint16 addr)
+{
+    QMutexLocker lock(&m_identityLock);
+    m_logicAddr = addr;
+}
+
+void JZKDevice::setName(const QString &name)
+{
+    QMutexLocker lock(&m_identityLock);
+    m_name = name;
+}
+
+void JZKDevice::setVideoStream(const QString &videoStream)
+{
+    QMutexLocker lock(&m_identityLock);
+    m_videoStream = videoStream;
+}
+
+void JZKDevice::setClass(int classId, const QString &type)
+{
+    JZKClassPtr fresh = cloneFromCatalogue(classId, type);
+    {
+        QMutexLocker lock(&m_identityLock);
+        m_type = type;
+    }
+    JZKClassPtr previous;
+    {
+        QMutexLocker lock(&m_classLock);
+        previous.swap(m_class);
+        m_class = fresh;
+    }
+    // 'previous' is released here; a reader still holding it keeps it alive.
+}
+
+JZKClassPtr JZKDevice::jzkClass() const
+{
+    QMutexLocker lock(&m_classLock);
+    return m_class;
+}
+
+// --- class tests and parts ------------------------------------------------------
+
+int JZKDevice::classId() const
+{
+    const JZKClassPtr c = jzkClass();
+    return c ? c->id() : -1;
+}
+
+QString JZKDevice::classNameLower() const
+{
+    const JZKClassPtr c = jzkClass();
+    return c ? c->lowerName() : QString();
+}
+
+int JZKDevice::inputCount() const
+{
+    const JZKClassPtr c = jzkClass();
+    return c ? int(c->inputCount()) : -1;
+}
+
+int JZKDevice::outputCount() const
+{
+    const JZKClassPtr c = jzkClass();
+    return c ? int(c->outputCount()) : -1;
+}
+
+bool JZKDevice::hasIODevices() const
+{
+    const JZKClassPtr c = jzkClass();
+    return c && c->hasIODevices();
+}
+
+bool JZKDevice::hasCommands(quint8 mask) const
+{
+    const JZKClassPtr c = jzkClass();
+    return c && (c->hasCommands(mask) || c->outputCount() > 0);
+}
+
+bool JZKDevice::handlesCommand(quint8 commandId, quint8 mask) const
+{
+    const JZKClassPtr c = jzkClass();
+    return c && c->commandAllowed(commandId, mask);
+}
+
+bool JZKDevice::anyOpModeAllowed(quint8 mask) const
+{
+    const JZKClassPtr c = jzkClass();
+    return c && c->anyOpModeAllowed(mask);
+}
+
+bool JZKDevice::opModeAllowed(quint8 mode, quint8 mask) const
+{
+    const JZKClassPtr c = jzkClass();
+    return c && c->opModeAllowed(mode, mask);
+}
+
+bool JZKDevice::boardUsersAllowed(int kind, quint8 mask) const
+{
+    const JZKClassPtr c = jzkClass();
+    return c && c->boardUsersAccess(kind, mask);
+}
+
+bool JZKDevice::hasBoardUsersAccess(quint8 mask) const
+{
+    const JZKClassPtr c = jzkClass();
+    return c && c->hasBoardUsersAccess(mask);
+}
+
+bool JZKDevice::passwordAllowed(int kind, quint8 mask) const
+{
+    const JZKClassPtr c = jzkClass();
+    return c && c->passwordAccess(kind, mask);
+}
+
+bool JZKDevice::hasPasswordAccess(quint8 mask) const
+{
+    const JZKClassPtr c = jzkClass();
+    return c && c->hasPasswordAccess(mask);
+}
+
+bool JZKDevice::timersAllowed(int kind, quint8 mask) const
+{
+    const JZKClassPtr c = jzkClass();
+    return c && c->timersAccess(kind, mask);
+}
+
+bool JZKDevice::hasTimersAccess(quint8 mask) const
+{
+    const JZKClassPtr c = jzkClass();
+    return c && c->hasTimersAccess(mask);
+}
+
+bool JZKDevice::clockAllowed(int kind, quint8 mask) const
+{
+    const JZKClassPtr c = jzkClass();
+    return c && c->clockAccess(kind, mask);
+}
+
+bool JZKDevice::firmwareAllowed(int kind, quint8 mask) const
+{
+    const JZKClassPtr c = jzkClass();
+    return c && c->fwUpgradeAccess(kind, mask);
+}
+
+bool JZKDevice::hasFwUpgradeAccess(quint8 mask) const
+{
+    const JZKClassPtr c = jzkClass();
+    return c && c->hasFwUpgradeAccess(mask);
+}
+
+bool JZKDevice::anyRegisterReadable(quint8 mask) const
+{
+    const JZKClassPtr c = jzkClass();
+    return c && c->anyRegisterReadable(mask);
+}
+
+bool JZKDevice::safetyInputsAccess(quint8 mask) const
+{
+    const JZKClassPtr c = jzkClass();
+    return c && c->safetyInputsAccess(mask);
+}
+
+bool JZKDevice::commandInputsAccess(quint8 mask) const
+{
+    const JZKClassPtr c = jzkClass();
+    return c && c->commandInputsAccess(mask);
+}
+
+bool JZKDevice::isNotIoBoard() const
+{
+    const JZKClassPtr c = jzkClass();
+    return c && c->id() != IoBoardClassId;
+}
+
+JZKRegister *JZKDevice::registerById(int id) const
+{
+    const JZKClassPtr c = jzkClass();
+    return c ? c->findRegisterById(id) : nullptr;
+}
+
+JZKRegister *JZKDevice::registerByName(const QString &name) const
+{
+    const JZKClassPtr c = jzkClass();
+    return c ? c->findRegisterByName(name) : nullptr;
+}
+
+bool JZKDevice::canReadRegisterById(int id, quint8 mask) const
+{
+    const JZKClassPtr c = jzkClass();
+    const JZKRegister *r = c ? c->findRegisterById(id) : nullptr;
+    return r && r->canRead(mask);
+}
+
+bool JZKDevice::canWriteRegisterById(int id, quint8 mask) const
+{
+    const JZKClassPtr c = jzkClass();
+    const JZKRegister *r = c ? c->findRegisterById(id) : nullptr;
+    return r && r->canWrite(mask);
+}
+
+bool JZKDevice::canReadRegisterByName(const QString &name, quint8 mask) const
+{
+    const JZKClassPtr c = jzkClass();
+    const JZKRegister *r = c ? c->findRegisterByName(name) : nullptr;
+    return r && r->canRead(mask);
+}
+
+bool JZKDevice::canWriteRegisterByName(const QString &name, quint8 mask) const
+{
+    const JZKClassPtr c = jzkClass();
+    const JZKRegister *r = c ? c->findRegisterByName(name) : nullptr;
+    return r && r->canWrite(mask);
+}
+
+BoardUsers *JZKDevice::boardUsers() const
+{
+    const JZKClassPtr c = jzkClass();
+    return c ? c->boardUsers() : nullptr;
+}
+
+PasswordFeature *JZKDevice::password() const
+{
+    const JZKClassPtr c = jzkClass();
+    return c ? c->password() : nullptr;
+}
+
+TimersFeature *JZKDevice::timers() const
+{
+    const JZKClassPtr c = jzkClass();
+    return c ? c->timers() : nullptr;
+}
+
+FWUpgradeFeature *JZKDevice::fwUpgrade() const
+{
+    const JZKClassPtr c = jzkClass();
+    return c ? c->fwUpgrade() : nullptr;
+}
+
+InputsFeature *JZKDevice::safetyInputs() const
+{
+    const JZKClassPtr c = jzkClass();
+    return c ? c->safetyInputs() : nullptr;
+}
+
+InputsFeature *JZKDevice::commandInputs() const
+{
+    const JZKClassPtr c = jzkClass();
+    return c ? c->commandInputs() : nullptr;
+}
+
+// --- register lists and request building ------------------------------------------
+
+QList<JZKRegister *> JZKDevice::getHandledRegisters(quint8 mask) const
+{
+    QList<JZKRegister *> result;
+    const JZKClassPtr c = jzkClass();
+    if (!c) {
+        qWarning("[%s]: getHandledRegisters, NULL class!", TAG);
+        return result;
+    }
+    for (int g = 0; g < c->registerGroupCount(); ++g) {
+        JZKRegisterGroup *group = c->registerGroupAt(g);
+        if (!group || !group->canAccess(mask))
+            continue;
+        for (int i = 0; i < group->count(); ++i) {
+            JZKRegister *r = group->at(i);
+            if (r && r->canRead(mask))
+                result.append(r);
+        }
+    }
+    return result;
+}
+
+int JZKDevice::enqueueInOutStateRequests(JZKPacket &packet) const
+{
+    const JZKClassPtr c = jzkClass();
+    if (!c) {
+        qWarning("[%s]: enqueueInOutStateRequests, NULL class!", TAG);
+        return -1;
+    }
+    int appended = 0;
+    if (c->inputCount() > 0) {
+        packet.addInputsRead(c->hasAnalogInputs());
+        ++appended;
+    }
+    if (c->outputCount() > 0) {
+        packet.addOutputsRead();
+        ++appended;
+    }
+    return appended;
+}
+
+int JZKDevice::enqueueEnabledOpModeRequests(JZKPacket &packet, quint8 mask) const
+{
+    const JZKClassPtr c = jzkClass();
+    if (!c) {
+        qWarning("[%s]: enqueueEnabledOpModeRequests, NULL class!", TAG);
+        return -1;
+    }
+    JZKRegisterGroup *group = c->registerGroupByName(QStringLiteral("mode"));
+    if (!group || !group->canAccess(mask))
+        return 0;
+    int appended = 0;
+    for (int i = 0; i < group->count(); ++i) {
+        JZKRegister *r = group->at(i);
+        if (r && r->canRead(mask)) {
+            packet.addRegisterRead(quint16(r->id()));
+            ++appended;
+        }
+    }
+    return appended;
+}
+
+// --- values derived from the status cache -------------------------------------------
+
+quint8 JZKDevice::gateStateByteLocked() const
+{
+    return m_statusLengths[eAutomation] > 0 ? m_statusData[eAutomation][0] : 0;
+}
+
+quint8 JZKDevice::gateStateId() const
+{
+    quint8 state;
+    {
+        QMutexLocker lock(&m_statusLock);
+        state = gateStateByteLocked();
+    }
+    return SharedData::instance().gateStateExists(state) ? state : 255;
+}
+
+quint8 JZKDevice::gateStateValue() const
+{
+    return statusByte(eAutomation, 1);
+}
+
+QString JZKDevice::gateStateText(quint8 language) const
+{
+    const SharedData &sd = SharedData::instance();
+    const JZKStateItem *item = sd.gateState(statusByte(eAutomation, 0));
+    if (!item)
+        item = sd.gateState(255);
+    return item ? item->description(language) : QString();
+}
+
+int JZKDevice::gateStateAttributes(int &errorLevel, int &statusCategory) const
+{
+    errorLevel = 0;
+    statusCategory = 0;
+    const JZKStateItem *item = SharedData::instance().gateState(statusByte(eAutomation, 0));
+    if (!item)
+        return -1;
+    errorLevel = item->errorLevel();
+    statusCategory = item->statusCategory();
+    return 0;
+}
+
+int JZKDevice::errorText(quint8 language, QString &text, int &errorLevel) const
+{
+    text = QStringLiteral("0");
+    errorLevel = 0;
+    const JZKStateItem *item = SharedData::instance().gateError(statusByte(eErrors, 0));
+    if (!item)
+        return -1;
+    text = item->description(language);
+    errorLevel = item->errorLevel();
+    return 0;
+}
+
+bool JZKDevice::hasBoardInfo() const
+{
+    return firmwareMajor() != -1;
+}
+
+qint16 JZKDevice::firmwareMajor() const
+{
+    QMutexLocker lock(&m_statusLock);
+    return m_firmwareMajor;
+}
+
+QString JZKDevice::firmwareVersionText() const
+{
+    QMutexLocker lock(&m_statusLock);
+    if (m_statusLengths[eBoardInfo] <= 6)
+        return QStringLiteral("0.0.0");
+    const quint8 *b = m_statusData[eBoardInfo];
+    return QStringLiteral("%1.%2.%3").arg(b[4]).arg(b[5]).arg(b[6]);
+}
+
+int JZKDevice::serialNumber() const
+{
+    QMutexLocker lock(&m_statusLock);
+    if (m_statusLengths[eBoardInfo] <= 3)
+        return 0;
+    return m_statusData[eBoardInfo][2] * 256 + m_statusData[eBoardInfo][3];
+}
+
+int JZKDevice::boardClassCode() const
+{
+    return statusByte(eBoardInfo, 0);
+}
+
+quint8 JZKDevice::statusByte(int status, int i) const
+{
+    if (!validStatus(status) || i < 0)
+        return 0;
+    QMutexLocker lock(&m_statusLock);
+    return i < m_statusLengths[status] ? m_statusData[status][i] : 0;
+}
+
+int JZKDevice::statusLength(int status) const
+{
+    if (!validStatus(status))
+        return 0;
+    QMutexLocker lock(&m_statusLock);
+    return m_statusLengths[status];
+}
+
+QByteArray JZKDevice::statusData(int status) const
+{
+    if (!validStatus(status))
+        return QByteArray();
+    QMutexLocker lock(&m_statusLock);
+    return QByteArray(reinterpret_cast<const char *>(m_statusData[status]), m_statusLengths[status]);
+}
+
+// --- status cache upkeep ---------------------------------------------------------------
+
+void JZKDevice::clearEntryLocked(int status)
+{
+    std::memset(m_statusData[status], 0, StatusDataSize);
+    m_statusLengths[status] = 0;
+}
+
+void JZKDevice::storeEntryLocked(int status, const QByteArray &bytes, bool stamp)
+{
+    clearEntryLocked(status);
+    const int n = qMin(bytes.size(), int(StatusDataSize));
+    std::memcpy(m_statusData[status], bytes.constData(), size_t(n));
+    m_statusLengths[status] = n;
+    if (stamp)
+        m_statusTimes[status] = now();
+}
+
+void JZKDevice::storeStatus(int status, const QByteArray &bytes, bool stamp)
+{
+    if (!validStatus(status))
+        return;
+    QMutexLocker lock(&m_statusLock);
+    storeEntryLocked(status, bytes, stamp);
+}
+
+void JZKDevice::clearStatus(int status)
+{
+    if (!validStatus(status))
+        return;
+    QMutexLocker lock(&m_statusLock);
+    clearEntryLocked(status);
+}
+
+void JZKDevice::storeBoardInfo(const QByteArray &bytes, qint16 firmwareMajor)
+{
+    QMutexLocker lock(&m_statusLock);
+    storeEntryLocked(eBoardInfo, bytes, true);
+    m_firmwareMajor = firmwareMajor;
+}
+
+void JZKDevice::stampStatus(int status)
+{
+    if (!validStatus(status))
+        return;
+    QMutexLocker lock(&m_statusLock);
+    m_statusTimes[status] = now();
+}
+
+void JZKDevice::invalidateStatus(int status)
+{
+    if (!validStatus(status))
+        return;
+    QMutexLocker lock(&m_statusLock);
+    m_statusTimes[status] = QDateTime();
+}
+
+void JZKDevice::invalidateAllStatuses()
+{
+    QMutexLocker lock(&m_statusLock);
+    for (QDateTime &t : m_statusTimes)
+        t = QDateTime();
+}
+
+void JZKDevice::stampAllStatuses()
+{
+    const QDateTime t = now();
+    QMutexLocker lock(&m_statusLock);
+    for (QDateTime &time : m_statusTimes)
+        time = t;
+}
+
+void JZKDevice::setStatus(int status, const QByteArray &data)
+{
+    if (!validStatus(status))
+        return;
+    QMutexLocker lock(&m_statusLock);
+    clearEntryLocked(status);
+    if (status == eAutomation) {
+        m_statusData[status][0] = data.size() > 0 ? quint8(data.at(0)) : 0;
+        m_statusData[status][1] = data.size() > 1 ? quint8(data.at(1)) : 0;
+        m_statusLengths[status] = 2;
+    }
+}
+
+void JZKDevice::setOffline()
+{
+    const QDateTime t = now();
+    QMutexLocker lock(&m_statusLock);
+    clearEntryLocked(eAutomation);
+    m_statusData[eAutomation][0] = 255;
+    m_statusLengths[eAutomation] = 2;
+    m_firmwareMajor = -1;
+    for (QDateTime &time : m_statusTimes)
+        time = t;
+}
+
+bool JZKDevice::isStatusFresh(int status)
+{
+    const SharedData &sd = SharedData::instance();
+    quint8 state;
+    {
+        QMutexLocker lock(&m_statusLock);
+        state = gateStateByteLocked();
+    }
+    int timeout = status == eAutomation ? sd.statusTimeout : sd.genericStatusTimeout;
+    if (state == 255 || !sd.gateStateExists(state))
+        timeout = sd.offlineStatusTimeout;
+    qDebug("[%s]: Checking if status %i is updated with iTout %i", TAG, status, timeout);
+
+    if (!validStatus(status) || sd.statusTimeout == 0) {
+        qDebug("[%s]: Status %i NEEDS UPDATE (STATUS ERROR)", TAG, status);
+        return false;
+    }
+
+    const QDateTime current = now();
+    QMutexLocker lock(&m_statusLock);
+    const QDateTime &stamp = m_statusTimes[status];
+    if (!stamp.isValid()) {
+        qDebug("[%s]: Status %i NEEDS UPDATE (DATE INVALID)", TAG, status);
+        return false;
+    }
+    const qint64 age = stamp.msecsTo(current);
+    qDebug("[%s]: msecsTo: %i, iTout: %i", TAG, int(age), timeout);
+    if (age < 0 || age > timeout) {
+        qDebug("[%s]: Status %i NEEDS UPDATE (CACHE TIME EXPIRED)", TAG, status);
+        // An expired offline mark is dropped together with every time stamp,
+        // in this one holding, so no reader sees a half-reset cache.
+        if (gateStateByteLocked() == 255) {
+            m_statusData[eAutomation][0] = 0;
+            for (QDateTime &t : m_statusTimes)
+                t = QDateTime();
+        }
+        return false;
+    }
+    qDebug("[%s]: Status %i UPDATED", TAG, status);
+    return true;
+}
+
+// --- register cache ----------------------------------------------------------------------
+
+bool JZKDevice::markRegisterRead(int registerId)
+{
+    if (!registerById(registerId))
+        return false;
+    const QDateTime t = now();
+    QMutexLocker lock(&m_registerLock);
+    m_registerTimes.insert(registerId, t);
+    return true;
+}
+
+bool JZKDevice::isRegisterFresh(int registerId) const
+{
+    if (!registerById(registerId))
+        return false;
+    QDateTime stamp;
+    {
+        QMutexLocker lock(&m_registerLock);
+        stamp = m_registerTimes.value(registerId);
+    }
+    if (!stamp.isValid())
+        return false;
+    const qint64 age = stamp.msecsTo(now());
+    return age >= 0 && age <= SharedData::instance().settingTimeout;
+}
+
+bool JZKDevice::forgetRegisterTime(int registerId)
+{
+    if (!registerById(registerId))
+        return false;
+    QMutexLocker lock(&m_registerLock);
+    m_registerTimes.remove(registerId);
+    return true;
+}
+
+// --- operating mode ----------------------------------------------------------------------
+
+quint8 JZKDevice::currentOpMode() const
+{
+    QMutexLocker lock(&m_statusLock);
+    return m_currentOpMode;
+}
+
+quint8 JZKDevice::previousOpMode() const
+{
+    QMutexLocker lock(&m_statusLock);
+    return m_previousOpMode;
+}
+
+void JZKDevice::setCurrentOpMode(quint8 mode)
+{
+    QMutexLocker lock(&m_statusLock);
+    m_previousOpMode = m_currentOpMode;
+    m_currentOpMode = mode;
+}
+
+void JZKDevice::restoreOpMode()
+{
+    QMutexLocker lock(&m_statusLock);
+    m_currentOpMode = m_previousOpMode;
+    m_previousOpMode = 255;
+}
+
+void JZKDevice::applyOpModeAnswer(bool accepted, quint8 mode)
+{
+    QMutexLocker lock(&m_statusLock);
+    m_currentOpMode = accepted ? mode : m_previousOpMode;
+    m_previousOpMode = 255;
+}
+
+void JZKDevice::setCurrentOpModeFromRegister(quint8 mode)
+{
+    QMutexLocker lock(&m_statusLock);
+    m_currentOpMode = mode;
+}
+
+// --- icons -------------------------------------------------------------------------------
+
+QString JZKDevice::iconFile() const
+{
+    const JZKClassPtr c = jzkClass();
+    if (!c)
+        return QString();
+    return SharedData::instance().iconsPath() + c->imageName() + QStringLiteral(".png");
+}
+
+QString JZKDevice::commandIconFile(quint8 commandId) const
+{
+    const JZKClassPtr c = jzkClass();
+    const JZKItem *command = SharedData::instance().command(commandId);
+    if (!c || !command)
+        return QString();
+    return SharedData::instance().iconsPath() + c->imageName() + QLatin1Char('_') + command->name()
+           + QStringLiteral(".png");
+}
+
+QString JZKDevice::gateStateIconFile() const
+{
+    int picture;
+    switch (statusByte(eAutomation, 0)) {
+    case 16:
+    case 18:
+        picture = 0;
+        break;
+    case 32:
+    case 34:
+        picture = 1;
+        break;
+    case 19:
+        picture = 2;
+        break;
+    case 33:
+        picture = 3;
+        break;
+    default:
+        picture = 4;
+        break;
+    }
+    const JZKClassPtr c = jzkClass();
+    const QString base = c ? c->imageName() : QStringLiteral("fast");
+    return base + QStringLiteral("_%1.png").arg(picture);
+}
+
+// --- answers -----------------------------------------------------------------------------
+
+void JZKDevice::parseCommand(const QByteArray &payload)
+{
+    QMutexLocker lock(&m_parseLock);
+    JZKAnswerParser::parse(*this, payload);
+}

@@ -1,0 +1,247 @@
+#ifndef JZKDEVICE_H
+#define JZKDEVICE_H
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QSharedPointer>
+#include <QString>
+#include <QtGlobal>
+
+class JZKClass;
+class JZKRegister;
+class JZKPacket;
+class BoardUsers;
+class PasswordFeature;
+class TimersFeature;
+class FWUpgradeFeature;
+class InputsFeature;
+
+// A device's own copy of its board type. Readers hold a strong reference for
+// as long as they use it, so replacing the board type (setClass) never frees
+// a copy another thread is still reading.
+typedef QSharedPointer<JZKClass> JZKClassPtr;
+
+// One configured automation (gate board or I/O board) as the driver knows it:
+// identity, its own board-type copy into which answers are written, the cache
+// of status answers with their receive times, register read times and the
+// operating modes.
+//
+// Locks, all leaves (nothing else is taken while one is held):
+//   statusLock   - status table (times, data, lengths), firmwareMajor and
+//                  the two operating-mode fields;
+//   registerLock - registerTimes;
+//   classLock    - only the swap/read of the board-type pointer;
+//   identityLock - addresses, name and video stream (changed by the
+//                  automation update while others read them).
+// parseLock serialises answers of one device (parseCommand); it is taken
+// without any driver lock held and may take the leaves above and the
+// registers' own locks.
+class JZKDevice
+{
+public:
+    // Status ids of command 0x03 (index of the status table).
+    enum JZKStatusType {
+        eStatus0 = 0,
+        eAutomation = 1,
+        eMainsPower = 2,
+        eErrors = 3,
+        eStatus4 = 4,
+        eCommandInputs = 5,
+        eSecurity = 6,
+        eBoardInfo = 16,
+        eStatus17 = 17,
+        eStates = 18,
+        eErrorList = 19
+    };
+    static const int StatusCount = 20;
+    static const int StatusDataSize = 29;
+    static const int IoBoardClassId = 80;
+
+    // Time source of the status and register caches. The default is the
+    // system clock; tests install their own to age entries without sleeping.
+    typedef QDateTime (*TimeSource)();
+    static void setTimeSource(TimeSource source); // nullptr: system clock
+    static QDateTime now();
+    // Installs a time source for its lifetime and restores the previous one.
+    class TimeSourceScope
+    {
+    public:
+        explicit TimeSourceScope(TimeSource source);
+        ~TimeSourceScope();
+    private:
+        TimeSource m_previous;
+        Q_DISABLE_COPY(TimeSourceScope)
+    };
+
+    JZKDevice(int id, quint16 physicalAddr, quint16 logicAddr, int classId,
+              const QString &name, const QString &videoStream, const QString &type,
+              int mappedBy = -1, int mappedTo = -1);
+    ~JZKDevice();
+
+    static void setNextDeviceId(int value);
+    static int nextDeviceId();
+
+    // Identity and configuration.
+    int id() const { return m_id; }
+    quint16 physicalAddr() const;
+    quint16 logicAddr() const;
+    QString name() const;
+    QString videoStream() const;
+    QString type() const;
+    int mappedBy() const { return m_mappedBy; }
+    int mappedTo() const { return m_mappedTo; }
+    void setPhysicalAddr(quint16 addr);
+    void setLogicAddr(quint16 addr);
+    void setName(const QString &name);
+    void setVideoStream(const QString &videoStream);
+    // Replaces the board-type copy with a fresh clone of (classId, type).
+    void setClass(int classId, const QString &type);
+    // Strong reference to the board-type copy (null without class).
+    JZKClassPtr jzkClass() const;
+
+    // Class tests and parts (forward to the board-type copy).
+    int classId() const;
+    QString classNameLower() const;
+    int inputCount() const;
+    int outputCount() const;
+    bool hasIODevices() const;
+    bool hasCommands(quint8 mask) const;
+    bool handlesCommand(quint8 commandId, quint8 mask) const;
+    bool anyOpModeAllowed(quint8 mask) const;
+    bool opModeAllowed(quint8 mode, quint8 mask) const;
+    bool boardUsersAllowed(int kind, quint8 mask) const;
+    bool hasBoardUsersAccess(quint8 mask) const;
+    bool passwordAllowed(int kind, quint8 mask) const;
+    bool hasPasswordAccess(quint8 mask) const;
+    bool timersAllowed(int kind, quint8 mask) const;
+    bool hasTimersAccess(quint8 mask) const;
+    bool clockAllowed(int kind, quint8 mask) const;
+    bool firmwareAllowed(int kind, quint8 mask) const;
+    bool hasFwUpgradeAccess(quint8 mask) const;
+    bool anyRegisterReadable(quint8 mask) const;
+    bool safetyInputsAccess(quint8 mask) const;
+    bool commandInputsAccess(quint8 mask) const;
+    bool isNotIoBoard() const;
+    // Registers and feature parts live in the board-type copy: hold
+    // jzkClass() while using the returned pointers.
+    JZKRegister *registerById(int id) const;
+    JZKRegister *registerByName(const QString &name) const;
+    bool canReadRegisterById(int id, quint8 mask) const;
+    bool canWriteRegisterById(int id, quint8 mask) const;
+    bool canReadRegisterByName(const QString &name, quint8 mask) const;
+    bool canWriteRegisterByName(const QString &name, quint8 mask) const;
+    BoardUsers *boardUsers() const;
+    PasswordFeature *password() const;
+    TimersFeature *timers() const;
+    FWUpgradeFeature *fwUpgrade() const;
+    InputsFeature *safetyInputs() const;
+    InputsFeature *commandInputs() const;
+
+    // Register lists and request building.
+    QList<JZKRegister *> getHandledRegisters(quint8 mask) const;
+    int enqueueInOutStateRequests(JZKPacket &packet) const;
+    int enqueueEnabledOpModeRequests(JZKPacket &packet, quint8 mask) const;
+
+    // Values derived from the status cache.
+    quint8 gateStateId() const;
+    quint8 gateStateValue() const;
+    QString gateStateText(quint8 language) const;
+    int gateStateAttributes(int &errorLevel, int &statusCategory) const;
+    int errorText(quint8 language, QString &text, int &errorLevel) const;
+    bool hasBoardInfo() const;
+    qint16 firmwareMajor() const;
+    QString firmwareVersionText() const;
+    int serialNumber() const;
+    int boardClassCode() const;
+    quint8 statusByte(int status, int i) const;
+    int statusLength(int status) const;
+    QByteArray statusData(int status) const;
+
+    // Status cache upkeep (ids outside 0..19 are ignored).
+    void stampStatus(int status);
+    void invalidateStatus(int status);
+    void invalidateAllStatuses();
+    void stampAllStatuses();
+    void setStatus(int status, const QByteArray &data);
+    void setOffline();
+    bool isStatusFresh(int status);
+
+    // Register cache.
+    bool markRegisterRead(int registerId);
+    bool isRegisterFresh(int registerId) const;
+    bool forgetRegisterTime(int registerId);
+
+    // Operating mode.
+    quint8 currentOpMode() const;
+    quint8 previousOpMode() const;
+    void setCurrentOpMode(quint8 mode);
+    void restoreOpMode();
+
+    // Icons.
+    QString iconFile() const;
+    QString commandIconFile(quint8 commandId) const;
+    QString gateStateIconFile() const;
+
+    // Stores what one answer command carries (see jzkanswerparser.h).
+    void parseCommand(const QByteArray &payload);
+
+    // JSON fragments for the web handlers (see devicejson.h).
+    void appendRegistersJSON(QJsonObject &obj, quint8 language, quint8 mask) const;
+    void appendOpModesJSON(QJsonObject &obj, quint8 language, quint8 mask) const;
+    void appendCommandsJSON(QJsonObject &obj, quint8 language, quint8 mask) const;
+    void appendOpModesJSON_JZKS(QJsonObject &obj, quint8 mask) const;
+    void appendCommandsJSON_JZKS(QJsonObject &obj, quint8 mask) const;
+    void appendInOutStateJSON_JZKS(QJsonObject &obj) const;
+    int appendStatusJSON(int status, QJsonObject &obj) const;
+    void appendPropertiesJSON_JZKS(QJsonObject &obj, quint8 mask) const;
+
+private:
+    friend class JZKAnswerParser;
+
+    static JZKClassPtr cloneFromCatalogue(int classId, const QString &type);
+
+    static bool validStatus(int status) { return status >= 0 && status < StatusCount; }
+    // Under statusLock: empty an entry, store bytes into it.
+    void clearEntryLocked(int status);
+    void storeEntryLocked(int status, const QByteArray &bytes, bool stamp);
+    quint8 gateStateByteLocked() const;
+
+    // Parser entry points (take statusLock themselves).
+    void storeStatus(int status, const QByteArray &bytes, bool stamp);
+    void clearStatus(int status);
+    void storeBoardInfo(const QByteArray &bytes, qint16 firmwareMajor);
+    void applyOpModeAnswer(bool accepted, quint8 mode);
+    void setCurrentOpModeFromRegister(quint8 mode);
+
+    mutable QMutex m_classLock;
+    JZKClassPtr m_class;
+    const int m_id;
+    mutable QMutex m_identityLock;
+    quint16 m_physicalAddr;
+    quint16 m_logicAddr;
+    QString m_name;
+    qint16 m_firmwareMajor;
+    QString m_videoStream;
+    QString m_type;
+    QDateTime m_statusTimes[StatusCount];
+    QMap<int, QDateTime> m_registerTimes;
+    mutable QMutex m_registerLock;
+    mutable QMutex m_statusLock;
+    quint8 m_statusData[StatusCount][StatusDataSize];
+    int m_statusLengths[StatusCount];
+    quint8 m_previousOpMode;
+    quint8 m_currentOpMode;
+    const int m_mappedBy;
+    const int m_mappedTo;
+    QMutex m_parseLock;
+
+    Q_DISABLE_COPY(JZKDevice)
+};
+
+typedef QSharedPointer<JZKDevice> JZKDevicePtr;
+
+#endif // JZKDEVICE_H
