@@ -3,6 +3,12 @@
 #include <QDomElement>
 #include <QString>
 
+// Numeric attributes of the catalogue files: decimal; an absent attribute gives the fallback,
+// a malformed number 0.
+namespace JZKAttr {
+int decimal(const QDomElement &element, const QString &name, int fallback);
+}
+
 // One numbered, named entry of a catalogue list: a gate command, an operating mode, a language,
 // or an entry of a combo control item. Gate states and errors extend it (JZKStateItem).
 // A plain value owned by exactly one holder; copies are made with clone().

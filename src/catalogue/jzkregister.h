@@ -43,7 +43,6 @@ public:
     QString descriptionText() const { return m_description; }
     QString info() const { return m_info; }
     int mapTo() const { return m_mapTo; }
-    int controlItemId() const;
 
     int value() const;
     int size() const;
