@@ -1,0 +1,264 @@
+#include "filedownload.h"
+#include "tst_filedownload_ftpserver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const char *FtpUser = "tech";
+const char *FtpPassword = "s3cret-Pa55";
+
+QMutex logMutex;
+QStringList logLines;
+QtMessageHandler previousHandler = nullptr;
+
+void captureMessages(QtMsgType type, const QMessageLogContext &context, const QString &msg)
+{
+    {
+        QMutexLocker locker(&logMutex);
+        logLines << msg;
+    }
+    if (previousHandler)
+        previousHandler(type, context, msg);
+}
+
+QByteArray sampleBytes(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((i * 131 + 7) & 0xFF);
+    return bytes;
+}
+
+struct Outcome {
+    bool started = false;
+    int okCount = 0;
+    int failCount = 0;
+};
+
+// Runs one transfer the way the upload thread does; bounded in time.
+Outcome runDownload(fileDownload &download, int boundMs = 15000)
+{
+    Outcome outcome;
+    QSignalSpy ok(&download, &fileDownload::downloadOk);
+    QSignalSpy fails(&download, &fileDownload::downloadFails);
+    QObject::connect(&download, &fileDownload::downloadOk, &download, &QEventLoop::quit);
+    outcome.started = download.startDownload();
+    if (outcome.started) {
+        QTimer::singleShot(boundMs, &download, [&download] { download.exit(1); });
+        download.exec();
+    }
+    outcome.okCount = ok.count();
+    outcome.failCount = fails.count();
+    return outcome;
+}
+
+} // namespace
+
+class TestFileDownload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void requestUrl_data();
+    void requestUrl();
+
+    void downloadsWholeFile();
+    void failureLeavesNothing_data();
+    void failureLeavesNothing();
+    void failureKeepsExistingFile();
+    void silentServerTimesOut();
+    void abortBeforeDataLeavesNothing();
+
+private:
+    QStringList filesIn(const QString &dir) const
+    {
+        return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir serverDir;
+    LocalFtpServer server;
+    QByteArray served;
+};
+
+void TestFileDownload::initTestCase()
+{
+    QVERIFY(serverDir.isValid());
+    served = sampleBytes(300 * 1024 + 17);
+    QFile file(serverDir.filePath("board.upd"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(served);
+    file.close();
+    QVERIFY2(server.start(serverDir.path(), FtpUser, FtpPassword), server.output().constData());
+    previousHandler = qInstallMessageHandler(captureMessages);
+}
+
+void TestFileDownload::cleanupTestCase()
+{
+    qInstallMessageHandler(previousHandler);
+    server.stop();
+}
+
+void TestFileDownload::init()
+{
+    QMutexLocker locker(&logMutex);
+    logLines.clear();
+}
+
+void TestFileDownload::requestUrl_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("localPath");
+    QTest::addColumn<QString>("expected"); // empty: invalid
+
+    QTest::newRow("default port") << "127.0.0.1" << "/data/firmwares/a.upd" << "ftp://127.0.0.1:21/a.upd";
+    QTest::newRow("host and port") << "127.0.0.1:2121" << "/x/b_1.upd" << "ftp://127.0.0.1:2121/b_1.upd";
+    QTest::newRow("name only") << "localhost" << "c.upd" << "ftp://localhost:21/c.upd";
+    QTest::newRow("ipv6 loopback") << "::1" << "/x/d.upd" << "ftp://[::1]:21/d.upd";
+    QTest::newRow("empty host") << "" << "/x/a.upd" << "";
+    QTest::newRow("port only") << ":2121" << "/x/a.upd" << "";
+    QTest::newRow("port zero") << "127.0.0.1:0" << "/x/a.upd" << "";
+    QTest::newRow("port too big") << "127.0.0.1:65536" << "/x/a.upd" << "";
+    QTest::newRow("port not a number") << "127.0.0.1:ftp" << "/x/a.upd" << "";
+    QTest::newRow("user info smuggled in") << "u@127.0.0.1" << "/x/a.upd" << "";
+    QTest::newRow("path smuggled in") << "127.0.0.1/other" << "/x/a.upd" << "";
+    QTest::newRow("no file name") << "127.0.0.1" << "/x/" << "";
+}
+
+void TestFileDownload::requestUrl()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, localPath);
+    QFETCH(QString, expected);
+    const QUrl url = fileDownload::requestUrl(host, localPath);
+    if (expected.isEmpty()) {
+        QVERIFY2(!url.isValid(), qPrintable(url.toString()));
+    } else {
+        QCOMPARE(url.toString(), expected);
+        QVERIFY(url.userInfo().isEmpty());
+    }
+}
+
+void TestFileDownload::downloadsWholeFile()
+{
+    QTemporaryDir target;
+    const QString path = target.filePath("board.upd");
+    fileDownload download(path, server.address(), FtpUser, FtpPassword);
+    const Outcome outcome = runDownload(download);
+
+    QVERIFY(outcome.started);
+    QCOMPARE(outcome.okCount, 1);
+    QCOMPARE(outcome.failCount, 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), served);
+    QCOMPARE(filesIn(target.path()), QStringList{"board.upd"});
+
+    QMutexLocker locker(&logMutex);
+    for (const QString &line : qAsConst(logLines))
+        QVERIFY2(!line.contains(FtpPassword), qPrintable(line));
+}
+
+void TestFileDownload::failureLeavesNothing_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("starts");
+
+    const QString address = server.address();
+    QTest::newRow("wrong password") << address << FtpUser << "wrong" << "board.upd" << true;
+    QTest::newRow("no credentials") << address << "" << "" << "board.upd" << true;
+    QTest::newRow("missing remote file") << address << FtpUser << FtpPassword << "other.upd" << true;
+    QTest::newRow("nobody listening")
+        << QStringLiteral("127.0.0.1:%1").arg(LocalFtpServer::freePort()) << FtpUser << FtpPassword
+        << "board.upd" << true;
+    QTest::newRow("empty host") << "" << FtpUser << FtpPassword << "board.upd" << false;
+}
+
+void TestFileDownload::failureLeavesNothing()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, name);
+    QFETCH(bool, starts);
+
+    QTemporaryDir target;
+    fileDownload download(target.filePath(name), host, user, password);
+    const Outcome outcome = runDownload(download);
+
+    QCOMPARE(outcome.started, starts);
+    QCOMPARE(outcome.okCount, starts ? 1 : 0); // the wait ends once, not never
+    QVERIFY(outcome.failCount >= 1);
+    QCOMPARE(filesIn(target.path()), QStringList());
+    QMutexLocker locker(&logMutex);
+    QVERIFY(!logLines.filter("ftp downloading error").isEmpty());
+    QVERIFY(logLines.filter("ftp authentication").size() <= 1); // refused once, not asked again
+    for (const QString &line : qAsConst(logLines))
+        QVERIFY2(password.isEmpty() || !line.contains(password), qPrintable(line));
+}
+
+void TestFileDownload::failureKeepsExistingFile()
+{
+    QTemporaryDir target;
+    const QString path = target.filePath("notonserver.upd");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("previous");
+    old.close();
+
+    fileDownload download(path, server.address(), FtpUser, FtpPassword);
+    const Outcome outcome = runDownload(download);
+    QCOMPARE(outcome.okCount, 1);
+    QVERIFY(outcome.failCount >= 1);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("previous"));
+    QCOMPARE(filesIn(target.path()), QStringList{"notonserver.upd"});
+}
+
+void TestFileDownload::silentServerTimesOut()
+{
+    QTcpServer silent; // accepts and never says a word
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    QTemporaryDir target;
+    fileDownload download(target.filePath("board.upd"),
+                          QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()), FtpUser, FtpPassword);
+    download.setIdleTimeout(300);
+    const Outcome outcome = runDownload(download, 10000);
+
+    QVERIFY(outcome.started);
+    QCOMPARE(outcome.okCount, 1);
+    QVERIFY(outcome.failCount >= 1);
+    QCOMPARE(filesIn(target.path()), QStringList());
+    QMutexLocker locker(&logMutex);
+    QVERIFY(!logLines.filter("ftp time-out").isEmpty());
+}
+
+void TestFileDownload::abortBeforeDataLeavesNothing()
+{
+    QTemporaryDir target;
+    fileDownload download(target.filePath("board.upd"), server.address(), FtpUser, FtpPassword);
+    // Queued like the upload's abort: it runs once the loop is waiting.
+    QMetaObject::invokeMethod(&download, "remoteDownloadAbort", Qt::QueuedConnection);
+    const Outcome outcome = runDownload(download);
+
+    QVERIFY(outcome.started);
+    QCOMPARE(outcome.okCount, 1);
+    QVERIFY(outcome.failCount >= 1);
+    QCOMPARE(filesIn(target.path()), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestFileDownload)
+#include "tst_filedownload.moc"
