@@ -7,7 +7,7 @@
 // Only this form is ever written to the services configuration.
 namespace PasswordDigest {
 
-constexpr int DefaultIterations = 100000;
+constexpr int DefaultIterations = 20000;
 
 // A new digest of the clear password with a fresh random salt.
 QString make(const QString &clearPassword, int iterations = DefaultIterations);

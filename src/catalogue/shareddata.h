@@ -156,19 +156,24 @@ public:
     RegisterMap *registerMap(int id) const;
 
 private:
-    struct LegacyRow;
     using LanguageTable = QHash<QString, QString>; // key -> Value of its first element
+    struct LanguageEntry
+    {
+        enum State { Loaded, Missing, Broken } state = Missing;
+        QSharedPointer<const LanguageTable> table;
+    };
 
     QString filePath(const QString &fileName) const;
     bool readProperties(const QDomElement &configRoot);
     void applyProperty(int index, const QDomElement &property);
-    void fillFromCatalogue(QDomElement &configRoot);
-    void fillDefaults(QDomElement &configRoot);
+    void fillFromCatalogue(const QDomElement &configRoot);
+    void fillDefaults(const QDomElement &configRoot);
     void loadCatalogue();
     void retireCatalogue();
 
     QSharedPointer<const LanguageTable> languageTable(quint8 language);
 
+    static void digestClearPasswords(const QDomNode &root);
     bool loadConfigDocument();
     bool saveConfigDocument();
     qint32 editUsers(quint32 action, const ConfigUser *user);
@@ -187,8 +192,8 @@ private:
     QVector<bool> m_found; // found marks of the tracked properties
 
     QMutex m_languageLock;
-    // An entry without a table marks a language whose file is missing.
-    QMap<quint8, QSharedPointer<const LanguageTable>> m_languageCache;
+    // Missing and broken files are remembered too, so they are neither reopened nor logged again.
+    QMap<quint8, LanguageEntry> m_languageCache;
 
     QMap<ClassKey, JZKClass *> m_classTable;
     std::unique_ptr<JZKMapping> m_mapping;
@@ -200,6 +205,7 @@ private:
     QDomElement m_catalogueRoot;
     // Entries of an earlier catalogue read: kept, since lookups handed out pointers to them.
     QList<JZKItem *> m_retiredItems;
+    QList<JZKStateItem *> m_retiredStates;
     QList<JZKClass *> m_retiredClasses;
 
     QString m_dir;

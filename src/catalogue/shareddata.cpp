@@ -1,0 +1,554 @@
+#include "shareddata.h"
+
+#include "jzkclass.h"
+#include "jzkitem.h"
+#include "jzkmapping.h"
+#include "jzkstateitem.h"
+#include "passworddigest.h"
+#include "shareddata_xml.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QSaveFile>
+
+#include <atomic>
+
+static const char *TAG = "SharedData";
+
+namespace {
+
+SharedData &programInstance()
+{
+    static SharedData data;
+    return data;
+}
+
+// The program's one instance exists before the entry point runs.
+[[maybe_unused]] SharedData &constructedAtStart = programInstance();
+
+std::atomic<SharedData *> currentInstance{nullptr};
+
+// The tracked properties: when one is missing, initialize fills it in and writes it back.
+enum Tracked {
+    AppTitle,
+    IconsPath,
+    UpgradePath,
+    DriverType,
+    SerialConfig,
+    NetConfig,
+    StatusTimeout,
+    GenericStatusTimeout,
+    OfflineStatusTimeout,
+    SettingTimeout,
+    Retries,
+    MainRetries,
+    Timeout,
+    TimeoutNet,
+    MaxIncomingConnections,
+    TrackedCount,
+    WebServicePort = TrackedCount, // read, never added
+};
+
+const char *const PropertyNames[] = {
+    "AppTitle",          "IconsPath",        "UpgradePath",       "JZKDriverType",
+    "JZKDriverSerialConfig", "JZKDriverNetConfig", "GetStatusTimeout", "GetGenericStatusTimeout",
+    "GetOfflineStatusTimeout", "GetSettingTimeout", "JZKRetries",   "JZKMainRetries",
+    "JZKTimeout",        "JZKTimeoutNet",    "MaxIncomingConnections", "WebServicePort",
+};
+
+// Defaults in the order they are applied, with their warnings and the attributes written back.
+struct Default
+{
+    Tracked property;
+    const char *warning;
+    QList<QPair<QString, QString>> attributes;
+};
+
+const QString DefaultNetAddress = QStringLiteral("192.168.1.200");
+
+const QList<Default> &defaults()
+{
+    static const QList<Default> table = {
+        {AppTitle, "[%s]: SharedData.initialize(): set AppTitle to default", {{"Value", "JZKServices"}}},
+        {IconsPath, "[%s]: SharedData.initialize(): set IconPath to default", {{"Value", "images/zantor1/jzk/"}}},
+        {UpgradePath, "[%s]: SharedData.initialize(): set UpgradePath to default", {{"Value", "/media/writable/"}}},
+        {StatusTimeout, "[%s]: SharedData.initialize(): set StatusTimeout to default", {{"Value", "500"}}},
+        {GenericStatusTimeout, "[%s]: SharedData.initialize(): set GenericStatusTimeout to default", {{"Value", "3000"}}},
+        {OfflineStatusTimeout, "[%s]: SharedData.initialize(): set OfflineStatusTimeout to default", {{"Value", "0"}}},
+        {SettingTimeout, "[%s]: SharedData.initialize(): set SettingTimeout to default", {{"Value", "1000"}}},
+        {Retries, "[%s]: SharedData.initialize(): set JZKRetries to default", {{"Value", "2"}}},
+        {MainRetries, "[%s]: SharedData.initialize(): set JZKMainRetries to default", {{"Value", "3"}}},
+        {Timeout, "[%s]: SharedData.initialize(): set JZKTimeout to default", {{"Value", "200"}}},
+        {TimeoutNet, "[%s]: SharedData.initialize(): set JZKTimeoutNet to default", {{"Value", "1000"}}},
+        {MaxIncomingConnections, "[%s]: SharedData.initialize(): set MaxIncomingConnections to default", {{"Value", "50"}}},
+        {DriverType, "[%s]: SharedData.initialize(): set JzkDriverType to default", {{"Value", "serial"}}},
+        {SerialConfig, "[%s]: SharedData.initialize(): set serialPort to default", {{"Port", "/dev/ttyAPP0"}, {"Baudrate", "38400"}}},
+        {NetConfig, "[%s]: SharedData.initialize(): set net configuration to default", {{"Address", DefaultNetAddress}, {"Port", "2000"}}},
+    };
+    return table;
+}
+
+// Properties an older catalogue may still carry, by their name there.
+struct LegacyRow
+{
+    const char *catalogueName;
+    Tracked property;
+};
+
+const LegacyRow LegacyRows[] = {
+    {"AppTitle", AppTitle},
+    {"IconsPath", IconsPath},
+    {"JZKDriverPort", SerialConfig},
+    {"GetStatusTimeout", StatusTimeout},
+    {"GetGenericStatusTimeout", GenericStatusTimeout},
+    {"GetSettingTimeout", SettingTimeout},
+    {"JZKRetries", Retries},
+    {"JZKMainRetries", MainRetries},
+    {"JZKTimeout", Timeout},
+    {"JZKTimeoutNet", TimeoutNet},
+    {"MaxIncomingConnections", MaxIncomingConnections},
+};
+
+bool validInt(const QString &text, int &out)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    if (ok)
+        out = v;
+    return ok;
+}
+
+QDomElement firstChildNamed(const QDomElement &root, const QString &name)
+{
+    return root.firstChildElement(name);
+}
+
+bool writeWhole(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCritical("[%s]: Cannot open %s", TAG, qPrintable(path));
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        qCritical("[%s]: Cannot write %s", TAG, qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+template<typename T> T *findById(const QList<T *> &list, quint8 id)
+{
+    for (T *item : list)
+        if (item->id() == id)
+            return item;
+    return nullptr;
+}
+
+template<typename T> T *findByName(const QList<T *> &list, const QString &name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    for (T *item : list)
+        if (item->name() == name)
+            return item;
+    return nullptr;
+}
+
+template<typename T> QList<T *> itemsOf(const QDomElement &root, const QString &tag)
+{
+    QList<T *> out;
+    const QDomNodeList nodes = root.elementsByTagName(tag);
+    for (int i = 0; i < nodes.count(); ++i)
+        out << new T(nodes.at(i).toElement());
+    return out;
+}
+
+} // namespace
+
+// Passwords reach the file only in the digest form; clear ones of older files are turned into it.
+void SharedData::digestClearPasswords(const QDomNode &root)
+{
+    const QDomNodeList users = root.toElement().elementsByTagName(QStringLiteral("User"));
+    for (int i = 0; i < users.count(); ++i) {
+        QDomElement user = users.at(i).toElement();
+        if (user.hasAttribute(QStringLiteral("Password"))
+            && !PasswordDigest::isDigest(user.attribute(QStringLiteral("Password"))))
+            user.setAttribute(QStringLiteral("Password"),
+                              PasswordDigest::make(user.attribute(QStringLiteral("Password"))));
+    }
+}
+
+// --- instance ---
+
+SharedData &SharedData::instance()
+{
+    SharedData *current = currentInstance.load();
+    return current ? *current : programInstance();
+}
+
+SharedData::Scope::Scope(SharedData *data) : m_previous(currentInstance.exchange(data)) {}
+
+SharedData::Scope::~Scope()
+{
+    currentInstance.store(m_previous);
+}
+
+SharedData::SharedData() : m_found(TrackedCount, false), m_mapping(new JZKMapping) {}
+
+SharedData::~SharedData()
+{
+    retireCatalogue();
+    qDeleteAll(m_retiredItems);
+    qDeleteAll(m_retiredStates);
+    qDeleteAll(m_retiredClasses);
+}
+
+// --- set-up ---
+
+void SharedData::setDir(const QString &dir) { m_dir = dir; }
+void SharedData::setConfigFileName(const QString &name) { m_configFileName = name; }
+void SharedData::setDataFileName(const QString &name) { m_dataFileName = name; }
+void SharedData::setMappingFileName(const QString &name) { m_mappingFileName = name; }
+QString SharedData::dir() const { return m_dir; }
+QString SharedData::configFileName() const { return m_configFileName; }
+QString SharedData::dataFileName() const { return m_dataFileName; }
+QString SharedData::mappingFileName() const { return m_mappingFileName; }
+
+QString SharedData::filePath(const QString &fileName) const
+{
+    return m_dir + QDir::separator() + fileName;
+}
+
+bool SharedData::initialize(bool initOnlyConfigXML)
+{
+    qWarning("[%s]: Init STARTED", TAG);
+    const QString configPath = filePath(m_configFileName);
+    QDomElement configRoot;
+    if (!readXmlRoot(configPath, configRoot))
+        return false;
+
+    qDebug("[%s]: Initializing properties", TAG);
+    const bool complete = readProperties(configRoot);
+    if (complete && initOnlyConfigXML) {
+        qWarning("[%s]: SharedData.initialize(): parsing only config.xml", TAG);
+        return true;
+    }
+    if (!complete)
+        qWarning("[%s]: SharedData.initialize(): basic elements not found", TAG);
+
+    QDomElement catalogueRoot;
+    if (!readXmlRoot(filePath(m_dataFileName), catalogueRoot))
+        return false;
+    m_catalogueRoot = catalogueRoot;
+
+    if (!complete) {
+        qDebug("[%s]: SharedData.initialize(): try look for in data.xml...", TAG);
+        fillFromCatalogue(configRoot);
+        fillDefaults(configRoot);
+        digestClearPasswords(configRoot);
+        if (!writeXmlRoot(configPath, configRoot))
+            return false;
+        // The writers' copy predates the added properties: read the file again on their next call.
+        QMutexLocker locker(&m_configLock);
+        m_configLoaded = false;
+        m_configDocument.clear();
+    }
+
+    loadCatalogue();
+
+    qDebug("[%s]: Initializing mapping", TAG);
+    m_mapping->setDir(m_dir);
+    m_mapping->setFileName(m_mappingFileName);
+    m_mapping->load();
+
+    qWarning("[%s]: Init ENDED", TAG);
+    return true;
+}
+
+// --- property pass ---
+
+bool SharedData::readProperties(const QDomElement &configRoot)
+{
+    m_baudRate = 0;
+    m_netPort = 0;
+    statusTimeout = 0;
+    genericStatusTimeout = 0;
+    offlineStatusTimeout = 0;
+    settingTimeout = 0;
+    jzkRetries = 0;
+    jzkMainRetries = 0;
+    jzkTimeout = 0;
+    jzkTimeoutNet = 0;
+    maxIncomingConnections = 0;
+    m_found.fill(false);
+
+    const QDomNodeList properties = configRoot.elementsByTagName(QStringLiteral("Property"));
+    for (int i = 0; i < properties.count(); ++i) {
+        const QDomElement property = properties.at(i).toElement();
+        const QString name = property.attribute(QStringLiteral("Name"));
+        for (int index = 0; index <= WebServicePort; ++index) {
+            if (name == QLatin1String(PropertyNames[index])) {
+                applyProperty(index, property);
+                break;
+            }
+        }
+    }
+    return !m_found.contains(false);
+}
+
+void SharedData::applyProperty(int index, const QDomElement &property)
+{
+    const QString value = property.attribute(QStringLiteral("Value"));
+    switch (index) {
+    case AppTitle: m_appTitle = value; break;
+    case IconsPath: m_iconsPath = value; break;
+    case UpgradePath: m_upgradePath = value; break;
+    case DriverType: m_driverType = value; break;
+    case SerialConfig:
+        m_serialPort = property.attribute(QStringLiteral("Port"));
+        validInt(property.attribute(QStringLiteral("Baudrate")), m_baudRate);
+        break;
+    case NetConfig:
+        m_netAddress = property.attribute(QStringLiteral("Address"));
+        validInt(property.attribute(QStringLiteral("Port")), m_netPort);
+        break;
+    case StatusTimeout: statusTimeout = value.toInt(); break;
+    case GenericStatusTimeout: genericStatusTimeout = value.toInt(); break;
+    case OfflineStatusTimeout:
+        offlineStatusTimeout = 0;
+        qWarning("[%s]: SharedData.initialize(): Get offline status timeout is DISABLED, setting timeout to 0.", TAG);
+        break;
+    case SettingTimeout: settingTimeout = value.toInt(); break;
+    case Retries: jzkRetries = static_cast<quint8>(value.toInt()); break;
+    case MainRetries: jzkMainRetries = static_cast<quint8>(value.toInt()); break;
+    case Timeout: jzkTimeout = value.toInt(); break;
+    case TimeoutNet: jzkTimeoutNet = value.toInt(); break;
+    case MaxIncomingConnections: maxIncomingConnections = value.toInt(); break;
+    case WebServicePort:
+        validInt(value, m_webServicePort);
+        qDebug("[%s]: Web service port: %d", TAG, m_webServicePort);
+        return;
+    }
+    m_found[index] = true;
+}
+
+void SharedData::fillFromCatalogue(const QDomElement &configRoot)
+{
+    QDomElement properties = firstChildNamed(configRoot, QStringLiteral("Properties"));
+    QDomDocument doc = configRoot.ownerDocument();
+    const QDomNodeList legacy = m_catalogueRoot.ownerDocument().elementsByTagName(QStringLiteral("Property"));
+    for (int i = 0; i < legacy.count(); ++i) {
+        const QDomElement source = legacy.at(i).toElement();
+        const QString name = source.attribute(QStringLiteral("Name"));
+        for (const LegacyRow &row : LegacyRows) {
+            if (m_found.at(row.property) || name != QLatin1String(row.catalogueName))
+                continue;
+            QDomElement added = doc.createElement(QStringLiteral("Property"));
+            added.setAttribute(QStringLiteral("Name"), QLatin1String(PropertyNames[row.property]));
+            if (row.property == SerialConfig) {
+                added.setAttribute(QStringLiteral("Port"), source.attribute(QStringLiteral("Value")));
+                if (source.hasAttribute(QStringLiteral("Baudrate")))
+                    added.setAttribute(QStringLiteral("Baudrate"), source.attribute(QStringLiteral("Baudrate")));
+            } else {
+                added.setAttribute(QStringLiteral("Value"), source.attribute(QStringLiteral("Value")));
+            }
+            applyProperty(row.property, added);
+            if (!properties.isNull())
+                properties.appendChild(added);
+        }
+    }
+}
+
+void SharedData::fillDefaults(const QDomElement &configRoot)
+{
+    QDomElement properties = firstChildNamed(configRoot, QStringLiteral("Properties"));
+    QDomDocument doc = configRoot.ownerDocument();
+    for (const Default &entry : defaults()) {
+        if (m_found.at(entry.property))
+            continue;
+        qWarning(entry.warning, TAG);
+        QDomElement added = doc.createElement(QStringLiteral("Property"));
+        added.setAttribute(QStringLiteral("Name"), QLatin1String(PropertyNames[entry.property]));
+        for (const auto &attribute : entry.attributes)
+            added.setAttribute(attribute.first, attribute.second);
+        if (entry.property == OfflineStatusTimeout) {
+            offlineStatusTimeout = 0;
+            qWarning("[%s]: SharedData.initialize(): Get offline status timeout is DISABLED, setting default timeout to 0.", TAG);
+            m_found[OfflineStatusTimeout] = true;
+        } else {
+            applyProperty(entry.property, added);
+        }
+        if (!properties.isNull())
+            properties.appendChild(added);
+    }
+}
+
+// --- catalogue ---
+
+void SharedData::retireCatalogue()
+{
+    m_retiredItems << m_commandList << m_opModeList << m_languageList;
+    m_retiredStates << m_gateStateList << m_gateErrorList;
+    m_retiredClasses << m_classTable.values();
+    m_commandList.clear();
+    m_opModeList.clear();
+    m_languageList.clear();
+    m_gateStateList.clear();
+    m_gateErrorList.clear();
+    m_classTable.clear();
+}
+
+void SharedData::loadCatalogue()
+{
+    retireCatalogue();
+    const QDomElement &root = m_catalogueRoot;
+
+    qDebug("[%s]: Initializing commands", TAG);
+    m_commandList = itemsOf<JZKItem>(root, QStringLiteral("GateCommand"));
+    qDebug("[%s]: Initializing Operating Modes", TAG);
+    m_opModeList = itemsOf<JZKItem>(root, QStringLiteral("GateOpMode"));
+    qDebug("[%s]: Initializing automations states", TAG);
+    m_gateStateList = itemsOf<JZKStateItem>(root.firstChildElement(QStringLiteral("GateStates")),
+                                            QStringLiteral("GateState"));
+    qDebug("[%s]: Initializing automations errors", TAG);
+    m_gateErrorList = itemsOf<JZKStateItem>(root.firstChildElement(QStringLiteral("GateErrors")),
+                                            QStringLiteral("GateError"));
+    qDebug("[%s]: Initializing allowed languages", TAG);
+    m_languageList = itemsOf<JZKItem>(root, QStringLiteral("Language"));
+
+    qDebug("[%s]: Initializing automations classes", TAG);
+    const QDomNodeList classes = root.elementsByTagName(QStringLiteral("JZKClass"));
+    for (int i = 0; i < classes.count(); ++i) {
+        auto *cls = new JZKClass(classes.at(i).toElement());
+        const ClassKey key(cls->id(), cls->lowerName());
+        delete m_classTable.value(key); // an earlier class of this read, never handed out
+        m_classTable.insert(key, cls);
+        cls->checkImage(m_iconsPath);
+    }
+}
+
+bool SharedData::gateCommandExists(quint8 id) const { return findById(m_commandList, id); }
+JZKItem *SharedData::command(quint8 id) const { return findById(m_commandList, id); }
+JZKItem *SharedData::commandByName(const QString &name) const { return findByName(m_commandList, name); }
+bool SharedData::opModeExists(quint8 id) const { return findById(m_opModeList, id); }
+JZKItem *SharedData::opMode(quint8 id) const { return findById(m_opModeList, id); }
+JZKItem *SharedData::opModeByName(const QString &name) const { return findByName(m_opModeList, name); }
+bool SharedData::gateStateExists(quint8 id) const { return findById(m_gateStateList, id); }
+JZKStateItem *SharedData::gateState(quint8 id) const { return findById(m_gateStateList, id); }
+JZKStateItem *SharedData::gateStateByName(const QString &name) const { return findByName(m_gateStateList, name); }
+JZKStateItem *SharedData::gateError(quint8 id) const { return findById(m_gateErrorList, id); }
+bool SharedData::languageExists(quint8 id) const { return findById(m_languageList, id); }
+JZKItem *SharedData::language(quint8 id) const { return findById(m_languageList, id); }
+JZKItem *SharedData::languageByCode(const QString &code) const { return findByName(m_languageList, code); }
+
+QString SharedData::languageCode(quint8 id) const
+{
+    const JZKItem *item = language(id);
+    return item ? item->name() : QString();
+}
+
+QList<JZKItem *> SharedData::commands() const { return m_commandList; }
+QList<JZKItem *> SharedData::opModes() const { return m_opModeList; }
+QList<JZKStateItem *> SharedData::gateStates() const { return m_gateStateList; }
+
+JZKClass *SharedData::cloneClass(int id, const QString &name) const
+{
+    const JZKClass *cls = m_classTable.value(ClassKey(id, name));
+    return cls ? cls->clone() : nullptr;
+}
+
+void SharedData::classKeys(QList<ClassKey> &keys) const
+{
+    keys << m_classTable.keys();
+}
+
+QDomElement SharedData::controlItemElement(int id) const
+{
+    for (QDomElement group = m_catalogueRoot.firstChildElement(); !group.isNull();
+         group = group.nextSiblingElement()) {
+        if (group.tagName() != QLatin1String("ControlItems"))
+            continue;
+        for (QDomElement item = group.firstChildElement(); !item.isNull(); item = item.nextSiblingElement())
+            if (item.tagName() == QLatin1String("ControlItem") && item.attribute(QStringLiteral("Id")).toInt() == id)
+                return item;
+    }
+    return QDomElement();
+}
+
+QList<QDomElement> SharedData::controlItemElements() const
+{
+    QList<QDomElement> out;
+    const QDomNodeList nodes = m_catalogueRoot.elementsByTagName(QStringLiteral("ControlItem"));
+    for (int i = 0; i < nodes.count(); ++i)
+        out << nodes.at(i).toElement();
+    return out;
+}
+
+CommandMap *SharedData::commandMap(int id) const { return m_mapping->commandMap(id); }
+GateStateMap *SharedData::gateStateMap(int id) const { return m_mapping->gateStateMap(id); }
+RegisterMap *SharedData::registerMap(int id) const { return m_mapping->registerMap(id); }
+
+// --- settings ---
+
+QString SharedData::appTitle() const { return m_appTitle; }
+QString SharedData::iconsPath() const { return m_iconsPath; }
+QString SharedData::upgradePath() const { return m_upgradePath; }
+QString SharedData::driverType() const { return m_driverType; }
+QString SharedData::serialPort() const { return m_serialPort; }
+int SharedData::baudRate() const { return m_baudRate; }
+QString SharedData::netAddress() const { return m_netAddress; }
+int SharedData::netPort() const { return m_netPort; }
+int SharedData::webServicePort() const { return m_webServicePort; }
+void SharedData::setSerialPort(const QString &port) { m_serialPort = port; }
+void SharedData::setDriverType(const QString &type) { m_driverType = type; }
+void SharedData::setNetAddress(const QString &address) { m_netAddress = address; }
+void SharedData::setNetPort(int port) { m_netPort = port; }
+void SharedData::setUpgradePath(const QString &path) { m_upgradePath = path; }
+
+// --- version and files ---
+
+QString SharedData::versionString()
+{
+    return QStringLiteral("%1.%2.%3").arg(2).arg(3).arg(2);
+}
+
+quint32 SharedData::versionNumber()
+{
+    return (2u << 16) | (3u << 8) | 2u;
+}
+
+QString SharedData::fileTimestamp(const QString &relativePath) const
+{
+    QString path = m_dir;
+    if (!relativePath.startsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    path = QDir::toNativeSeparators(path + relativePath);
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("000000000000000000");
+    return QString::number(info.lastModified().toUTC().toMSecsSinceEpoch());
+}
+
+bool SharedData::readXmlRoot(const QString &path, QDomElement &root)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCritical("[%s]: Cannot open %s", TAG, qPrintable(path));
+        return false;
+    }
+    QDomDocument doc;
+    if (!doc.setContent(&file)) {
+        qCritical("[%s]: Cannot get dom element for %s", TAG, qPrintable(path));
+        return false;
+    }
+    root = doc.documentElement();
+    return true;
+}
+
+bool SharedData::writeXmlRoot(const QString &path, const QDomElement &root)
+{
+    return writeWhole(path, QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + xmlText(root));
+}

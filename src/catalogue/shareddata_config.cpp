@@ -1,0 +1,224 @@
+// The two writers of the services configuration: users and devices (updateConfigFile) and
+// attributes of one element (setConfigProperties). Both edit one kept document under the
+// configuration lock and write the whole file after every effective edit.
+#include "shareddata.h"
+
+#include "passworddigest.h"
+#include "shareddata_xml.h"
+
+#include <QMutexLocker>
+#include <QSaveFile>
+
+static const char *TAG = "SharedData";
+
+namespace {
+
+QList<QDomElement> elementsByTag(const QDomDocument &doc, const QString &tag)
+{
+    QList<QDomElement> out;
+    const QDomNodeList nodes = doc.elementsByTagName(tag);
+    for (int i = 0; i < nodes.count(); ++i)
+        out << nodes.at(i).toElement();
+    return out;
+}
+
+// The grouping element new entries go into, created at the end of the root when missing.
+QDomElement groupElement(QDomDocument &doc, const QString &tag)
+{
+    QDomElement group = doc.elementsByTagName(tag).at(0).toElement();
+    if (group.isNull()) {
+        group = doc.createElement(tag);
+        doc.documentElement().appendChild(group);
+    }
+    return group;
+}
+
+int intAttribute(const QDomElement &e, const char *name)
+{
+    return e.attribute(QLatin1String(name)).toInt();
+}
+
+int levelOfMask(quint8 mask)
+{
+    for (int bit = 0; bit < 8; ++bit)
+        if (mask & (1u << bit))
+            return bit;
+    return 3;
+}
+
+QString storedPassword(const QString &password)
+{
+    return PasswordDigest::isDigest(password) ? password : PasswordDigest::make(password);
+}
+
+QDomElement userByName(const QDomDocument &doc, const QString &userName)
+{
+    for (const QDomElement &e : elementsByTag(doc, QStringLiteral("User")))
+        if (e.attribute(QStringLiteral("Username")) == userName)
+            return e;
+    return QDomElement();
+}
+
+QDomElement deviceById(const QDomDocument &doc, int id)
+{
+    for (const QDomElement &e : elementsByTag(doc, QStringLiteral("Device")))
+        if (intAttribute(e, "Id") == id)
+            return e;
+    return QDomElement();
+}
+
+int withinClass(int addressWord, int classId)
+{
+    return addressWord - 256 * classId;
+}
+
+} // namespace
+
+bool SharedData::loadConfigDocument()
+{
+    if (m_configLoaded)
+        return true;
+    m_configFile.setFileName(filePath(m_configFileName));
+    if (!m_configFile.open(QIODevice::ReadOnly)) {
+        qCritical("[%s]: Cannot open %s", TAG, qPrintable(m_configFile.fileName()));
+        return false;
+    }
+    QDomDocument doc;
+    const bool parsed = doc.setContent(&m_configFile);
+    m_configFile.close();
+    if (!parsed || doc.documentElement().isNull()) {
+        qCritical("[%s]: Cannot get dom element for %s", TAG, qPrintable(m_configFile.fileName()));
+        return false;
+    }
+    m_configDocument = doc;
+    m_configLoaded = true;
+    return true;
+}
+
+// The whole document behind a byte-order mark, written to a temporary file and renamed. When the
+// write fails the kept document no longer matches the file: it is read again on the next call.
+bool SharedData::saveConfigDocument()
+{
+    digestClearPasswords(m_configDocument);
+    QSaveFile file(m_configFile.fileName());
+    const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + xmlText(m_configDocument);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    qCritical("[%s]: Cannot write %s", TAG, qPrintable(m_configFile.fileName()));
+    m_configLoaded = false;
+    m_configDocument.clear();
+    return false;
+}
+
+qint32 SharedData::updateConfigFile(quint32 action, const ConfigUser *user, const ConfigDevice *device)
+{
+    QMutexLocker locker(&m_configLock);
+    if (!loadConfigDocument())
+        return -1;
+    switch (action) {
+    case DeleteUser:
+    case AddUser:
+    case ChangeUser:
+        return editUsers(action, user);
+    case DeleteDevice:
+    case DeleteAllDevices:
+    case AddDevice:
+    case ChangeDevice:
+        return editDevices(action, device);
+    default:
+        return 0;
+    }
+}
+
+qint32 SharedData::editUsers(quint32 action, const ConfigUser *user)
+{
+    if (!user)
+        return 0;
+    QDomElement element = userByName(m_configDocument, user->userName);
+    switch (action) {
+    case DeleteUser:
+        if (element.isNull())
+            return 0;
+        element.parentNode().removeChild(element);
+        break;
+    case AddUser:
+        if (!element.isNull())
+            return -1;
+        element = m_configDocument.createElement(QStringLiteral("User"));
+        groupElement(m_configDocument, QStringLiteral("Users")).appendChild(element);
+        break;
+    default: // ChangeUser
+        if (element.isNull())
+            return -1;
+    }
+    if (action != DeleteUser) {
+        element.setAttribute(QStringLiteral("Name"), user->name);
+        element.setAttribute(QStringLiteral("Username"), user->userName);
+        element.setAttribute(QStringLiteral("Password"), storedPassword(user->password));
+        element.setAttribute(QStringLiteral("Language"), languageCode(user->language));
+        element.setAttribute(QStringLiteral("UserLevel"), levelOfMask(user->levelMask));
+    }
+    return saveConfigDocument() ? 0 : -1;
+}
+
+qint32 SharedData::editDevices(quint32 action, const ConfigDevice *device)
+{
+    if (action == DeleteAllDevices) {
+        for (QDomElement &e : elementsByTag(m_configDocument, QStringLiteral("Device")))
+            e.parentNode().removeChild(e);
+        return saveConfigDocument() ? 0 : -1;
+    }
+    if (!device || !device->hasClass)
+        return -1;
+    const int physical = withinClass(device->physicalAddr, device->classId);
+    const int logic = withinClass(device->logicAddr, device->classId);
+    const QList<QDomElement> devices = elementsByTag(m_configDocument, QStringLiteral("Device"));
+    QDomElement element = deviceById(m_configDocument, device->id);
+    switch (action) {
+    case DeleteDevice:
+        if (element.isNull())
+            return 0;
+        element.parentNode().removeChild(element);
+        return saveConfigDocument() ? 0 : -1;
+    case AddDevice:
+        for (const QDomElement &e : devices)
+            if (intAttribute(e, "Class") == device->classId && intAttribute(e, "PhysicalAddr") == physical)
+                return -1;
+        element = m_configDocument.createElement(QStringLiteral("Device"));
+        element.setAttribute(QStringLiteral("Id"), device->id);
+        element.setAttribute(QStringLiteral("Type"), device->type);
+        element.setAttribute(QStringLiteral("VideoStream"), device->videoStream);
+        groupElement(m_configDocument, QStringLiteral("Devices")).appendChild(element);
+        break;
+    default: // ChangeDevice
+        if (element.isNull())
+            return -1;
+        for (const QDomElement &e : devices)
+            if (intAttribute(e, "Id") != device->id && intAttribute(e, "Class") == device->classId
+                && intAttribute(e, "LogicAddr") == logic)
+                return -1;
+    }
+    element.setAttribute(QStringLiteral("Class"), device->classId);
+    element.setAttribute(QStringLiteral("LogicAddr"), logic);
+    element.setAttribute(QStringLiteral("PhysicalAddr"), physical);
+    element.setAttribute(QStringLiteral("Name"), device->name);
+    return saveConfigDocument() ? 0 : -1;
+}
+
+bool SharedData::setConfigProperties(const QString &tag, const QString &name,
+                                     const QMap<QString, QString> &attributes)
+{
+    QMutexLocker locker(&m_configLock);
+    if (!loadConfigDocument())
+        return false;
+    for (QDomElement &e : elementsByTag(m_configDocument, tag)) {
+        if (e.attribute(QStringLiteral("Name")) != name)
+            continue;
+        for (auto it = attributes.constBegin(); it != attributes.constEnd(); ++it) {
+            qDebug("[%s]: setConfigProperties %s = %s", TAG, qPrintable(it.key()), qPrintable(it.value()));
+            e.setAttribute(it.key(), it.value());
+        }
+        return saveConfigDocument();
+    }
+    return true;
+}

@@ -1,0 +1,81 @@
+#include "servicesharness.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QDomDocument>
+#include <QFile>
+#include <QHostAddress>
+#include <QTcpServer>
+
+quint16 freeLoopbackPort()
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return server.serverPort();
+}
+
+namespace {
+
+bool copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
+            return false;
+        QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+    }
+    return true;
+}
+
+// The Property element of that name, appended to Properties when missing.
+QDomElement property(QDomElement &root, const QString &name)
+{
+    const QDomNodeList all = root.elementsByTagName(QStringLiteral("Property"));
+    for (int i = 0; i < all.count(); ++i)
+        if (all.at(i).toElement().attribute(QStringLiteral("Name")) == name)
+            return all.at(i).toElement();
+    QDomElement added = root.ownerDocument().createElement(QStringLiteral("Property"));
+    added.setAttribute(QStringLiteral("Name"), name);
+    root.firstChildElement(QStringLiteral("Properties")).appendChild(added);
+    return added;
+}
+
+} // namespace
+
+ServicesHarness::ServicesHarness(const QString &sourceDir)
+{
+    const QString from = sourceDir.isEmpty() ? QStringLiteral(JZK_SHIPPED_FILES_DIR) : sourceDir;
+    m_valid = m_dir.isValid() && copyTree(from, m_dir.path());
+}
+
+bool ServicesHarness::setLoopbackPorts(quint16 webServicePort, quint16 driverPort, const QString &driverType)
+{
+    const QString configPath = path(QStringLiteral("config.xml"));
+    QDomElement root;
+    if (!SharedData::readXmlRoot(configPath, root))
+        return false;
+    property(root, QStringLiteral("WebServicePort")).setAttribute(QStringLiteral("Value"), webServicePort);
+    QDomElement net = property(root, QStringLiteral("JZKDriverNetConfig"));
+    net.setAttribute(QStringLiteral("Address"), QStringLiteral("127.0.0.1"));
+    net.setAttribute(QStringLiteral("Port"), driverPort);
+    if (!driverType.isEmpty())
+        property(root, QStringLiteral("JZKDriverType")).setAttribute(QStringLiteral("Value"), driverType);
+    return SharedData::writeXmlRoot(configPath, root);
+}
+
+bool ServicesHarness::initialize(bool initOnlyConfigXML)
+{
+    m_data.setDir(m_dir.path());
+    m_data.setConfigFileName(QStringLiteral("config.xml"));
+    m_data.setDataFileName(QStringLiteral("data.xml"));
+    m_data.setMappingFileName(QStringLiteral("mapping.xml"));
+    return m_valid && m_data.initialize(initOnlyConfigXML);
+}
+
+bool ServicesHarness::start(quint16 webServicePort, quint16 driverPort, const QString &driverType)
+{
+    return m_valid && setLoopbackPorts(webServicePort, driverPort, driverType) && initialize(false);
+}
