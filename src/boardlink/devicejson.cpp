@@ -1,0 +1,275 @@
+#include "devicejson.h"
+
+#include "jzkclass.h"
+#include "jzkdevice.h"
+#include "jzkfeatures.h"
+#include "jzkitem.h"
+#include "jzkregister.h"
+#include "shareddata.h"
+
+#include <QJsonArray>
+
+static const char *TAG = "JZKDevice";
+
+namespace DeviceJson {
+
+QString number(qint64 value)
+{
+    return QString::number(value);
+}
+
+QString flag(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+bool appendStatusValues(QJsonObject &obj, int status, const QByteArray &bytes)
+{
+    if (status < 0 || status >= JZKDevice::StatusCount || bytes.isEmpty())
+        return false;
+    QJsonArray values;
+    if (status == JZKDevice::eStates) {
+        for (int i = 0; i + 4 <= bytes.size(); i += 4) {
+            const quint32 v = quint32(quint8(bytes.at(i))) << 24 | quint32(quint8(bytes.at(i + 1))) << 16
+                              | quint32(quint8(bytes.at(i + 2))) << 8 | quint32(quint8(bytes.at(i + 3)));
+            values.append(number(v));
+        }
+    } else {
+        for (char b : bytes)
+            values.append(number(quint8(b)));
+    }
+    const bool errors = status == JZKDevice::eErrors || status == JZKDevice::eErrorList;
+    obj.insert(errors ? QStringLiteral("errors") : QStringLiteral("states"), values);
+    return true;
+}
+
+} // namespace DeviceJson
+
+using DeviceJson::flag;
+using DeviceJson::number;
+
+namespace {
+
+QJsonObject versionObject(const JZKDevice &device, quint8 language)
+{
+    QJsonObject version;
+    version.insert(QStringLiteral("type"), QStringLiteral("label"));
+    version.insert(QStringLiteral("name"), QStringLiteral("jzk_version"));
+    version.insert(QStringLiteral("descr"),
+                   SharedData::instance().translate(QStringLiteral("{Text075}"), language));
+    version.insert(QStringLiteral("value"), device.firmwareVersionText());
+    return version;
+}
+
+// "enabled" of an operating mode: false only when the class has the mode's
+// enable register and it holds 0.
+bool opModeEnabled(const JZKClass &c, const JZKItem &mode)
+{
+    const JZKRegister *reg =
+        c.findRegisterByName(c.lowerName() + QStringLiteral("_enable") + mode.name());
+    return !reg || reg->value() != 0;
+}
+
+} // namespace
+
+void JZKDevice::appendRegistersJSON(QJsonObject &obj, quint8 language, quint8 mask) const
+{
+    const JZKClassPtr c = jzkClass();
+    if (!c) {
+        qWarning("[%s]: appendRegistersJSON, NULL class!", TAG);
+        return;
+    }
+    if (c->registerGroupCount() == 0) {
+        QJsonObject section;
+        section.insert(QStringLiteral("name"), QStringLiteral("service"));
+        section.insert(QStringLiteral("descr"),
+                       SharedData::instance().translate(QStringLiteral("{Text325}"), language));
+        obj.insert(QStringLiteral("sections"), QJsonArray{section});
+        obj.insert(QStringLiteral("service"), versionObject(*this, language));
+        return;
+    }
+    QJsonArray sections;
+    for (int g = 0; g < c->registerGroupCount(); ++g) {
+        const JZKRegisterGroup *group = c->registerGroupAt(g);
+        if (!group || !group->canAccess(mask))
+            continue;
+        QJsonObject section;
+        section.insert(QStringLiteral("name"), group->name());
+        section.insert(QStringLiteral("descr"), group->description(language));
+        sections.append(section);
+
+        QJsonArray entries;
+        if (group->name() == QLatin1String("service"))
+            entries.append(versionObject(*this, language));
+        for (int i = 0; i < group->count(); ++i) {
+            const JZKRegister *reg = group->at(i);
+            if (reg && reg->canRead(mask))
+                entries.append(reg->toJson(language, reg->canWrite(mask)));
+        }
+        if (!entries.isEmpty())
+            obj.insert(group->name(), entries);
+    }
+    if (!sections.isEmpty())
+        obj.insert(QStringLiteral("sections"), sections);
+}
+
+void JZKDevice::appendOpModesJSON(QJsonObject &obj, quint8 language, quint8 mask) const
+{
+    const JZKClassPtr c = jzkClass();
+    if (!c) {
+        qWarning("[%s]: appendOpModesJSON, NULL class!", TAG);
+        return;
+    }
+    SharedData &sd = SharedData::instance();
+    const quint8 current = currentOpMode();
+    QJsonArray modes;
+    for (const JZKItem *mode : sd.opModes()) {
+        const quint8 modeId = quint8(mode->id());
+        if (!c->opModeAllowed(modeId, mask))
+            continue;
+        const QString icon = sd.iconsPath() + mode->name() + QStringLiteral(".png");
+        QJsonObject entry;
+        entry.insert(QStringLiteral("cat"), QStringLiteral("jzk_mode"));
+        entry.insert(QStringLiteral("id"), number(id()));
+        entry.insert(QStringLiteral("type"), mode->name());
+        entry.insert(QStringLiteral("haschild"), flag(false));
+        entry.insert(QStringLiteral("descr"), mode->description(language));
+        entry.insert(QStringLiteral("iconurl"), icon);
+        entry.insert(QStringLiteral("datetime"), sd.fileTimestamp(icon));
+        entry.insert(QStringLiteral("enabled"), flag(opModeEnabled(*c, *mode)));
+        entry.insert(QStringLiteral("selected"), flag(modeId == current));
+        modes.append(entry);
+    }
+    if (!modes.isEmpty())
+        obj.insert(QStringLiteral("modes"), modes);
+}
+
+void JZKDevice::appendOpModesJSON_JZKS(QJsonObject &obj, quint8 mask) const
+{
+    const JZKClassPtr c = jzkClass();
+    if (!c) {
+        qWarning("[%s]: appendOpModesJSON_JZKS, NULL class!", TAG);
+        return;
+    }
+    const quint8 current = currentOpMode();
+    QJsonArray modes;
+    for (const JZKItem *mode : SharedData::instance().opModes()) {
+        const quint8 modeId = quint8(mode->id());
+        if (!c->opModeAllowed(modeId, mask))
+            continue;
+        QJsonObject entry;
+        entry.insert(QStringLiteral("id"), number(modeId));
+        entry.insert(QStringLiteral("enabled"), flag(opModeEnabled(*c, *mode)));
+        entry.insert(QStringLiteral("selected"), flag(modeId == current));
+        modes.append(entry);
+    }
+    if (!modes.isEmpty())
+        obj.insert(QStringLiteral("modes"), modes);
+}
+
+void JZKDevice::appendCommandsJSON(QJsonObject &obj, quint8 language, quint8 mask) const
+{
+    const JZKClassPtr c = jzkClass();
+    if (!c) {
+        qWarning("[%s]: appendCommandsJSON, NULL class!", TAG);
+        return;
+    }
+    QJsonArray actions;
+    for (const JZKItem *command : SharedData::instance().commands()) {
+        const quint8 commandId = quint8(command->id());
+        if (!c->commandAllowed(commandId, mask))
+            continue;
+        QString descr = c->commandDescription(commandId, language);
+        if (descr.isEmpty())
+            descr = command->description(language);
+        QJsonObject entry;
+        entry.insert(QStringLiteral("id"), number(commandId));
+        entry.insert(QStringLiteral("enabled"), flag(true));
+        entry.insert(QStringLiteral("descr"), descr);
+        actions.append(entry);
+    }
+    if (!actions.isEmpty())
+        obj.insert(QStringLiteral("actions"), actions);
+}
+
+void JZKDevice::appendCommandsJSON_JZKS(QJsonObject &obj, quint8 mask) const
+{
+    const JZKClassPtr c = jzkClass();
+    if (!c) {
+        qWarning("[%s]: appendCommandsJSON_JZKS, NULL class!", TAG);
+        return;
+    }
+    QJsonArray actions;
+    for (const JZKItem *command : SharedData::instance().commands()) {
+        const quint8 commandId = quint8(command->id());
+        if (!c->commandAllowed(commandId, mask))
+            continue;
+        QJsonObject entry;
+        entry.insert(QStringLiteral("id"), number(commandId));
+        entry.insert(QStringLiteral("enabled"), flag(true));
+        actions.append(entry);
+    }
+    if (!actions.isEmpty())
+        obj.insert(QStringLiteral("actions"), actions);
+}
+
+void JZKDevice::appendInOutStateJSON_JZKS(QJsonObject &obj) const
+{
+    const JZKClassPtr c = jzkClass();
+    if (!c) {
+        qWarning("[%s]: appendInOutStateJSON_JZKS, NULL class!", TAG);
+        return;
+    }
+    if (c->inputCount() != 0) {
+        QJsonArray inputs;
+        for (int i = 0; i < c->inputCount(); ++i)
+            inputs.append(number(quint16(c->getInputValue(quint8(i)))));
+        obj.insert(QStringLiteral("inputs"), inputs);
+    }
+    if (c->outputCount() != 0) {
+        QJsonArray outputs;
+        for (int i = 0; i < c->outputCount(); ++i)
+            outputs.append(number(c->getOutputValue(quint8(i))));
+        obj.insert(QStringLiteral("outputs"), outputs);
+    }
+}
+
+int JZKDevice::appendStatusJSON(int status, QJsonObject &obj) const
+{
+    if (!DeviceJson::appendStatusValues(obj, status, statusData(status)))
+        return 3;
+    const JZKClassPtr c = jzkClass();
+    const InputsFeature *inputs = !c                         ? nullptr
+                                  : status == eSecurity      ? c->safetyInputs()
+                                  : status == eCommandInputs ? c->commandInputs()
+                                                             : nullptr;
+    if (inputs && !inputs->enableMask().isEmpty())
+        obj.insert(QStringLiteral("enableMask"), inputs->enableMask());
+    return 0;
+}
+
+void JZKDevice::appendPropertiesJSON_JZKS(QJsonObject &obj, quint8 mask) const
+{
+    const JZKClassPtr c = jzkClass();
+    if (!c) {
+        qWarning("[%s]: appendPropertiesJSON_JZKS, NULL class!", TAG);
+        return;
+    }
+    QJsonArray properties;
+    for (int g = 0; g < c->registerGroupCount(); ++g) {
+        const JZKRegisterGroup *group = c->registerGroupAt(g);
+        if (!group || !group->canAccess(mask))
+            continue;
+        for (int i = 0; i < group->count(); ++i) {
+            const JZKRegister *reg = group->at(i);
+            if (!reg || !reg->canRead(mask))
+                continue;
+            QJsonObject entry;
+            entry.insert(QStringLiteral("id"), number(reg->id()));
+            entry.insert(QStringLiteral("value"), number(reg->value()));
+            properties.append(entry);
+        }
+    }
+    if (!properties.isEmpty())
+        obj.insert(QStringLiteral("properties"), properties);
+}
