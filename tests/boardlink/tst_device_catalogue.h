@@ -25,6 +25,9 @@ class DeviceCatalogue
 public:
     DeviceCatalogue()
     {
+        // The cache and parser trace every step at debug level: keep the
+        // test output to warnings and worse.
+        s_testHandler = qInstallMessageHandler(dropDebug);
         write("config.xml", R"(<JZKServices>
  <Properties>
   <Property Name="AppTitle" Value="JZKServices"/>
@@ -116,12 +119,21 @@ public:
         scope.reset(new SharedData::Scope(data.get()));
     }
 
+    ~DeviceCatalogue() { qInstallMessageHandler(s_testHandler); }
+
     QTemporaryDir dir;
     std::unique_ptr<SharedData> data;
     std::unique_ptr<SharedData::Scope> scope;
     bool ok = false;
 
 private:
+    static inline QtMessageHandler s_testHandler = nullptr;
+    static void dropDebug(QtMsgType type, const QMessageLogContext &context, const QString &msg)
+    {
+        if (type != QtDebugMsg && s_testHandler)
+            s_testHandler(type, context, msg);
+    }
+
     void write(const char *name, const char *text)
     {
         QFile f(QDir(dir.path()).filePath(QString::fromLatin1(name)));
