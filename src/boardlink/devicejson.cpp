@@ -38,6 +38,8 @@ bool appendStatusValues(QJsonObject &obj, int status, const QByteArray &bytes)
         for (char b : bytes)
             values.append(number(quint8(b)));
     }
+    if (values.isEmpty())
+        return true; // a lone partial group of status 18: data, but nothing to show
     const bool errors = status == JZKDevice::eErrors || status == JZKDevice::eErrorList;
     obj.insert(errors ? QStringLiteral("errors") : QStringLiteral("states"), values);
     return true;

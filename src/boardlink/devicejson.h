@@ -15,8 +15,9 @@ QString flag(bool value);
 
 // The values of one status entry: "errors" (status 3 and 19) or "states"
 // (any other), one text per byte, or for status 18 one per whole group of
-// four bytes read as a 32-bit number, most significant byte first. False and
-// nothing added when the entry holds no byte or the status is outside 0..19.
+// four bytes read as a 32-bit number, most significant byte first (no key
+// when no group is whole). False and nothing added when the entry holds no
+// byte or the status is outside 0..19.
 bool appendStatusValues(QJsonObject &obj, int status, const QByteArray &bytes);
 
 } // namespace DeviceJson

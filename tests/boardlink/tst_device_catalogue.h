@@ -74,7 +74,7 @@ public:
    </RegisterGroup>
    <RegisterGroup Name="mode" Description="Modes">
     <Register Id="40" Name="kora1_enableautomatic" UserLevel="0x0F0F" ControlItem="10"/>
-    <Register Id="42" Name="kora1_enableonlyenter" UserLevel="0x0F0F" ControlItem="10"/>
+    <Register Id="42" Name="kora1_modelimit" UserLevel="0x0F0F" ControlItem="10"/>
    </RegisterGroup>
    <RegisterGroup Name="service" Description="Service">
     <Register Id="300" Name="kora1_runs" UserLevel="0x0101" ControlItem="10"/>
