@@ -169,9 +169,9 @@ template<typename T> QList<T *> itemsOf(const QDomElement &root, const QString &
 } // namespace
 
 // Passwords reach the file only in the digest form; clear ones of older files are turned into it.
-void SharedData::digestClearPasswords(const QDomNode &root)
+void SharedData::digestClearPasswords(const QDomDocument &doc)
 {
-    const QDomNodeList users = root.toElement().elementsByTagName(QStringLiteral("User"));
+    const QDomNodeList users = doc.elementsByTagName(QStringLiteral("User"));
     for (int i = 0; i < users.count(); ++i) {
         QDomElement user = users.at(i).toElement();
         if (user.hasAttribute(QStringLiteral("Password"))
@@ -226,9 +226,10 @@ bool SharedData::initialize(bool initOnlyConfigXML)
 {
     qWarning("[%s]: Init STARTED", TAG);
     const QString configPath = filePath(m_configFileName);
-    QDomElement configRoot;
-    if (!readXmlRoot(configPath, configRoot))
+    QDomDocument configDocument;
+    if (!readXmlDocument(configPath, configDocument))
         return false;
+    const QDomElement configRoot = configDocument.documentElement();
 
     qDebug("[%s]: Initializing properties", TAG);
     const bool complete = readProperties(configRoot);
@@ -239,16 +240,17 @@ bool SharedData::initialize(bool initOnlyConfigXML)
     if (!complete)
         qWarning("[%s]: SharedData.initialize(): basic elements not found", TAG);
 
-    QDomElement catalogueRoot;
-    if (!readXmlRoot(filePath(m_dataFileName), catalogueRoot))
+    QDomDocument catalogue;
+    if (!readXmlDocument(filePath(m_dataFileName), catalogue))
         return false;
-    m_catalogueRoot = catalogueRoot;
+    m_catalogueDocument = catalogue;
+    m_catalogueRoot = catalogue.documentElement();
 
     if (!complete) {
         qDebug("[%s]: SharedData.initialize(): try look for in data.xml...", TAG);
         fillFromCatalogue(configRoot);
         fillDefaults(configRoot);
-        digestClearPasswords(configRoot);
+        digestClearPasswords(configDocument);
         if (!writeXmlRoot(configPath, configRoot))
             return false;
         // The writers' copy predates the added properties: read the file again on their next call.
@@ -339,7 +341,7 @@ void SharedData::fillFromCatalogue(const QDomElement &configRoot)
 {
     QDomElement properties = firstChildNamed(configRoot, QStringLiteral("Properties"));
     QDomDocument doc = configRoot.ownerDocument();
-    const QDomNodeList legacy = m_catalogueRoot.ownerDocument().elementsByTagName(QStringLiteral("Property"));
+    const QDomNodeList legacy = m_catalogueRoot.elementsByTagName(QStringLiteral("Property"));
     for (int i = 0; i < legacy.count(); ++i) {
         const QDomElement source = legacy.at(i).toElement();
         const QString name = source.attribute(QStringLiteral("Name"));
@@ -532,18 +534,29 @@ QString SharedData::fileTimestamp(const QString &relativePath) const
     return QString::number(info.lastModified().toUTC().toMSecsSinceEpoch());
 }
 
-bool SharedData::readXmlRoot(const QString &path, QDomElement &root)
+bool SharedData::readXmlDocument(const QString &path, QDomDocument &doc)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qCritical("[%s]: Cannot open %s", TAG, qPrintable(path));
         return false;
     }
-    QDomDocument doc;
-    if (!doc.setContent(&file)) {
+    QDomDocument parsed;
+    if (!parsed.setContent(&file) || parsed.documentElement().isNull()) {
         qCritical("[%s]: Cannot get dom element for %s", TAG, qPrintable(path));
         return false;
     }
+    doc = parsed;
+    return true;
+}
+
+// The element outlives the document object only as a detached tree: callers that edit it
+// create their nodes through their own document.
+bool SharedData::readXmlRoot(const QString &path, QDomElement &root)
+{
+    QDomDocument doc;
+    if (!readXmlDocument(path, doc))
+        return false;
     root = doc.documentElement();
     return true;
 }

@@ -173,7 +173,8 @@ private:
 
     QSharedPointer<const LanguageTable> languageTable(quint8 language);
 
-    static void digestClearPasswords(const QDomNode &root);
+    static bool readXmlDocument(const QString &path, QDomDocument &doc);
+    static void digestClearPasswords(const QDomDocument &doc);
     bool loadConfigDocument();
     bool saveConfigDocument();
     qint32 editUsers(quint32 action, const ConfigUser *user);
@@ -202,6 +203,7 @@ private:
     QList<JZKStateItem *> m_gateStateList;
     QList<JZKStateItem *> m_gateErrorList;
     QList<JZKItem *> m_languageList;
+    QDomDocument m_catalogueDocument;
     QDomElement m_catalogueRoot;
     // Entries of an earlier catalogue read: kept, since lookups handed out pointers to them.
     QList<JZKItem *> m_retiredItems;

@@ -84,9 +84,9 @@ bool SharedData::loadConfigDocument()
         return false;
     }
     QDomDocument doc;
-    const bool parsed = doc.setContent(&m_configFile);
+    const bool parsed = doc.setContent(&m_configFile) && !doc.documentElement().isNull();
     m_configFile.close();
-    if (!parsed || doc.documentElement().isNull()) {
+    if (!parsed) {
         qCritical("[%s]: Cannot get dom element for %s", TAG, qPrintable(m_configFile.fileName()));
         return false;
     }

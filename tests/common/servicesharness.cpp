@@ -54,9 +54,12 @@ ServicesHarness::ServicesHarness(const QString &sourceDir)
 bool ServicesHarness::setLoopbackPorts(quint16 webServicePort, quint16 driverPort, const QString &driverType)
 {
     const QString configPath = path(QStringLiteral("config.xml"));
-    QDomElement root;
-    if (!SharedData::readXmlRoot(configPath, root))
+    QFile file(configPath);
+    QDomDocument doc;
+    if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file))
         return false;
+    file.close();
+    QDomElement root = doc.documentElement();
     property(root, QStringLiteral("WebServicePort")).setAttribute(QStringLiteral("Value"), webServicePort);
     QDomElement net = property(root, QStringLiteral("JZKDriverNetConfig"));
     net.setAttribute(QStringLiteral("Address"), QStringLiteral("127.0.0.1"));
