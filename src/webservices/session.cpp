@@ -134,6 +134,17 @@ void SessionList::remove(const QString &id)
     m_sessionTable.remove(id);
 }
 
+bool SessionList::removeUnlessPermanent(const QString &id)
+{
+    QMutexLocker locker(&m_lock);
+    auto it = m_sessionTable.find(id);
+    if (it != m_sessionTable.end() && it->isPermanent())
+        return false;
+    if (it != m_sessionTable.end())
+        m_sessionTable.erase(it);
+    return true;
+}
+
 int SessionList::activeCount() const
 {
     QMutexLocker locker(&m_lock);

@@ -76,6 +76,9 @@ public:
     bool isValid(const QString &id);
     std::optional<Session> find(const QString &id) const;
     void remove(const QString &id);
+    // Removes a login session; false, and nothing removed, for a built-in one. An id not in
+    // the table counts as removed.
+    bool removeUnlessPermanent(const QString &id);
     // The number of sessions that have not expired.
     int activeCount() const;
 

@@ -1,0 +1,139 @@
+#include "webrequest.h"
+
+#include "debugflags.h"
+#include "webanswer.h"
+#include "webserver.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QTcpSocket>
+#include <QThread>
+
+static const char *TAG = "WebRequest";
+
+WebRequest::WebRequest(qintptr socketDescriptor, quint16 listeningPort, const WebTimings &timings)
+    : m_socketDescriptor(socketDescriptor), m_listeningPort(listeningPort), m_timings(timings),
+      m_thread(new QThread), m_ownerThread(QThread::currentThread())
+{
+    moveToThread(m_thread);
+    connect(m_thread, &QThread::started, this, &WebRequest::evtDoWork);
+}
+
+WebRequest::~WebRequest()
+{
+    if (m_thread->isRunning()) {
+        qDebug("[%s]: stopping thread", TAG);
+        quit();
+        m_thread->wait();
+    }
+    delete m_thread;
+    delete m_socket;
+}
+
+bool WebRequest::start(WebServer *webServer)
+{
+    m_webServer = webServer;
+    m_startedAtMs = QDateTime::currentMSecsSinceEpoch();
+    m_thread->start(QThread::InheritPriority);
+    return true;
+}
+
+bool WebRequest::quit()
+{
+    m_thread->quit();
+    return true;
+}
+
+bool WebRequest::isPurgeable() const
+{
+    if (m_thread->isRunning())
+        return false;
+    if (m_finished)
+        return true;
+    return QDateTime::currentMSecsSinceEpoch() - m_startedAtMs > m_timings.abandonedAfterMs;
+}
+
+WebRequest::ReadOutcome WebRequest::readRequest(HttpRequestAssembler &assembler)
+{
+    if (m_socket->bytesAvailable() == 0 && !m_socket->waitForReadyRead(m_timings.firstBytesWaitMs))
+        return NothingRead;
+    for (int pass = 0; pass < m_timings.readingPasses; ++pass) {
+        const QByteArray bytes = m_socket->readAll();
+        if (!bytes.isEmpty()) {
+            const HttpRequestAssembler::State state = assembler.append(bytes);
+            if (state == HttpRequestAssembler::Complete)
+                return Read;
+            if (state == HttpRequestAssembler::OverLimit)
+                return OverLimit;
+        }
+        m_socket->waitForReadyRead(m_timings.passWaitMs);
+    }
+    return NothingRead;
+}
+
+QByteArray WebRequest::answerFor(const HttpRequest &request) const
+{
+    const QString refusal = refusalReason(request.head, m_listeningPort);
+    if (!refusal.isEmpty()) {
+        qWarning("[%s]: Request refused, %s", TAG, qPrintable(refusal));
+        return buildXmlResponse(QLatin1String(StateDeny), QString());
+    }
+    if (webDebug)
+        qDebug("[%s]: WEB REQUEST: %s", TAG, qPrintable(requestTrace(request)));
+    return m_webServer ? routeRequest(m_webServer, request) : QByteArray();
+}
+
+void WebRequest::evtDoWork()
+{
+    m_socket = new QTcpSocket;
+    if (m_socket->setSocketDescriptor(m_socketDescriptor)) {
+        HttpRequestAssembler assembler;
+        const ReadOutcome outcome = readRequest(assembler);
+        if (outcome == OverLimit) {
+            qWarning("[%s]: Request closed without answer: %s", TAG, qPrintable(assembler.limitReason()));
+        } else if (outcome == Read) {
+            const HttpRequest request = parseHttpRequest(assembler.buffer(), assembler.body());
+            if (!request.path.isNull())
+                m_socket->write(answerFor(request));
+        }
+        flushAndClose();
+    }
+    delete m_socket;
+    m_socket = nullptr;
+
+    m_finishedAtMs = QDateTime::currentMSecsSinceEpoch();
+    m_finished = true;
+    // Back to the thread that owns and deletes it, before this thread ends.
+    moveToThread(m_ownerThread);
+    m_thread->quit();
+}
+
+void WebRequest::flushAndClose()
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (m_socket->bytesToWrite() > 0 && m_socket->state() == QAbstractSocket::ConnectedState
+           && elapsed.elapsed() < m_timings.flushLimitMs)
+        m_socket->waitForBytesWritten(50);
+    m_socket->close();
+    qDebug("[%s]: Closing connection", TAG);
+}
+
+QByteArray WebRequest::routeRequest(WebServer *webServer, const HttpRequest &request)
+{
+    QString path = request.path;
+    if (path.endsWith(QLatin1Char('/')))
+        path += QLatin1String("index.html");
+
+    if (path == QLatin1String("/pages.json"))
+        return webServer->handlePagesJson(request.params);
+    if (path == QLatin1String("/login.aspx"))
+        return webServer->handleLogin(request.params);
+    if (path == QLatin1String("/logout.aspx"))
+        return webServer->handleLogout(request.params);
+    if (path == QLatin1String("/jzks.json"))
+        return webServer->handleJzksJson(request.params, request.json);
+    if (path == QLatin1String("/automation.json"))
+        return webServer->handleAutomationJson(request.params, request.json);
+    return webServer->serveStaticFile(path);
+}

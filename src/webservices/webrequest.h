@@ -1,0 +1,54 @@
+#pragma once
+
+#include "httprequest.h"
+#include "webtimings.h"
+
+#include <QObject>
+#include <QtGlobal>
+
+#include <atomic>
+
+class QTcpSocket;
+class QThread;
+class WebServer;
+
+// One accepted connection, served on a thread of its own: it reads exactly one request,
+// hands it to the web server and writes the one answer, then closes the connection.
+class WebRequest : public QObject
+{
+    Q_OBJECT
+
+public:
+    WebRequest(qintptr socketDescriptor, quint16 listeningPort, const WebTimings &timings);
+    ~WebRequest() override;
+
+    bool start(WebServer *webServer);
+    bool quit();
+    // False while the thread runs; true once the work is over (or was abandoned long ago).
+    bool isPurgeable() const;
+    // True once the work is over: a finished request no longer counts as a connection.
+    bool isFinished() const { return m_finished; }
+
+    // The answer a request gets from the server's routes, by exact path.
+    static QByteArray routeRequest(WebServer *webServer, const HttpRequest &request);
+
+private slots:
+    void evtDoWork();
+
+private:
+    enum ReadOutcome { Read, OverLimit, NothingRead };
+    ReadOutcome readRequest(HttpRequestAssembler &assembler);
+    QByteArray answerFor(const HttpRequest &request) const;
+    void flushAndClose();
+
+    const qintptr m_socketDescriptor;
+    const quint16 m_listeningPort;
+    const WebTimings m_timings;
+    QThread *m_thread;
+    QThread *m_ownerThread;
+    QTcpSocket *m_socket = nullptr;
+    WebServer *m_webServer = nullptr;
+    std::atomic<bool> m_finished{false};
+    std::atomic<qint64> m_finishedAtMs{0};
+    qint64 m_startedAtMs = 0;
+};

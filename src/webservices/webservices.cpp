@@ -1,0 +1,138 @@
+#include "webservices.h"
+
+#include "shareddata.h"
+#include "webanswer.h"
+#include "webrequest.h"
+
+#include <QHostAddress>
+#include <QMutexLocker>
+#include <QTcpSocket>
+#include <QTimer>
+
+static const char *TAG = "WebServices";
+
+WebServices::WebServices(WebServer *webServer, const WebTimings &timings)
+    : m_webServer(webServer), m_timings(timings), m_purgeTimer(new QTimer)
+{
+    connect(this, &QTcpServer::acceptError, this, &WebServices::onAcceptError);
+    m_purgeTimer->setInterval(m_timings.firstPurgeMs);
+    connect(m_purgeTimer, &QTimer::timeout, this, &WebServices::purgeCompletedRequest);
+    m_purgeTimer->start();
+}
+
+WebServices::~WebServices()
+{
+    m_webServer = nullptr;
+    m_purgeTimer->stop();
+    delete m_purgeTimer;
+    QList<WebRequest *> requests;
+    {
+        QMutexLocker locker(&m_requestsLock);
+        requests.swap(m_requests);
+    }
+    // Each waits for its thread, whose own limits bound the wait.
+    qDeleteAll(requests);
+}
+
+bool WebServices::start(quint16 port)
+{
+    if (m_listening)
+        return false;
+    qWarning("[%s]: Listening only on LOOPBACK!", TAG);
+    m_listening = listen(QHostAddress::LocalHost, port);
+    return m_listening;
+}
+
+bool WebServices::stop()
+{
+    const bool wasListening = m_listening;
+    if (m_listening) {
+        close();
+        m_listening = false;
+    }
+    return wasListening;
+}
+
+int WebServices::requestCount() const
+{
+    QMutexLocker locker(&m_requestsLock);
+    return m_requests.size();
+}
+
+int WebServices::liveRequestCount() const
+{
+    QMutexLocker locker(&m_requestsLock);
+    return liveRequestCountLocked();
+}
+
+int WebServices::liveRequestCountLocked() const
+{
+    int live = 0;
+    for (const WebRequest *request : m_requests)
+        live += request->isFinished() ? 0 : 1;
+    return live;
+}
+
+void WebServices::incomingConnection(qintptr handle)
+{
+    // Only requests still at work count against the limit: finished ones waiting for the next
+    // purge must not lock clients out after a burst.
+    QMutexLocker locker(&m_requestsLock);
+    if (liveRequestCountLocked() >= SharedData::instance().maxIncomingConnections) {
+        locker.unlock();
+        refuse(handle);
+        return;
+    }
+    auto *request = new WebRequest(handle, serverPort(), m_timings);
+    m_requests.append(request);
+    locker.unlock();
+    request->start(m_webServer);
+}
+
+void WebServices::refuse(qintptr handle)
+{
+    auto *socket = new QTcpSocket(this);
+    if (!socket->setSocketDescriptor(handle)) {
+        delete socket;
+        return;
+    }
+    qWarning("[%s]: Connection refused: %i requests at work", TAG, liveRequestCount());
+    socket->write(buildXmlResponse(QLatin1String(StateDeny), QString()));
+    // Closes once the answer is out, without waiting here; a peer that does not take it in
+    // time loses it.
+    connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(m_timings.flushLimitMs, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
+    socket->disconnectFromHost();
+}
+
+void WebServices::onAcceptError(QAbstractSocket::SocketError socketError)
+{
+    qCritical("[%s]: Incoming connection accept error %i", TAG, int(socketError));
+}
+
+void WebServices::purgeCompletedRequest()
+{
+    QList<WebRequest *> purged;
+    int left = 0;
+    {
+        QMutexLocker locker(&m_requestsLock);
+        for (auto it = m_requests.begin(); it != m_requests.end();) {
+            if ((*it)->isPurgeable()) {
+                purged.append(*it);
+                it = m_requests.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        left = m_requests.size();
+    }
+    qDeleteAll(purged);
+    if (purged.isEmpty())
+        qDebug("[%s]: Connections: active = %i", TAG, left);
+    else
+        qDebug("[%s]: Connections: active = %i, purged = %i", TAG, left, int(purged.size()));
+    m_purgeTimer->setInterval(m_timings.purgeMs);
+}

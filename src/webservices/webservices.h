@@ -1,0 +1,50 @@
+#pragma once
+
+#include "webtimings.h"
+
+#include <QAbstractSocket>
+#include <QList>
+#include <QMutex>
+#include <QTcpServer>
+
+class QTimer;
+class WebRequest;
+class WebServer;
+
+// The listener of the web services: accepts connections on 127.0.0.1 only and serves each on
+// a WebRequest of its own. Every slot runs on the main thread, which also receives the board's
+// bytes, so nothing here waits on a peer.
+class WebServices : public QTcpServer
+{
+    Q_OBJECT
+
+public:
+    explicit WebServices(WebServer *webServer, const WebTimings &timings = WebTimings());
+    ~WebServices() override;
+
+    bool start(quint16 port);
+    bool stop();
+    // Requests accepted and not purged yet, and those of them still running.
+    int requestCount() const;
+    int liveRequestCount() const;
+
+public slots:
+    void purgeCompletedRequest();
+
+protected:
+    void incomingConnection(qintptr handle) override;
+
+private slots:
+    void onAcceptError(QAbstractSocket::SocketError socketError);
+
+private:
+    int liveRequestCountLocked() const;
+    void refuse(qintptr handle);
+
+    bool m_listening = false;
+    WebServer *m_webServer;
+    const WebTimings m_timings;
+    mutable QMutex m_requestsLock;
+    QList<WebRequest *> m_requests;
+    QTimer *m_purgeTimer;
+};
