@@ -1,0 +1,320 @@
+#include "jzkdriver.h"
+
+#include "debugflags.h"
+#include "jzkdevice.h"
+#include "netlistener.h"
+#include "portlistener.h"
+#include "shareddata.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <mutex>
+
+static const char *TAG = "JZKDriver";
+
+namespace {
+
+constexpr int AttemptPauseMs = 2;
+constexpr int CyclePauseMs = 20;
+
+// Wait of one attempt: the base plus a twentieth of it for every command after the first.
+int attemptWait(int base, int commandCount)
+{
+    return commandCount < 2 ? base : base + (commandCount - 1) * base / 20;
+}
+
+} // namespace
+
+// --- pending request ---
+
+JZKPendingRequest::JZKPendingRequest(int deviceId, quint16 source, quint8 sequence)
+    : m_deviceId(deviceId)
+    , m_source(source)
+    , m_sequence(sequence)
+{
+}
+
+bool JZKPendingRequest::wait(int ms)
+{
+    QMutexLocker locker(&m_lock);
+    QDeadlineTimer deadline(ms);
+    while (!m_answer && !deadline.hasExpired())
+        m_answered.wait(&m_lock, deadline);
+    return m_answer != nullptr;
+}
+
+void JZKPendingRequest::deliver(const JZKPacket &answer)
+{
+    QMutexLocker locker(&m_lock);
+    m_answer.reset(new JZKPacket(answer));
+    m_answered.wakeAll();
+}
+
+std::unique_ptr<JZKPacket> JZKPendingRequest::take()
+{
+    QMutexLocker locker(&m_lock);
+    m_taken = m_answer != nullptr;
+    return std::move(m_answer);
+}
+
+// --- driver ---
+
+JZKDriver::JZKDriver(bool initialized, const JZKLinkOptions &options)
+    : m_initialized(initialized)
+{
+    qWarning("[%s]: constructor: initialized = %s", TAG, initialized ? "true" : "false");
+    const SharedData &settings = SharedData::instance();
+    m_driverType = settings.driverType();
+    if (m_driverType == QLatin1String("serial")) {
+        m_serialLink = new portlistener(settings.serialPort(), settings.baudRate(),
+                                        options.extraSerialPorts, options.serialWatchIntervalMs);
+        connect(m_serialLink, &portlistener::dataReady, this, &JZKDriver::SLOT_DataReady,
+                Qt::DirectConnection);
+        connect(m_serialLink, &portlistener::deviceDiscovered, this, &JZKDriver::SLOT_DeviceDiscovered);
+        connect(m_serialLink, &portlistener::deviceRemoved, this, &JZKDriver::SLOT_DeviceRemoved);
+    } else if (m_driverType == QLatin1String("net")) {
+        m_netLink = new NetListener(settings.netAddress(), settings.netPort(), -1, nullptr,
+                                    options.reconnectIntervalMs);
+        connect(m_netLink, &NetListener::dataReady, this, &JZKDriver::SLOT_DataReady,
+                Qt::QueuedConnection);
+    } else {
+        qWarning("[%s]: constructor: Driver %s not supported!", TAG, qPrintable(m_driverType));
+    }
+}
+
+JZKDriver::~JZKDriver()
+{
+    if (m_serialLink) {
+        m_serialLink->disconnect();
+        delete m_serialLink;
+    }
+    if (m_netLink) {
+        m_netLink->disconnect();
+        delete m_netLink;
+    }
+    QMutexLocker devicesLocker(&m_devicesLock);
+    m_devices.clear();
+}
+
+std::unique_ptr<JZKDriver> JZKDriver::create(bool initialized, const JZKLinkOptions &options)
+{
+    return std::make_unique<JZKDriver>(initialized, options);
+}
+
+bool JZKDriver::isLinkUp() const
+{
+    if (m_netLink)
+        return m_netLink->isConnected();
+    if (m_serialLink)
+        return m_serialLink->isOpen();
+    return false;
+}
+
+QMap<int, QSharedPointer<JZKDevice>> JZKDriver::devices() const
+{
+    QMutexLocker locker(&m_devicesLock);
+    return m_devices;
+}
+
+bool JZKDriver::deviceExists(int id, quint16 physicalAddr, quint16 logicAddr, int classId) const
+{
+    QMutexLocker locker(&m_devicesLock);
+    for (const QSharedPointer<JZKDevice> &device : m_devices) {
+        if (!device->jzkClass().isNull() && device->classId() == classId
+                && device->physicalAddr() == physicalAddr && device->logicAddr() == logicAddr)
+            return true;
+        if (id > 0 && device->id() == id)
+            return true;
+    }
+    return false;
+}
+
+void JZKDriver::removeAllDevices()
+{
+    QMutexLocker locker(&m_devicesLock);
+    if (m_devices.isEmpty())
+        return;
+    // A request thread still holding a device keeps it alive through its shared pointer.
+    m_devices.clear();
+    JZKDevice::setNextDeviceId(1);
+}
+
+// --- receive path (main thread) ---
+
+QList<QByteArray> JZKDriver::cutFrames(QByteArray &buffer)
+{
+    QList<QByteArray> frames;
+    const char start = char(JZKPacket::StartMarker);
+    const char end = char(JZKPacket::EndMarker);
+    while (!buffer.isEmpty()) {
+        const int first = buffer.indexOf(start);
+        if (first < 0) {
+            buffer.clear();
+            break;
+        }
+        const int stop = buffer.indexOf(end, first + 1);
+        if (stop < 0) {
+            // Keep the latest beginning for the next bytes; a torn frame before it is lost.
+            buffer.remove(0, buffer.lastIndexOf(start));
+            if (buffer.size() > MaxWireFrameSize)
+                buffer.clear();
+            break;
+        }
+        // After stuffing 0xC2 only ever begins a frame: a later one restarts the cut.
+        const int begin = buffer.lastIndexOf(start, stop);
+        frames.append(buffer.mid(begin, stop - begin + 1));
+        buffer.remove(0, stop + 1);
+    }
+    return frames;
+}
+
+void JZKDriver::SLOT_DataReady(QByteArray data)
+{
+    if (data.isEmpty())
+        return;
+    // Traces show each frame with its secret payloads masked, never the raw bytes.
+    if (serialDebug)
+        qWarning("[%s]: <==============> JZK data RECEIVED: %d bytes", TAG, int(data.size()));
+    QList<QByteArray> frames;
+    {
+        QMutexLocker locker(&m_rxLock);
+        m_rxBuffer.append(data);
+        frames = cutFrames(m_rxBuffer);
+    }
+    for (const QByteArray &frame : frames) {
+        const JZKPacket packet(frame);
+        if (!packet.isValid()) {
+            qCritical("[%s]: Packet not valid", TAG);
+            continue;
+        }
+        if (serialDebug)
+            qWarning("[%s]: <==============> JZK frame RECEIVED: %s", TAG, packet.traceHex().constData());
+        deliver(packet);
+    }
+}
+
+void JZKDriver::deliver(const JZKPacket &answer)
+{
+    QMutexLocker locker(&m_pendingLock);
+    for (JZKPendingRequest *pending : qAsConst(m_pendingRequests)) {
+        if (pending->sequence() != answer.sequence())
+            continue;
+        if (serialDebug)
+            qDebug("[%s]: <==============> JZK data WAKE REQUEST: %i", TAG, answer.sequence());
+        pending->deliver(answer);
+    }
+}
+
+void JZKDriver::clearRxBuffer()
+{
+    QMutexLocker locker(&m_rxLock);
+    m_rxBuffer.clear();
+}
+
+void JZKDriver::SLOT_DeviceDiscovered()
+{
+    qDebug("[%s]: device discovered", TAG);
+    if (m_serialLink) {
+        m_serialLink->closePort();
+        m_serialLink->openPort();
+    }
+}
+
+void JZKDriver::SLOT_DeviceRemoved()
+{
+    qDebug("[%s]: device removed", TAG);
+    if (m_serialLink)
+        m_serialLink->closePort();
+}
+
+// --- exchange (request threads) ---
+
+qint64 JZKDriver::writeFrame(const QByteArray &frame)
+{
+    if (m_netLink) {
+        // Queued to the socket's thread; counts as written.
+        emit m_netLink->writeRequest(frame);
+        return frame.size();
+    }
+    return m_serialLink ? m_serialLink->write(frame) : 0;
+}
+
+std::unique_ptr<JZKPacket> JZKDriver::sendPacket(int deviceId, JZKPacket &request, int timeout)
+{
+    if (QThread::currentThread() == thread()) {
+        qCritical("[%s]: <==============> sendPacket refused on the driver's thread: "
+                  "its answer could never be received", TAG);
+        return nullptr;
+    }
+    if (!request.fitsInFrame()) {
+        qCritical("[%s]: <==============> sendPacket: request too long for one frame", TAG);
+        return nullptr;
+    }
+    const SharedData &settings = SharedData::instance();
+    const int retries = settings.jzkRetries;
+    const int cycles = settings.jzkMainRetries;
+    const bool net = m_driverType == QLatin1String("net");
+    const int base = timeout >= 0 ? timeout : net ? settings.jzkTimeoutNet : settings.jzkTimeout;
+    const int wait = attemptWait(base, request.commandCount());
+    const qint64 budget = qint64(cycles) * (qint64(retries) * (wait + AttemptPauseMs) + CyclePauseMs);
+    // One exchange ahead of this one may use its whole budget, this one its own.
+    const QDeadlineTimer deadline(2 * budget);
+
+    if (!m_sendLock.tryLock(int(qMin<qint64>(deadline.remainingTime(), INT_MAX)))) {
+        qWarning("[%s]: <==============> sendPacket: link busy, request given up", TAG);
+        return nullptr;
+    }
+    std::unique_lock<QMutex> sendGuard(m_sendLock, std::adopt_lock);
+
+    if (!isLinkUp()) {
+        qWarning("[%s]: <==============> sendPacket: driver NOT CONNECTED!", TAG);
+        return nullptr;
+    }
+    if (serialDebug)
+        qWarning("[%s]: <==============> sendPacket with base timeout = %i", TAG, base);
+
+    for (int cycle = 0; cycle < cycles && !deadline.hasExpired(); ++cycle) {
+        JZKPendingRequest pending(deviceId, request.source(), request.sequence());
+        {
+            QMutexLocker locker(&m_pendingLock);
+            m_pendingRequests.append(&pending);
+        }
+        const QByteArray frame = request.toFrame();
+        std::unique_ptr<JZKPacket> answer;
+        for (int attempt = 1; attempt <= retries && !deadline.hasExpired(); ++attempt) {
+            if (serialDebug)
+                qWarning("[%s]: <==============> JZK data SEND (RETRY #%i, MAIN_RETRY #%i): %s", TAG,
+                         attempt - 1, cycle, request.traceHex().constData());
+            const qint64 written = writeFrame(frame);
+            if (serialDebug)
+                qDebug("[%s]: <==============> JZK bytesWritten: %lli, packetDataLen: %i", TAG,
+                       written, int(frame.size()));
+            if (written < frame.size())
+                continue;
+            if (serialDebug)
+                qDebug("[%s]: <==============> WAITING JZK data response...", TAG);
+            if (pending.wait(int(qMin<qint64>(wait, deadline.remainingTime())))) {
+                if (serialDebug)
+                    qDebug("[%s]: <==============> JZK response RECEIVED", TAG);
+                answer = pending.take();
+                break;
+            }
+            clearRxBuffer();
+            QThread::msleep(AttemptPauseMs);
+        }
+        {
+            QMutexLocker locker(&m_pendingLock);
+            m_pendingRequests.removeOne(&pending);
+        }
+        if (answer)
+            return answer;
+        // A late answer to this number must not be taken for the next cycle's.
+        clearRxBuffer();
+        request.setSequence(JZKPacket::nextSequence());
+        QThread::msleep(CyclePauseMs);
+    }
+    if (serialDebug)
+        qCritical("[%s]: <==============> JZK REQUEST FAILED!", TAG);
+    return nullptr;
+}

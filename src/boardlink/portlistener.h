@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QAtomicInt>
+#include <QByteArray>
+#include <QObject>
+#include <QSerialPort>
+#include <QStringList>
+
+class SerialPortWatcher;
+
+// The driver's link over a serial port: fixed line settings, every readiness notice handed
+// on as one chunk, frames written on the port's own thread, arrival and removal of the
+// configured port reported. Knows nothing of frames.
+class portlistener : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int DefaultBaudRate = 38400;
+
+    // extraPorts: paths the system enumerator does not list (pseudo-terminals) that count as
+    // present while they exist; watchIntervalMs: how often the port list is compared.
+    portlistener(const QString &portName, int baudRate, const QStringList &extraPorts = {},
+                 int watchIntervalMs = 1000);
+    ~portlistener() override;
+
+    bool openPort();
+    void closePort();
+    // Any thread. On the port's thread the write is made at once and its result returned;
+    // from another thread it is queued to the port's thread (never waited for) and counts
+    // as written when the port is open. 0 when it cannot be written.
+    qint64 write(const QByteArray &data);
+    bool isOpen() const { return m_opened.loadAcquire() != 0; }
+
+signals:
+    void dataReady(QByteArray data);
+    void deviceDiscovered();
+    void deviceRemoved();
+
+private slots:
+    void onReadyRead();
+    void onErrorOccurred(QSerialPort::SerialPortError error);
+
+private:
+    qint64 writeNow(const QByteArray &data);
+
+    QSerialPort *m_port = nullptr;
+    SerialPortWatcher *m_watcher = nullptr;
+    QAtomicInt m_opened;
+    QString m_portName;
+    int m_baudRate;
+    QStringList m_extraPorts;
+};
