@@ -5,12 +5,15 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include <atomic>
+
 namespace {
 
 const char *Marker = "pbkdf2-sha256";
 constexpr int SaltBytes = 16;
 constexpr int KeyBytes = 32;
 constexpr int MaxIterations = 10000000; // a stored count beyond it is not a digest of ours
+std::atomic<int> newDigestIterations{PasswordDigest::DefaultIterations};
 
 QByteArray deriveKey(const QString &clearPassword, const QByteArray &salt, int iterations)
 {
@@ -57,6 +60,21 @@ bool sameBytes(const QByteArray &a, const QByteArray &b)
 } // namespace
 
 namespace PasswordDigest {
+
+int iterations()
+{
+    return newDigestIterations.load();
+}
+
+void setIterations(int count)
+{
+    newDigestIterations.store(qBound(1, count, MaxIterations));
+}
+
+QString make(const QString &clearPassword)
+{
+    return make(clearPassword, iterations());
+}
 
 QString make(const QString &clearPassword, int iterations)
 {

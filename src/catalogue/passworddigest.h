@@ -9,8 +9,14 @@ namespace PasswordDigest {
 
 constexpr int DefaultIterations = 20000;
 
+// The iteration count of new digests (DefaultIterations unless changed). Tests and fuzz targets
+// lower it to stay quick; stored digests carry their own count, so verification is unaffected.
+int iterations();
+void setIterations(int count);
+
 // A new digest of the clear password with a fresh random salt.
-QString make(const QString &clearPassword, int iterations = DefaultIterations);
+QString make(const QString &clearPassword);
+QString make(const QString &clearPassword, int iterations);
 
 // Whether the stored text has the digest form (files written before it hold clear passwords).
 bool isDigest(const QString &stored);

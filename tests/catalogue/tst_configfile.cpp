@@ -138,6 +138,8 @@ private slots:
     void noPropertiesElement();
     void shippedSeed();
 
+    void passwordDigests_data();
+    void passwordDigests();
     void userActions_data();
     void userActions();
     void deviceActions_data();
@@ -425,6 +427,43 @@ void TestConfigFile::shippedSeed()
         QVERIFY(PasswordDigest::verify(stored, it.value()));
         QVERIFY(!readAll(services.path("config.xml")).contains("\"" + it.value().toUtf8() + "\""));
     }
+}
+
+void TestConfigFile::passwordDigests_data()
+{
+    QTest::addColumn<QString>("stored"); // %1: a digest of "kelp"
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("isDigest");
+    QTest::addColumn<bool>("matches");
+
+    QTest::newRow("right password") << "%1" << "kelp" << true << true;
+    QTest::newRow("wrong password") << "%1" << "Kelp" << true << false;
+    QTest::newRow("empty password") << "%1" << "" << true << false;
+    QTest::newRow("clear text stored") << "kelp" << "kelp" << false << false;
+    QTest::newRow("empty stored") << "" << "" << false << false;
+    QTest::newRow("other marker") << "pbkdf2-sha1$1000$AAAAAAAAAAAAAAAAAAAAAA==$AAAA" << "kelp" << false << false;
+    QTest::newRow("iterations not a number") << "pbkdf2-sha256$many$AAAAAAAAAAAAAAAAAAAAAA==$"
+                                                "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=" << "kelp" << false << false;
+    QTest::newRow("key of the wrong size") << "pbkdf2-sha256$1000$AAAAAAAAAAAAAAAAAAAAAA==$AAAA" << "kelp" << false << false;
+    QTest::newRow("bad base64") << "pbkdf2-sha256$1000$!!!!$AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=" << "kelp"
+                                << false << false;
+    QTest::newRow("extra field") << "%1$x" << "kelp" << false << false;
+}
+
+void TestConfigFile::passwordDigests()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, password);
+    QFETCH(bool, isDigest);
+    QFETCH(bool, matches);
+
+    const QString digest = PasswordDigest::make("kelp", 1000);
+    QVERIFY(digest.startsWith("pbkdf2-sha256$1000$"));
+    QVERIFY(PasswordDigest::make("kelp", 1000) != digest); // salted
+    if (stored.contains("%1"))
+        stored = stored.arg(digest);
+    QCOMPARE(PasswordDigest::isDigest(stored), isDigest);
+    QCOMPARE(PasswordDigest::verify(stored, password), matches);
 }
 
 void TestConfigFile::userActions_data()

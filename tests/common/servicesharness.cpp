@@ -1,5 +1,7 @@
 #include "servicesharness.h"
 
+#include "passworddigest.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QDomDocument>
@@ -47,6 +49,7 @@ QDomElement property(QDomElement &root, const QString &name)
 
 ServicesHarness::ServicesHarness(const QString &sourceDir)
 {
+    PasswordDigest::setIterations(TestDigestIterations);
     const QString from = sourceDir.isEmpty() ? QStringLiteral(JZK_SHIPPED_FILES_DIR) : sourceDir;
     m_valid = m_dir.isValid() && copyTree(from, m_dir.path());
 }

@@ -8,11 +8,14 @@
 //
 // Each harness owns a temporary copy of the data files (the shipped ones or a fixture folder)
 // and a SharedData of its own, installed as SharedData::instance() for the harness's lifetime,
-// so test cases never share files or state. Nothing in it connects anywhere.
+// so test cases never share files or state. Nothing in it connects anywhere. New password
+// digests made while a harness exists use TestDigestIterations, to keep the tests quick.
 
 #include "shareddata.h"
 
 #include <QTemporaryDir>
+
+constexpr int TestDigestIterations = 1000;
 
 // A TCP port on 127.0.0.1 that nothing listens on at the time of the call.
 quint16 freeLoopbackPort();
