@@ -1,0 +1,288 @@
+#include "debugflags.h"
+#include "logcapture.h"
+#include "servicesharness.h"
+#include "webanswer.h"
+#include "webserver.h"
+#include "webservices.h"
+
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+Q_DECLARE_METATYPE(QList<QByteArray>)
+
+namespace {
+
+// Short waits, so that requests that never complete end quickly; purges only on demand.
+WebTimings testTimings()
+{
+    WebTimings timings;
+    timings.firstBytesWaitMs = 800;
+    timings.passWaitMs = 40;
+    timings.readingPasses = 10;
+    timings.flushLimitMs = 1000;
+    timings.firstPurgeMs = 600000;
+    timings.purgeMs = 600000;
+    return timings;
+}
+
+struct Exchange
+{
+    QByteArray received;
+    bool closed = false;
+};
+
+// One client on a thread of its own: connects, sends the chunks with a pause between them and
+// reads until the server closes (or limitMs passes).
+void runClient(quint16 port, const QList<QByteArray> &chunks, int gapMs, int limitMs, Exchange &result)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(2000))
+        return;
+    for (int i = 0; i < chunks.size(); ++i) {
+        if (i > 0)
+            QThread::msleep(gapMs);
+        socket.write(chunks.at(i));
+        socket.waitForBytesWritten(1000);
+    }
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (socket.state() != QAbstractSocket::UnconnectedState && elapsed.elapsed() < limitMs) {
+        socket.waitForReadyRead(50);
+        result.received += socket.readAll();
+    }
+    result.received += socket.readAll();
+    result.closed = socket.state() == QAbstractSocket::UnconnectedState;
+}
+
+// Runs clients while this thread keeps serving the listener's events.
+QVector<Exchange> talkAll(quint16 port, const QList<QList<QByteArray>> &clients, int gapMs = 0, int limitMs = 5000)
+{
+    QVector<Exchange> results(clients.size());
+    std::atomic<int> done{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < clients.size(); ++i)
+        threads.emplace_back([&, i] {
+            runClient(port, clients.at(i), gapMs, limitMs, results[i]);
+            ++done;
+        });
+    while (done < clients.size())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    for (std::thread &thread : threads)
+        thread.join();
+    return results;
+}
+
+Exchange talk(quint16 port, const QList<QByteArray> &chunks, int gapMs = 0)
+{
+    return talkAll(port, QList<QList<QByteArray>>{chunks}, gapMs).constFirst();
+}
+
+QByteArray envelope(const char *state, const char *payload)
+{
+    return buildXmlResponse(QLatin1String(state), QLatin1String(payload));
+}
+
+} // namespace
+
+class TestWebServices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void answers_data();
+    void answers();
+    void oversizedRequestsAreLogged();
+    void traceMasksSecrets();
+    void connectionLimitCountsLiveRequests();
+    void purgeRemovesFinishedRequests();
+    void manyClientsAtOnce();
+    void stopAndDestroyWithRequestAtWork();
+
+private:
+    QByteArray get(const QByteArray &target) const;
+
+    std::unique_ptr<ServicesHarness> m_services;
+    std::unique_ptr<WebServer> m_server;
+    std::unique_ptr<WebServices> m_listener;
+    quint16 m_port = 0;
+};
+
+void TestWebServices::initTestCase()
+{
+    m_services = std::make_unique<ServicesHarness>();
+    m_port = freeLoopbackPort();
+    QVERIFY(m_services->start(m_port, freeLoopbackPort(), QStringLiteral("none")));
+    m_server = std::make_unique<WebServer>(m_services->dir(), QStringLiteral("config.xml"), true);
+    m_listener = std::make_unique<WebServices>(m_server.get(), testTimings());
+    QVERIFY(m_listener->start(m_port));
+    QVERIFY(!m_listener->start(m_port));
+}
+
+void TestWebServices::cleanupTestCase()
+{
+    m_listener.reset();
+    m_server.reset();
+    m_services.reset();
+}
+
+QByteArray TestWebServices::get(const QByteArray &target) const
+{
+    return "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(m_port) + "\r\n\r\n";
+}
+
+void TestWebServices::answers_data()
+{
+    QTest::addColumn<QList<QByteArray>>("chunks");
+    QTest::addColumn<QByteArray>("answer");
+
+    const QByteArray host = "Host: 127.0.0.1:" + QByteArray::number(m_port) + "\r\n";
+    const QByteArray none;
+    QTest::newRow("GET") << QList<QByteArray>{get("/jzks.json?sessionid=nosuchid&cat=x")}
+                         << envelope("fail", "Invalid session");
+    QTest::newRow("GET in pieces") << QList<QByteArray>{"GET /logout.aspx?sessionid=", "x HTTP/1.1\r\n", host, "\r\n"}
+                                   << envelope("ok", "");
+    QTest::newRow("form body in a later read")
+        << QList<QByteArray>{"POST /logout.aspx HTTP/1.1\r\n" + host + "Content-Length: 11\r\n\r\n", "sessionid=x"}
+        << envelope("ok", "");
+    QTest::newRow("JSON body is not a parameter")
+        << QList<QByteArray>{"POST /jzks.json?sessionid=Qm7xRt2w HTTP/1.1\r\n" + host
+                             + "Content-Length: 11\r\n\r\n{\"cat\":\"x\"}"}
+        << envelope("fail", "Invalid parameters");
+    QTest::newRow("localhost") << QList<QByteArray>{"GET /logout.aspx HTTP/1.0\r\nHost: localhost:" + QByteArray::number(m_port) + "\r\n\r\n"}
+                               << envelope("fail", "Invalid parameters");
+    QTest::newRow("foreign Host") << QList<QByteArray>{"GET /logout.aspx?sessionid=x HTTP/1.1\r\nHost: example.org:" + QByteArray::number(m_port) + "\r\n\r\n"}
+                                  << envelope("deny", "");
+    QTest::newRow("Origin") << QList<QByteArray>{"GET /logout.aspx?sessionid=x HTTP/1.1\r\n" + host + "Origin: null\r\n\r\n"}
+                            << envelope("deny", "");
+    QTest::newRow("no Host") << QList<QByteArray>{"GET /logout.aspx?sessionid=x HTTP/1.0\r\n\r\n"} << envelope("deny", "");
+    QTest::newRow("blank line never comes") << QList<QByteArray>{"GET / HTTP/1.1\r\n" + host} << none;
+    QTest::newRow("Content-Length 0") << QList<QByteArray>{"POST /logout.aspx HTTP/1.1\r\n" + host + "Content-Length: 0\r\n\r\n"} << none;
+    QTest::newRow("more body than announced")
+        << QList<QByteArray>{"POST /logout.aspx HTTP/1.1\r\n" + host + "Content-Length: 2\r\n\r\nabc"} << none;
+    QTest::newRow("empty target") << QList<QByteArray>{"GET \r\n\r\n"} << none;
+    QTest::newRow("nothing sent") << QList<QByteArray>{} << none;
+}
+
+void TestWebServices::answers()
+{
+    QFETCH(QList<QByteArray>, chunks);
+    QFETCH(QByteArray, answer);
+
+    const Exchange exchange = talk(m_port, chunks, 20);
+    QCOMPARE(exchange.received, answer);
+    QVERIFY(exchange.closed);
+}
+
+void TestWebServices::oversizedRequestsAreLogged()
+{
+    LogCapture log;
+    const QByteArray longHead = "GET /x HTTP/1.1\r\nX-Pad: " + QByteArray(17 * 1024, 'p');
+    const QByteArray bigBody = "POST /x HTTP/1.1\r\nContent-Length: 2000000\r\n\r\n";
+    const QVector<Exchange> results = talkAll(m_port, {{longHead}, {bigBody}});
+    for (const Exchange &exchange : results) {
+        QCOMPARE(exchange.received, QByteArray());
+        QVERIFY(exchange.closed);
+    }
+    QVERIFY(log.contains(QtWarningMsg, QStringLiteral("[WebRequest]: Request closed without answer: head longer than 16384 bytes")));
+    QVERIFY(log.contains(QtWarningMsg, QStringLiteral("[WebRequest]: Request closed without answer: announced body of 2000000 bytes")));
+}
+
+void TestWebServices::traceMasksSecrets()
+{
+    LogCapture log;
+    webDebug = true;
+    const Exchange exchange = talk(m_port, {get("/login.aspx?username=admin&password=quilt")});
+    webDebug = false;
+    QVERIFY(exchange.received.contains("state=\"ok\""));
+    const QString id = QString::fromLatin1(exchange.received.mid(exchange.received.indexOf("\" >") + 3, 8));
+    QVERIFY(log.contains(QtDebugMsg, QStringLiteral("[WebRequest]: WEB REQUEST: GET /login.aspx?username=admin&password=********")));
+    const QString all = log.texts().join(QLatin1Char('\n'));
+    QVERIFY(!all.contains(QLatin1String("quilt")));
+    QVERIFY(!all.contains(id));
+}
+
+void TestWebServices::connectionLimitCountsLiveRequests()
+{
+    SharedData &data = m_services->data();
+    const int limit = data.maxIncomingConnections;
+    data.maxIncomingConnections = 2;
+
+    // Two connections that send nothing hold both places until their first wait ends.
+    QVector<Exchange> idle(2);
+    std::vector<std::thread> holders;
+    for (Exchange &exchange : idle)
+        holders.emplace_back([&] { runClient(m_port, {}, 0, 5000, exchange); });
+    QTRY_COMPARE(m_listener->liveRequestCount(), 2);
+
+    const Exchange refused = talk(m_port, {get("/logout.aspx?sessionid=x")});
+    QCOMPARE(refused.received, envelope("deny", ""));
+    QVERIFY(refused.received.contains("Content-Length: 49\r\n"));
+    QVERIFY(refused.closed);
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_listener->liveRequestCount(), 0, 5000);
+    for (std::thread &holder : holders)
+        holder.join();
+    // Finished requests not purged yet no longer count.
+    QVERIFY(m_listener->requestCount() >= 2);
+    QCOMPARE(talk(m_port, {get("/logout.aspx?sessionid=x")}).received, envelope("ok", ""));
+    data.maxIncomingConnections = limit;
+}
+
+void TestWebServices::purgeRemovesFinishedRequests()
+{
+    talk(m_port, {get("/logout.aspx?sessionid=x")});
+    QTRY_COMPARE(m_listener->liveRequestCount(), 0);
+    const int before = m_listener->requestCount();
+    QVERIFY(before > 0);
+    LogCapture log;
+    QTRY_VERIFY([&] {
+        m_listener->purgeCompletedRequest();
+        return m_listener->requestCount() == 0;
+    }());
+    QVERIFY(log.texts().join('\n').contains(QLatin1String("[WebServices]: Connections: active = 0, purged = ")));
+}
+
+void TestWebServices::manyClientsAtOnce()
+{
+    QList<QList<QByteArray>> clients;
+    for (int i = 0; i < 40; ++i)
+        clients << QList<QByteArray>{get("/jzks.json?sessionid=Qm7xRt2w&cat=none" + QByteArray::number(i))};
+    const QVector<Exchange> results = talkAll(m_port, clients);
+    for (const Exchange &exchange : results)
+        QCOMPARE(exchange.received, envelope("fail", "Invalid parameters"));
+}
+
+void TestWebServices::stopAndDestroyWithRequestAtWork()
+{
+    const quint16 port = freeLoopbackPort();
+    auto listener = std::make_unique<WebServices>(m_server.get(), testTimings());
+    QVERIFY(listener->start(port));
+
+    Exchange idle;
+    std::thread holder([&] { runClient(port, {}, 0, 5000, idle); });
+    QTRY_COMPARE(listener->liveRequestCount(), 1);
+    QVERIFY(listener->stop());
+    QVERIFY(!listener->stop());
+    QTcpSocket late;
+    late.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(!late.waitForConnected(500));
+    // The running request ends within its own limits; destruction waits for it.
+    listener.reset();
+    holder.join();
+    QVERIFY(idle.closed);
+    QCOMPARE(idle.received, QByteArray());
+}
+
+QTEST_GUILESS_MAIN(TestWebServices)
+#include "tst_webservices.moc"
