@@ -101,7 +101,6 @@ void WebRequest::evtDoWork()
     delete m_socket;
     m_socket = nullptr;
 
-    m_finishedAtMs = QDateTime::currentMSecsSinceEpoch();
     m_finished = true;
     // Back to the thread that owns and deletes it, before this thread ends.
     moveToThread(m_ownerThread);
@@ -115,6 +114,9 @@ void WebRequest::flushAndClose()
     while (m_socket->bytesToWrite() > 0 && m_socket->state() == QAbstractSocket::ConnectedState
            && elapsed.elapsed() < m_timings.flushLimitMs)
         m_socket->waitForBytesWritten(50);
+    // No longer counted as a connection from here on: a client that sees the close may
+    // connect again at once and must find its place free.
+    m_finished = true;
     m_socket->close();
     qDebug("[%s]: Closing connection", TAG);
 }

@@ -24,9 +24,10 @@ public:
 
     bool start(WebServer *webServer);
     bool quit();
-    // False while the thread runs; true once the work is over (or was abandoned long ago).
+    // False while the thread runs; true once the work is over, or when the thread stopped
+    // without finishing it longer than the abandon time after the start.
     bool isPurgeable() const;
-    // True once the work is over: a finished request no longer counts as a connection.
+    // True once the answer is out and the connection closing: it no longer counts as one.
     bool isFinished() const { return m_finished; }
 
     // The answer a request gets from the server's routes, by exact path.
@@ -49,6 +50,5 @@ private:
     QTcpSocket *m_socket = nullptr;
     WebServer *m_webServer = nullptr;
     std::atomic<bool> m_finished{false};
-    std::atomic<qint64> m_finishedAtMs{0};
     qint64 m_startedAtMs = 0;
 };

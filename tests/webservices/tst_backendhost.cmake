@@ -1,0 +1,2 @@
+target_link_libraries(tst_backendhost PRIVATE jzktestsupport)
+add_dependencies(tst_backendhost backend-host boardsim)
