@@ -28,10 +28,8 @@ int attemptWait(int base, int commandCount)
 
 // --- pending request ---
 
-JZKPendingRequest::JZKPendingRequest(int deviceId, quint16 source, quint8 sequence)
-    : m_deviceId(deviceId)
-    , m_source(source)
-    , m_sequence(sequence)
+JZKPendingRequest::JZKPendingRequest(quint8 sequence)
+    : m_sequence(sequence)
 {
 }
 
@@ -248,7 +246,8 @@ std::unique_ptr<JZKPacket> JZKDriver::sendPacket(int deviceId, JZKPacket &reques
         return nullptr;
     }
     if (!request.fitsInFrame()) {
-        qCritical("[%s]: <==============> sendPacket: request too long for one frame", TAG);
+        qCritical("[%s]: <==============> sendPacket: request to device %i too long for one frame",
+                  TAG, deviceId);
         return nullptr;
     }
     const SharedData &settings = SharedData::instance();
@@ -262,7 +261,8 @@ std::unique_ptr<JZKPacket> JZKDriver::sendPacket(int deviceId, JZKPacket &reques
     const QDeadlineTimer deadline(2 * budget);
 
     if (!m_sendLock.tryLock(int(qMin<qint64>(deadline.remainingTime(), INT_MAX)))) {
-        qWarning("[%s]: <==============> sendPacket: link busy, request given up", TAG);
+        qWarning("[%s]: <==============> sendPacket: link busy, request to device %i given up", TAG,
+                 deviceId);
         return nullptr;
     }
     std::unique_lock<QMutex> sendGuard(m_sendLock, std::adopt_lock);
@@ -275,7 +275,7 @@ std::unique_ptr<JZKPacket> JZKDriver::sendPacket(int deviceId, JZKPacket &reques
         qWarning("[%s]: <==============> sendPacket with base timeout = %i", TAG, base);
 
     for (int cycle = 0; cycle < cycles && !deadline.hasExpired(); ++cycle) {
-        JZKPendingRequest pending(deviceId, request.source(), request.sequence());
+        JZKPendingRequest pending(request.sequence());
         {
             QMutexLocker locker(&m_pendingLock);
             m_pendingRequests.append(&pending);

@@ -30,7 +30,7 @@ struct JZKLinkOptions
 class JZKPendingRequest
 {
 public:
-    JZKPendingRequest(int deviceId, quint16 source, quint8 sequence);
+    explicit JZKPendingRequest(quint8 sequence);
 
     quint8 sequence() const { return m_sequence; }
     // Waits up to ms for an answer (at once when one is there); true when there is one.
@@ -43,8 +43,6 @@ public:
 private:
     QMutex m_lock;
     QWaitCondition m_answered;
-    const int m_deviceId;
-    const quint16 m_source;
     const quint8 m_sequence;
     bool m_taken = false;
     std::unique_ptr<JZKPacket> m_answer;

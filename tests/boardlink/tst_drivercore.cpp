@@ -328,7 +328,7 @@ private slots:
         // Budget of 1 x (20 + 2) + 20 ms; doubled, it runs out long before the slow one ends.
         JZKPacket quick(0x0001);
         quick.addStatusRequest(1);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("link busy, request given up"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("link busy, request to device 1 given up"));
         QVERIFY(!exchangeInThread(*rig.driver, quick, 20));
         QVERIFY(!slowThread->isFinished());
         slowThread->wait();
