@@ -1,0 +1,54 @@
+// Request assembly, parsing and the checks made on a request, fed with arbitrary bytes cut
+// into reads at the points the input's first byte chooses.
+#include "httprequest.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+// A password that was parsed never shows in the trace.
+void checkMasked(const HttpRequest &request)
+{
+    const QString trace = requestTrace(request);
+    for (auto it = request.params.cbegin(); it != request.params.cend(); ++it) {
+        const QString &value = it.value();
+        if (it.key() != QLatin1String("password") || value.isEmpty()
+            || value.count(QLatin1Char('*')) == value.size())
+            continue;
+        check(!trace.contains(QLatin1String("password=") + value));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const int step = 1 + data[0];
+    const QByteArray bytes(reinterpret_cast<const char *>(data + 1), int(size - 1));
+
+    RequestParams params;
+    parseRequestTarget(bytes, params);
+
+    HttpRequestAssembler assembler;
+    for (int at = 0; at < bytes.size() && assembler.state() == HttpRequestAssembler::Incomplete; at += step)
+        assembler.append(bytes.mid(at, step));
+
+    if (assembler.state() == HttpRequestAssembler::Complete) {
+        check(assembler.buffer().size()
+              <= HttpRequestAssembler::MaxHeadBytes + HttpRequestAssembler::MaxBodyBytes);
+        const HttpRequest request = parseHttpRequest(assembler.buffer(), assembler.body());
+        check(request.path.isNull() == request.target.isEmpty());
+        checkMasked(request);
+        refusalReason(request.head, 9000);
+    }
+    return 0;
+}
