@@ -306,8 +306,10 @@ void TestFeatures::readersNeverSeeDeletedEntries()
             if (weekly.at(i).position() != i)
                 ++broken;
         }
+        // Count and entry taken apart may straddle a refill: the entry is then whole or empty.
         const int count = users.userCount();
-        if (count > 0 && users.userAt(count - 1).state() != 170 && users.userAt(count - 1).state() != -1)
+        const int state = count > 0 ? users.userAt(count - 1).state() : 170;
+        if (state != 170 && state != -1)
             ++broken;
     }
     parser->wait();
