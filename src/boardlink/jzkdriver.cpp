@@ -52,7 +52,6 @@ void JZKPendingRequest::deliver(const JZKPacket &answer)
 std::unique_ptr<JZKPacket> JZKPendingRequest::take()
 {
     QMutexLocker locker(&m_lock);
-    m_taken = m_answer != nullptr;
     return std::move(m_answer);
 }
 

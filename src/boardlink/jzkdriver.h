@@ -44,7 +44,6 @@ private:
     QMutex m_lock;
     QWaitCondition m_answered;
     const quint8 m_sequence;
-    bool m_taken = false;
     std::unique_ptr<JZKPacket> m_answer;
 };
 
