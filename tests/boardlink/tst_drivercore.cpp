@@ -290,14 +290,28 @@ private slots:
         QCOMPARE(request.sequence() != first, mainRetries > 0);
     }
 
-    void refusedOnDriverThread()
+    void refusedWithoutSending_data()
     {
+        QTest::addColumn<bool>("onDriverThread");
+        QTest::addColumn<int>("payload");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("call on the driver's thread") << true << 2 << "refused on the driver's thread";
+        // 60 09, a length word and 252 data bytes: a command of 256 bytes.
+        QTest::newRow("request too long for one frame") << false << 252 << "too long for one frame";
+    }
+
+    void refusedWithoutSending()
+    {
+        QFETCH(bool, onDriverThread);
+        QFETCH(int, payload);
+        QFETCH(QString, message);
         Rig rig;
         QVERIFY(rig.start("net"));
         JZKPacket request(0x0001);
-        request.addStatusRequest(0);
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("refused on the driver's thread"));
-        QVERIFY(!rig.driver->sendPacket(1, request, -1));
+        request.addFileWrite(QByteArray(payload, 'x'));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(message));
+        QVERIFY(!(onDriverThread ? rig.driver->sendPacket(1, request, -1)
+                                 : exchangeInThread(*rig.driver, request)));
         QTest::qWait(30);
         QVERIFY(rig.peer.requests.isEmpty());
     }
