@@ -8,16 +8,11 @@
 
 JZKAccessMasks JZKAccessMasks::fromElement(const QDomElement &element)
 {
-    if (!element.hasAttribute(QStringLiteral("UserLevel")))
-        return JZKAccessMasks();
-    return fromText(element.attribute(QStringLiteral("UserLevel")));
-}
-
-JZKAccessMasks JZKAccessMasks::fromText(const QString &text)
-{
-    bool ok = false;
-    const uint n = text.toUInt(&ok, 16);
     JZKAccessMasks masks;
+    if (!element.hasAttribute(QStringLiteral("UserLevel")))
+        return masks;
+    bool ok = false;
+    const uint n = element.attribute(QStringLiteral("UserLevel")).toUInt(&ok, 16);
     if (ok) {
         masks.write = quint8(n >> 8);
         masks.read = quint8(n) | masks.write;

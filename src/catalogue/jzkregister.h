@@ -18,7 +18,6 @@ struct JZKAccessMasks
     quint8 write = 0xFF;
 
     static JZKAccessMasks fromElement(const QDomElement &element);
-    static JZKAccessMasks fromText(const QString &text);
 };
 
 // One board setting of a board type.
