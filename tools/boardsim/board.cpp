@@ -237,6 +237,7 @@ void Board::startMove(int target, qint64 nowMs)
     }
     const int full = target > from ? m_timings.openMs : m_timings.closeMs;
     m_moving = true;
+    m_lastMoveOpened = target > from;
     m_moveFrom = from;
     m_moveTo = target;
     m_moveStart = nowMs;
@@ -437,7 +438,7 @@ QByteArray Board::gateCommand(const QByteArray &c, qint64 nowMs)
     const int id = quint8(c.at(1));
     if (!m_type.commands.contains(id))
         return answer(0x10, BoardResult::Unsupported);
-    const bool openish = m_moving ? m_moveTo > m_moveFrom : m_position > 0;
+    const bool opening = m_moving && m_moveTo > m_moveFrom;
     switch (id) {
     case 2: case 3: case 6: case 7:
         startMove(100, nowMs);
@@ -449,8 +450,16 @@ QByteArray Board::gateCommand(const QByteArray &c, qint64 nowMs)
     case 5:
         startMove(0, nowMs);
         break;
-    case 8: case 9:
-        startMove(openish ? 0 : 100, nowMs);
+    case 8: // open-close: the other way from where the gate is or goes
+        startMove((m_moving ? opening : m_position > 0) ? 0 : 100, nowMs);
+        break;
+    case 9: // sequential: open, stop, close, stop, open, ...
+        if (m_moving)
+            stop(nowMs);
+        else if (m_gateState == GateState::Stopped)
+            startMove(m_lastMoveOpened ? 0 : 100, nowMs);
+        else
+            startMove(m_position > 0 ? 0 : 100, nowMs);
         break;
     default: // adjust, align, free, resume: taken, the gate stays
         break;

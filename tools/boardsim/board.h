@@ -130,6 +130,7 @@ private:
     int m_gateState = GateState::Closed;
     int m_position = 0;
     bool m_moving = false;
+    bool m_lastMoveOpened = false;
     int m_moveFrom = 0, m_moveTo = 0;
     qint64 m_moveStart = 0, m_moveEnd = 0;
     int m_error = 0;

@@ -29,8 +29,11 @@ static bool parseCount(const QString &text, int *count)
         return true;
     }
     bool ok = false;
-    *count = text.toInt(&ok);
-    return ok && *count >= 0;
+    const int n = text.toInt(&ok);
+    if (!ok || n < 0)
+        return false;
+    *count = n;
+    return true;
 }
 
 static bool parseOnOff(const QString &text, bool *on)
@@ -60,8 +63,11 @@ bool FaultInjector::apply(const QString &spec, QString *error)
         return false;
     };
     auto number = [&](const QString &t, int *v) {
-        *v = t.toInt(&ok);
-        return ok && *v >= 0;
+        const int n = t.toInt(&ok);
+        if (!ok || n < 0)
+            return false;
+        *v = n;
+        return true;
     };
     if (name == QLatin1String("clear") && w.size() == 1) {
         clear();
@@ -73,22 +79,25 @@ bool FaultInjector::apply(const QString &spec, QString *error)
             return bad();
         m_answers = 0;
     } else if (name == QLatin1String("drop-rate") && w.size() == 2) {
-        m_dropRate = a1.toDouble(&ok);
-        if (!ok || m_dropRate < 0 || m_dropRate > 1)
+        const double rate = a1.toDouble(&ok);
+        if (!ok || rate < 0 || rate > 1)
             return bad();
+        m_dropRate = rate;
     } else if (name == QLatin1String("seed") && w.size() == 2) {
-        m_seed = a1.toUInt(&ok);
+        const quint32 seed = a1.toUInt(&ok);
         if (!ok)
             return bad();
+        m_seed = seed;
         m_rng.seed(m_seed);
     } else if (name == QLatin1String("stale-seq") && w.size() == 2) {
         if (!parseCount(a1, &m_staleSeq))
             return bad();
     } else if (name == QLatin1String("split") && (w.size() == 2 || w.size() == 3)) {
-        if (a1 == QLatin1String("off"))
-            m_splitBytes = 0;
-        else if (!number(a1, &m_splitBytes) || (w.size() == 3 && !number(a2, &m_splitGapMs)))
+        int bytes = 0, gap = m_splitGapMs;
+        if (a1 != QLatin1String("off") && (!number(a1, &bytes) || (w.size() == 3 && !number(a2, &gap))))
             return bad();
+        m_splitBytes = bytes;
+        m_splitGapMs = gap;
     } else if (name == QLatin1String("glue") && w.size() == 2) {
         if (!parseOnOff(a1, &m_glue))
             return bad();

@@ -166,17 +166,20 @@ void Simulator::onData(QIODevice *link, const QByteArray &data)
 void Simulator::handleFrame(QIODevice *link, const QByteArray &frame)
 {
     ++m_requests;
-    const JZKPacket request(frame);
+    WireFrame::Request request;
     QString why;
-    if (!request.isValid() || !WireFrame::intact(frame, &why)) {
+    if (!WireFrame::intact(frame, &why) || !WireFrame::readRequest(frame, &request)) {
         if (why.isEmpty())
             why = QStringLiteral("unreadable frame");
+        quint16 destination = 0;
+        quint8 sequence = 0;
+        const bool known = WireFrame::header(frame, &destination, &sequence);
         qWarning("[%s]: request dropped: %s", TAG, qPrintable(why));
-        logFrame("rx", request.isValid() ? request.destination() : -1,
-                 request.isValid() ? request.sequence() : -1, frame, QStringLiteral("dropped:") + why.replace(QLatin1Char(' '), QLatin1Char('-')));
+        logFrame("rx", known ? destination : -1, known ? sequence : -1, frame,
+                 QStringLiteral("dropped:") + why.replace(QLatin1Char(' '), QLatin1Char('-')));
         return;
     }
-    const quint16 address = request.destination();
+    const quint16 address = request.destination;
     const auto board = m_boards.value(address);
     QString note;
     if (!board)
@@ -185,7 +188,7 @@ void Simulator::handleFrame(QIODevice *link, const QByteArray &frame)
         note = QStringLiteral("silent");
     else if (board->isRebooting(now()))
         note = QStringLiteral("rebooting");
-    logFrame("rx", address, request.sequence(), frame, note);
+    logFrame("rx", address, request.sequence, frame, note);
     if (!note.isEmpty()) {
         qInfo("[%s]: no answer from %s (%s)", TAG, qPrintable(ScenarioReader::addressText(address)),
               qPrintable(note));
@@ -194,18 +197,14 @@ void Simulator::handleFrame(QIODevice *link, const QByteArray &frame)
 
     Pending p;
     p.link = link;
-    p.flags = quint8((request.flag7() ? 0x80 : 0) | (request.flag6() ? 0x40 : 0) | (request.flag5() ? 0x20 : 0));
-    p.type = request.type();
-    p.host = request.source();
-    p.sequence = request.sequence();
-    for (int i = 0; i < request.commandCount(); ++i) {
-        const QByteArray command = request.CommandAt(i);
+    p.flags = quint8((request.flag7 ? 0x80 : 0) | (request.flag6 ? 0x40 : 0) | (request.flag5 ? 0x20 : 0));
+    p.type = request.type;
+    p.host = request.source;
+    p.sequence = request.sequence;
+    for (int i = 0; i < request.commands.size(); ++i) {
+        const QByteArray command = request.commands[i];
         if (m_faults.refuses(address, command)) {
-            QByteArray refused = command.left(1);
-            refused.append(char(BoardResult::Refused));
-            if (command.size() > 1 && (quint8(command.at(0)) == 0x07 || quint8(command.at(0)) == 0x08
-                                       || quint8(command.at(0)) == 0x09 || quint8(command.at(0)) == 0x60))
-                refused.append(command.at(1));
+            const QByteArray refused = refusal(command);
             qInfo("[%s]: %s refuses command 0x%02x (fault switch)", TAG,
                   qPrintable(ScenarioReader::addressText(address)), quint8(command.at(0)));
             p.answers.append(refused);
@@ -252,6 +251,25 @@ void Simulator::completePending(quint16 address, const QByteArray &answerCommand
         return;
     }
     sendAnswer(p.link, address, answerPacket(p, address));
+}
+
+// A refusal as the board words it: the opcode, 0x01, and what names the item asked for (the
+// sub-code, status number or selector; a register's id).
+QByteArray Simulator::refusal(const QByteArray &command)
+{
+    QByteArray a = command.left(1);
+    a.append(char(BoardResult::Refused));
+    switch (quint8(command.at(0))) {
+    case 0x03: case 0x07: case 0x08: case 0x09: case 0x0A: case 0x60:
+        a.append(command.mid(1, 1));
+        break;
+    case 0x20: case 0x21:
+        a.append(command.mid(1, 2));
+        break;
+    default:
+        break;
+    }
+    return a;
 }
 
 // The answer mirrors the request's header: same flags, type and sequence number, source and

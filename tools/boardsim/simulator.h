@@ -68,6 +68,7 @@ private:
     void handleFrame(QIODevice *link, const QByteArray &frame);
     void completePending(quint16 address, const QByteArray &answer);
     static JZKPacket answerPacket(const Pending &p, quint16 address);
+    static QByteArray refusal(const QByteArray &command);
     void sendAnswer(QIODevice *link, quint16 address, const JZKPacket &answer);
     void writeOut(QIODevice *link, const QByteArray &bytes, int splitBytes, int gapMs);
     void closeLink(QIODevice *link);

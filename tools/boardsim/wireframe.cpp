@@ -47,15 +47,90 @@ bool intact(const QByteArray &frame, QString *why)
     return true;
 }
 
+namespace {
+
+bool isSecret(quint8 opcode)
+{
+    return opcode == 0x07 || opcode == 0x09;
+}
+
+// Calls block(offset, length) for every command block of an unstuffed frame, as the reader
+// cuts them; stops at a zero length or a block that would reach the CRC.
+template<typename F>
+void forEachBlock(const QByteArray &plain, F block)
+{
+    if (plain.size() < JZKPacket::EmptyFrameSize)
+        return;
+    const int n = quint8(plain.at(9));
+    int start = 10;
+    while (start < 10 + n && start < plain.size()) {
+        const int length = quint8(plain.at(start));
+        if (length == 0 || start + length >= plain.size() - 3)
+            return;
+        block(start, length);
+        start += length + 1;
+    }
+}
+
+} // namespace
+
+bool header(const QByteArray &frame, quint16 *destination, quint8 *sequence)
+{
+    QByteArray plain;
+    if (!JZKPacket::unstuff(frame, &plain) || plain.size() < 8)
+        return false;
+    *destination = quint16(quint8(plain.at(5)) << 8 | quint8(plain.at(6)));
+    *sequence = quint8(plain.at(7));
+    return true;
+}
+
+bool readRequest(const QByteArray &frame, Request *request)
+{
+    QByteArray plain;
+    if (!JZKPacket::unstuff(frame, &plain) || plain.size() < JZKPacket::EmptyFrameSize)
+        return false;
+    Request r;
+    const quint8 flags = quint8(plain.at(1));
+    r.flag7 = flags & 0x80;
+    r.flag6 = flags & 0x40;
+    r.flag5 = flags & 0x20;
+    r.type = quint8(plain.at(2));
+    r.source = quint16(quint8(plain.at(3)) << 8 | quint8(plain.at(4)));
+    r.destination = quint16(quint8(plain.at(5)) << 8 | quint8(plain.at(6)));
+    r.sequence = quint8(plain.at(7));
+    forEachBlock(plain, [&](int start, int length) { r.commands.append(plain.mid(start + 1, length)); });
+    *request = r;
+    return true;
+}
+
 bool carriesSecrets(const QByteArray &frame)
 {
-    const JZKPacket p(frame);
-    for (int i = 0; i < p.commandCount(); ++i) {
-        const QByteArray c = p.CommandAt(i);
-        if (!c.isEmpty() && (quint8(c.at(0)) == 0x07 || quint8(c.at(0)) == 0x09))
-            return true;
-    }
-    return false;
+    QByteArray plain;
+    if (!JZKPacket::unstuff(frame, &plain))
+        return false;
+    bool secret = false;
+    forEachBlock(plain, [&](int start, int) { secret = secret || isSecret(quint8(plain.at(start + 1))); });
+    return secret;
+}
+
+// The unstuffed frame in hexadecimal with the payload of board-user and password commands
+// (after opcode and sub-code) and the CRC replaced by '*'.
+static QByteArray maskedHex(const QByteArray &frame)
+{
+    QByteArray plain;
+    JZKPacket::unstuff(frame, &plain);
+    QByteArray hex = plain.left(10).toHex();
+    int end = 10;
+    forEachBlock(plain, [&](int start, int length) {
+        const QByteArray block = plain.mid(start, length + 1);
+        if (isSecret(quint8(block.at(1))) && block.size() > 3)
+            hex += block.left(3).toHex() + QByteArray((block.size() - 3) * 2, '*');
+        else
+            hex += block.toHex();
+        end = start + length + 1;
+    });
+    hex += QByteArray((plain.size() - end - 1) * 2, '*');
+    return hex + QByteArray(1, char(JZKPacket::EndMarker)).toHex();
 }
 
 QString logLine(const QString &time, const QString &direction, int address, int sequence,
@@ -64,7 +139,7 @@ QString logLine(const QString &time, const QString &direction, int address, int 
     QString n = note;
     QByteArray hex = frame.toHex();
     if (carriesSecrets(frame)) {
-        hex = JZKPacket(frame).traceHex();
+        hex = maskedHex(frame);
         n = n.isEmpty() ? QStringLiteral("masked") : n + QStringLiteral(",masked");
     }
     QString line = time + QLatin1Char(' ') + direction + QLatin1Char(' ')
