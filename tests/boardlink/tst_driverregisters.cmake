@@ -1,0 +1,2 @@
+add_dependencies(tst_driverregisters boardsim)
+target_link_libraries(tst_driverregisters PRIVATE jzktestsupport)
