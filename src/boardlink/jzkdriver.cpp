@@ -36,7 +36,7 @@ JZKPendingRequest::JZKPendingRequest(quint8 sequence)
 bool JZKPendingRequest::wait(int ms)
 {
     QMutexLocker locker(&m_lock);
-    QDeadlineTimer deadline(ms);
+    QDeadlineTimer deadline(qMax(0, ms)); // a negative time would mean forever
     while (!m_answer && !deadline.hasExpired())
         m_answered.wait(&m_lock, deadline);
     return m_answer != nullptr;
@@ -253,7 +253,8 @@ std::unique_ptr<JZKPacket> JZKDriver::sendPacket(int deviceId, JZKPacket &reques
     const int retries = settings.jzkRetries;
     const int cycles = settings.jzkMainRetries;
     const bool net = m_driverType == QLatin1String("net");
-    const int base = timeout >= 0 ? timeout : net ? settings.jzkTimeoutNet : settings.jzkTimeout;
+    // A negative setting would make every wait endless.
+    const int base = qMax(0, timeout >= 0 ? timeout : net ? settings.jzkTimeoutNet : settings.jzkTimeout);
     const int wait = attemptWait(base, request.commandCount());
     const qint64 budget = qint64(cycles) * (qint64(retries) * (wait + AttemptPauseMs) + CyclePauseMs);
     // One exchange ahead of this one may use its whole budget, this one its own.

@@ -266,6 +266,17 @@ private slots:
         QCOMPARE(rig.peer.requests.size(), 4); // 2 cycles of 2 attempts, nothing more
     }
 
+    void negativeTimeoutSettingStaysBounded()
+    {
+        Rig rig(2, 1, -5);
+        rig.peer.script = [](const JZKPacket &, int) { return QList<QByteArray>(); };
+        QVERIFY(rig.start("net"));
+        JZKPacket request(0x0001);
+        request.addStatusRequest(0);
+        QVERIFY(!exchangeInThread(*rig.driver, request)); // returns instead of waiting forever
+        QVERIFY(rig.waitForRequests(2));
+    }
+
     void zeroRetrySettings_data()
     {
         QTest::addColumn<int>("retries");
