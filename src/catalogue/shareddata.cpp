@@ -10,7 +10,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QMutexLocker>
 #include <QSaveFile>
 
 #include <atomic>
@@ -254,7 +253,7 @@ bool SharedData::initialize(bool initOnlyConfigXML)
         if (!writeXmlRoot(configPath, configRoot))
             return false;
         // The writers' copy predates the added properties: read the file again on their next call.
-        QMutexLocker locker(&m_configLock);
+        std::lock_guard<std::mutex> locker(m_configLock);
         m_configLoaded = false;
         m_configDocument.clear();
     }

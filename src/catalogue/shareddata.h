@@ -8,13 +8,13 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QPair>
 #include <QSharedPointer>
 #include <QString>
 #include <QVector>
 
 #include <memory>
+#include <mutex>
 
 class JZKItem;
 class JZKStateItem;
@@ -192,7 +192,7 @@ private:
 
     QVector<bool> m_found; // found marks of the tracked properties
 
-    QMutex m_languageLock;
+    std::mutex m_languageLock; // std::mutex: seen by the thread sanitizer
     // Missing and broken files are remembered too, so they are neither reopened nor logged again.
     QMap<quint8, LanguageEntry> m_languageCache;
 
@@ -215,7 +215,7 @@ private:
     QString m_dataFileName;
     QString m_mappingFileName;
 
-    QMutex m_configLock;
+    std::mutex m_configLock;
     QFile m_configFile;
     QDomDocument m_configDocument;
     bool m_configLoaded = false;

@@ -6,7 +6,6 @@
 #include "passworddigest.h"
 #include "shareddata_xml.h"
 
-#include <QMutexLocker>
 #include <QSaveFile>
 
 static const char *TAG = "SharedData";
@@ -112,7 +111,7 @@ bool SharedData::saveConfigDocument()
 
 qint32 SharedData::updateConfigFile(quint32 action, const ConfigUser *user, const ConfigDevice *device)
 {
-    QMutexLocker locker(&m_configLock);
+    std::lock_guard<std::mutex> locker(m_configLock);
     if (!loadConfigDocument())
         return -1;
     switch (action) {
@@ -208,7 +207,7 @@ qint32 SharedData::editDevices(quint32 action, const ConfigDevice *device)
 bool SharedData::setConfigProperties(const QString &tag, const QString &name,
                                      const QMap<QString, QString> &attributes)
 {
-    QMutexLocker locker(&m_configLock);
+    std::lock_guard<std::mutex> locker(m_configLock);
     if (!loadConfigDocument())
         return false;
     for (QDomElement &e : elementsByTag(m_configDocument, tag)) {

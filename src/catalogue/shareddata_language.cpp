@@ -1,7 +1,6 @@
 #include "shareddata.h"
 
 #include <QDir>
-#include <QMutexLocker>
 
 static const char *TAG = "SharedData";
 
@@ -44,7 +43,7 @@ QString SharedData::translate(QString text, quint8 language)
 
 void SharedData::clearLanguageCache()
 {
-    QMutexLocker locker(&m_languageLock);
+    std::lock_guard<std::mutex> locker(m_languageLock);
     m_languageCache.clear();
 }
 
@@ -52,7 +51,7 @@ void SharedData::clearLanguageCache()
 // remembered as such; a broken one falls back to the table of language 0 while that is cached.
 QSharedPointer<const SharedData::LanguageTable> SharedData::languageTable(quint8 language)
 {
-    QMutexLocker locker(&m_languageLock);
+    std::lock_guard<std::mutex> locker(m_languageLock);
     auto cached = m_languageCache.constFind(language);
     if (cached == m_languageCache.constEnd()) {
         LanguageEntry entry;

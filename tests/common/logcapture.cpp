@@ -22,13 +22,13 @@ void LogCapture::handler(QtMsgType type, const QMessageLogContext &, const QStri
     LogCapture *capture = active.load();
     if (!capture)
         return;
-    QMutexLocker locker(&capture->m_lock);
+    std::lock_guard<std::mutex> locker(capture->m_lock);
     capture->m_messages.append({type, text});
 }
 
 QStringList LogCapture::texts() const
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     QStringList out;
     for (const auto &m : m_messages)
         out << m.second;
@@ -37,7 +37,7 @@ QStringList LogCapture::texts() const
 
 bool LogCapture::contains(QtMsgType type, const QString &text) const
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     return m_messages.contains({type, text});
 }
 
@@ -61,6 +61,6 @@ bool LogCapture::inOrder(const QStringList &sequence) const
 
 void LogCapture::clear()
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     m_messages.clear();
 }

@@ -8,10 +8,11 @@
 //   QVERIFY(log.contains(QtWarningMsg, "[SharedData]: Init ENDED"));
 
 #include <QList>
-#include <QMutex>
 #include <QPair>
 #include <QString>
 #include <QStringList>
+
+#include <mutex>
 
 class LogCapture
 {
@@ -32,7 +33,7 @@ public:
 private:
     static void handler(QtMsgType type, const QMessageLogContext &context, const QString &text);
 
-    mutable QMutex m_lock;
+    mutable std::mutex m_lock;
     QList<QPair<QtMsgType, QString>> m_messages;
     QtMessageHandler m_previous;
     LogCapture *m_outer;
