@@ -8,6 +8,7 @@
 #include "shareddata.h"
 
 #include <QJsonArray>
+#include <mutex>
 
 static const char *TAG = "JZKDevice";
 
@@ -222,6 +223,7 @@ void JZKDevice::appendInOutStateJSON_JZKS(QJsonObject &obj) const
         qWarning("[%s]: appendInOutStateJSON_JZKS, NULL class!", TAG);
         return;
     }
+    const std::lock_guard<std::mutex> lock(m_answerLock); // the values of one answer together
     if (c->inputCount() != 0) {
         QJsonArray inputs;
         for (int i = 0; i < c->inputCount(); ++i)

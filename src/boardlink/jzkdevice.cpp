@@ -10,7 +10,7 @@
 #include "shareddata.h"
 
 #include <QAtomicInt>
-#include <QMutexLocker>
+#include <mutex>
 
 #include <atomic>
 #include <cstring>
@@ -102,55 +102,55 @@ int JZKDevice::nextDeviceId()
 
 quint16 JZKDevice::physicalAddr() const
 {
-    QMutexLocker lock(&m_identityLock);
+    const std::lock_guard<std::mutex> lock(m_identityLock);
     return m_physicalAddr;
 }
 
 quint16 JZKDevice::logicAddr() const
 {
-    QMutexLocker lock(&m_identityLock);
+    const std::lock_guard<std::mutex> lock(m_identityLock);
     return m_logicAddr;
 }
 
 QString JZKDevice::name() const
 {
-    QMutexLocker lock(&m_identityLock);
+    const std::lock_guard<std::mutex> lock(m_identityLock);
     return m_name;
 }
 
 QString JZKDevice::videoStream() const
 {
-    QMutexLocker lock(&m_identityLock);
+    const std::lock_guard<std::mutex> lock(m_identityLock);
     return m_videoStream;
 }
 
 QString JZKDevice::type() const
 {
-    QMutexLocker lock(&m_identityLock);
+    const std::lock_guard<std::mutex> lock(m_identityLock);
     return m_type;
 }
 
 void JZKDevice::setPhysicalAddr(quint16 addr)
 {
-    QMutexLocker lock(&m_identityLock);
+    const std::lock_guard<std::mutex> lock(m_identityLock);
     m_physicalAddr = addr;
 }
 
 void JZKDevice::setLogicAddr(quint16 addr)
 {
-    QMutexLocker lock(&m_identityLock);
+    const std::lock_guard<std::mutex> lock(m_identityLock);
     m_logicAddr = addr;
 }
 
 void JZKDevice::setName(const QString &name)
 {
-    QMutexLocker lock(&m_identityLock);
+    const std::lock_guard<std::mutex> lock(m_identityLock);
     m_name = name;
 }
 
 void JZKDevice::setVideoStream(const QString &videoStream)
 {
-    QMutexLocker lock(&m_identityLock);
+    const std::lock_guard<std::mutex> lock(m_identityLock);
     m_videoStream = videoStream;
 }
 
@@ -158,12 +158,12 @@ void JZKDevice::setClass(int classId, const QString &type)
 {
     JZKClassPtr fresh = cloneFromCatalogue(classId, type);
     {
-        QMutexLocker lock(&m_identityLock);
+        const std::lock_guard<std::mutex> lock(m_identityLock);
         m_type = type;
     }
     JZKClassPtr previous;
     {
-        QMutexLocker lock(&m_classLock);
+        const std::lock_guard<std::mutex> lock(m_classLock);
         previous.swap(m_class);
         m_class = fresh;
     }
@@ -172,7 +172,7 @@ void JZKDevice::setClass(int classId, const QString &type)
 
 JZKClassPtr JZKDevice::jzkClass() const
 {
-    QMutexLocker lock(&m_classLock);
+    const std::lock_guard<std::mutex> lock(m_classLock);
     return m_class;
 }
 
@@ -460,7 +460,7 @@ quint8 JZKDevice::gateStateId() const
 {
     quint8 state;
     {
-        QMutexLocker lock(&m_statusLock);
+        const std::lock_guard<std::mutex> lock(m_statusLock);
         state = gateStateByteLocked();
     }
     return SharedData::instance().gateStateExists(state) ? state : 255;
@@ -511,13 +511,13 @@ bool JZKDevice::hasBoardInfo() const
 
 qint16 JZKDevice::firmwareMajor() const
 {
-    QMutexLocker lock(&m_statusLock);
+    const std::lock_guard<std::mutex> lock(m_statusLock);
     return m_firmwareMajor;
 }
 
 QString JZKDevice::firmwareVersionText() const
 {
-    QMutexLocker lock(&m_statusLock);
+    const std::lock_guard<std::mutex> lock(m_statusLock);
     if (m_statusLengths[eBoardInfo] <= 6)
         return QStringLiteral("0.0.0");
     const quint8 *b = m_statusData[eBoardInfo];
@@ -526,7 +526,7 @@ QString JZKDevice::firmwareVersionText() const
 
 int JZKDevice::serialNumber() const
 {
-    QMutexLocker lock(&m_statusLock);
+    const std::lock_guard<std::mutex> lock(m_statusLock);
     if (m_statusLengths[eBoardInfo] <= 3)
         return 0;
     return m_statusData[eBoardInfo][2] * 256 + m_statusData[eBoardInfo][3];
@@ -541,7 +541,7 @@ quint8 JZKDevice::statusByte(int status, int i) const
 {
     if (!validStatus(status) || i < 0)
         return 0;
-    QMutexLocker lock(&m_statusLock);
+    const std::lock_guard<std::mutex> lock(m_statusLock);
     return i < m_statusLengths[status] ? m_statusData[status][i] : 0;
 }
 
@@ -549,7 +549,7 @@ int JZKDevice::statusLength(int status) const
 {
     if (!validStatus(status))
         return 0;
-    QMutexLocker lock(&m_statusLock);
+    const std::lock_guard<std::mutex> lock(m_statusLock);
     return m_statusLengths[status];
 }
 
@@ -557,7 +557,7 @@ QByteArray JZKDevice::statusData(int status) const
 {
     if (!validStatus(status))
         return QByteArray();
-    QMutexLocker lock(&m_statusLock);
+    const std::lock_guard<std::mutex> lock(m_statusLock);
     return QByteArray(reinterpret_cast<const char *>(m_statusData[status]), m_statusLengths[status]);
 }
 
@@ -583,7 +583,7 @@ void JZKDevice::storeStatus(int status, const QByteArray &bytes, bool stamp)
 {
     if (!validStatus(status))
         return;
-    QMutexLocker lock(&m_statusLock);
+    const std::lock_guard<std::mutex> lock(m_statusLock);
     storeEntryLocked(status, bytes, stamp);
 }
 
@@ -591,13 +591,13 @@ void JZKDevice::clearStatus(int status)
 {
     if (!validStatus(status))
         return;
-    QMutexLocker lock(&m_statusLock);
+    const std::lock_guard<std::mutex> lock(m_statusLock);
     clearEntryLocked(status);
 }
 
 void JZKDevice::storeBoardInfo(const QByteArray &bytes, qint16 firmwareMajor)
 {
-    QMutexLocker lock(&m_statusLock);
+    const std::lock_guard<std::mutex> lock(m_statusLock);
     storeEntryLocked(eBoardInfo, bytes, true);
     m_firmwareMajor = firmwareMajor;
 }
@@ -606,7 +606,7 @@ void JZKDevice::stampStatus(int status)
 {
     if (!validStatus(status))
         return;
-    QMutexLocker lock(&m_statusLock);
+    const std::lock_guard<std::mutex> lock(m_statusLock);
     m_statusTimes[status] = now();
 }
 
@@ -614,13 +614,13 @@ void JZKDevice::invalidateStatus(int status)
 {
     if (!validStatus(status))
         return;
-    QMutexLocker lock(&m_statusLock);
+    const std::lock_guard<std::mutex> lock(m_statusLock);
     m_statusTimes[status] = QDateTime();
 }
 
 void JZKDevice::invalidateAllStatuses()
 {
-    QMutexLocker lock(&m_statusLock);
+    const std::lock_guard<std::mutex> lock(m_statusLock);
     for (QDateTime &t : m_statusTimes)
         t = QDateTime();
 }
@@ -628,7 +628,7 @@ void JZKDevice::invalidateAllStatuses()
 void JZKDevice::stampAllStatuses()
 {
     const QDateTime t = now();
-    QMutexLocker lock(&m_statusLock);
+    const std::lock_guard<std::mutex> lock(m_statusLock);
     for (QDateTime &time : m_statusTimes)
         time = t;
 }
@@ -637,7 +637,7 @@ void JZKDevice::setStatus(int status, const QByteArray &data)
 {
     if (!validStatus(status))
         return;
-    QMutexLocker lock(&m_statusLock);
+    const std::lock_guard<std::mutex> lock(m_statusLock);
     clearEntryLocked(status);
     if (status == eAutomation) {
         m_statusData[status][0] = data.size() > 0 ? quint8(data.at(0)) : 0;
@@ -649,7 +649,7 @@ void JZKDevice::setStatus(int status, const QByteArray &data)
 void JZKDevice::setOffline()
 {
     const QDateTime t = now();
-    QMutexLocker lock(&m_statusLock);
+    const std::lock_guard<std::mutex> lock(m_statusLock);
     clearEntryLocked(eAutomation);
     m_statusData[eAutomation][0] = 255;
     m_statusLengths[eAutomation] = 2;
@@ -663,7 +663,7 @@ bool JZKDevice::isStatusFresh(int status)
     const SharedData &sd = SharedData::instance();
     quint8 state;
     {
-        QMutexLocker lock(&m_statusLock);
+        const std::lock_guard<std::mutex> lock(m_statusLock);
         state = gateStateByteLocked();
     }
     int timeout = status == eAutomation ? sd.statusTimeout : sd.genericStatusTimeout;
@@ -677,7 +677,7 @@ bool JZKDevice::isStatusFresh(int status)
     }
 
     const QDateTime current = now();
-    QMutexLocker lock(&m_statusLock);
+    const std::lock_guard<std::mutex> lock(m_statusLock);
     const QDateTime &stamp = m_statusTimes[status];
     if (!stamp.isValid()) {
         qDebug("[%s]: Status %i NEEDS UPDATE (DATE INVALID)", TAG, status);
@@ -707,7 +707,7 @@ bool JZKDevice::markRegisterRead(int registerId)
     if (!registerById(registerId))
         return false;
     const QDateTime t = now();
-    QMutexLocker lock(&m_registerLock);
+    const std::lock_guard<std::mutex> lock(m_registerLock);
     m_registerTimes.insert(registerId, t);
     return true;
 }
@@ -718,7 +718,7 @@ bool JZKDevice::isRegisterFresh(int registerId) const
         return false;
     QDateTime stamp;
     {
-        QMutexLocker lock(&m_registerLock);
+        const std::lock_guard<std::mutex> lock(m_registerLock);
         stamp = m_registerTimes.value(registerId);
     }
     if (!stamp.isValid())
@@ -731,7 +731,7 @@ bool JZKDevice::forgetRegisterTime(int registerId)
 {
     if (!registerById(registerId))
         return false;
-    QMutexLocker lock(&m_registerLock);
+    const std::lock_guard<std::mutex> lock(m_registerLock);
     m_registerTimes.remove(registerId);
     return true;
 }
@@ -740,40 +740,40 @@ bool JZKDevice::forgetRegisterTime(int registerId)
 
 quint8 JZKDevice::currentOpMode() const
 {
-    QMutexLocker lock(&m_statusLock);
+    const std::lock_guard<std::mutex> lock(m_statusLock);
     return m_currentOpMode;
 }
 
 quint8 JZKDevice::previousOpMode() const
 {
-    QMutexLocker lock(&m_statusLock);
+    const std::lock_guard<std::mutex> lock(m_statusLock);
     return m_previousOpMode;
 }
 
 void JZKDevice::setCurrentOpMode(quint8 mode)
 {
-    QMutexLocker lock(&m_statusLock);
+    const std::lock_guard<std::mutex> lock(m_statusLock);
     m_previousOpMode = m_currentOpMode;
     m_currentOpMode = mode;
 }
 
 void JZKDevice::restoreOpMode()
 {
-    QMutexLocker lock(&m_statusLock);
+    const std::lock_guard<std::mutex> lock(m_statusLock);
     m_currentOpMode = m_previousOpMode;
     m_previousOpMode = 255;
 }
 
 void JZKDevice::applyOpModeAnswer(bool accepted, quint8 mode)
 {
-    QMutexLocker lock(&m_statusLock);
+    const std::lock_guard<std::mutex> lock(m_statusLock);
     m_currentOpMode = accepted ? mode : m_previousOpMode;
     m_previousOpMode = 255;
 }
 
 void JZKDevice::setCurrentOpModeFromRegister(quint8 mode)
 {
-    QMutexLocker lock(&m_statusLock);
+    const std::lock_guard<std::mutex> lock(m_statusLock);
     m_currentOpMode = mode;
 }
 
@@ -828,6 +828,6 @@ QString JZKDevice::gateStateIconFile() const
 
 void JZKDevice::parseCommand(const QByteArray &payload)
 {
-    QMutexLocker lock(&m_parseLock);
+    const std::lock_guard<std::mutex> lock(m_answerLock);
     JZKAnswerParser::parse(*this, payload);
 }

@@ -6,10 +6,11 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QSharedPointer>
 #include <QString>
 #include <QtGlobal>
+
+#include <mutex>
 
 class JZKClass;
 class JZKRegister;
@@ -37,9 +38,11 @@ typedef QSharedPointer<JZKClass> JZKClassPtr;
 //   classLock    - only the swap/read of the board-type pointer;
 //   identityLock - addresses, name and video stream (changed by the
 //                  automation update while others read them).
-// parseLock serialises answers of one device (parseCommand); it is taken
-// without any driver lock held and may take the leaves above and the
-// registers' own locks.
+// answerLock serialises the answers of one device (parseCommand) and guards
+// the runtime values of the board-type copy that have no lock of their own
+// (input and output bits, analog values, service status): hold it to read
+// those. It may take the leaves above, the registers' and the feature parts'
+// own locks; no driver lock is taken while it is held.
 class JZKDevice
 {
 public:
@@ -188,6 +191,7 @@ public:
 
     // Stores what one answer command carries (see jzkanswerparser.h).
     void parseCommand(const QByteArray &payload);
+    std::mutex &answerLock() const { return m_answerLock; }
 
     // JSON fragments for the web handlers (see devicejson.h).
     void appendRegistersJSON(QJsonObject &obj, quint8 language, quint8 mask) const;
@@ -217,10 +221,10 @@ private:
     void applyOpModeAnswer(bool accepted, quint8 mode);
     void setCurrentOpModeFromRegister(quint8 mode);
 
-    mutable QMutex m_classLock;
+    mutable std::mutex m_classLock;
     JZKClassPtr m_class;
     const int m_id;
-    mutable QMutex m_identityLock;
+    mutable std::mutex m_identityLock;
     quint16 m_physicalAddr;
     quint16 m_logicAddr;
     QString m_name;
@@ -229,15 +233,15 @@ private:
     QString m_type;
     QDateTime m_statusTimes[StatusCount];
     QMap<int, QDateTime> m_registerTimes;
-    mutable QMutex m_registerLock;
-    mutable QMutex m_statusLock;
+    mutable std::mutex m_registerLock;
+    mutable std::mutex m_statusLock;
     quint8 m_statusData[StatusCount][StatusDataSize];
     int m_statusLengths[StatusCount];
     quint8 m_previousOpMode;
     quint8 m_currentOpMode;
     const int m_mappedBy;
     const int m_mappedTo;
-    QMutex m_parseLock;
+    mutable std::mutex m_answerLock;
 
     Q_DISABLE_COPY(JZKDevice)
 };

@@ -4,6 +4,7 @@
 #include "jzkregister.h"
 #include "tst_device_catalogue.h"
 
+#include <QJsonObject>
 #include <QtTest>
 
 #include <atomic>
@@ -46,6 +47,7 @@ private slots:
     void gateStateAndErrorFromCatalogue();
     void copiesAreIndependent();
     void replacedClassStaysAliveForReaders();
+    void answersRaceReaders();
 
 private:
     std::unique_ptr<DeviceCatalogue> m_cat;
@@ -323,6 +325,39 @@ void TestDevice::replacedClassStaysAliveForReaders()
     reader.join();
     QCOMPARE(broken.load(), 0);
     QCOMPARE(dev->classId(), 1);
+}
+
+// One thread stores answers while another reads what they store and marks
+// the device offline: the thread-sanitizer build checks the device's locks.
+void TestDevice::answersRaceReaders()
+{
+    QScopedPointer<JZKDevice> dev(kora());
+    const QList<QByteArray> answers{
+        QByteArray::fromHex("0300010500"), QByteArray::fromHex("030010070001 2c020d0000"),
+        QByteArray::fromHex("030012" "0000010011223344"), QByteArray::fromHex("0a00ff0001019000ff0000"),
+        QByteArray::fromHex("0b0005"), QByteArray::fromHex("300002"), QByteArray::fromHex("030101")};
+    std::atomic<bool> stop(false);
+    std::thread writer([&] {
+        for (int i = 0; i < 300; ++i)
+            for (const QByteArray &a : answers)
+                dev->parseCommand(a);
+        stop = true;
+    });
+    int reads = 0;
+    while (!stop.load()) {
+        QJsonObject o;
+        dev->appendStatusJSON(18, o);
+        dev->appendInOutStateJSON_JZKS(o);
+        dev->appendPropertiesJSON_JZKS(o, 0xFF);
+        dev->appendOpModesJSON_JZKS(o, 0xFF);
+        dev->isStatusFresh(1);
+        dev->gateStateText(1);
+        dev->firmwareVersionText();
+        if (++reads % 50 == 0)
+            dev->setOffline();
+    }
+    writer.join();
+    QVERIFY(reads > 0);
 }
 
 QTEST_GUILESS_MAIN(TestDevice)
