@@ -17,8 +17,8 @@ std::atomic<int> newDigestIterations{PasswordDigest::DefaultIterations};
 
 QByteArray deriveKey(const QString &clearPassword, const QByteArray &salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, clearPassword.toUtf8(),
-                                              salt, iterations, KeyBytes);
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, clearPassword.toUtf8(), salt,
+                                              iterations, KeyBytes);
 }
 
 struct Parts
@@ -38,12 +38,13 @@ bool split(const QString &stored, Parts &parts)
     if (!ok || parts.iterations <= 0 || parts.iterations > MaxIterations)
         return false;
     const auto decoded = [](const QString &text, QByteArray &out) {
-        auto result = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        auto result =
+            QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         out = result.decoded;
         return result.decodingStatus == QByteArray::Base64DecodingStatus::Ok && !out.isEmpty();
     };
-    return decoded(fields.at(2), parts.salt) && decoded(fields.at(3), parts.key)
-        && parts.key.size() == KeyBytes;
+    return decoded(fields.at(2), parts.salt) && decoded(fields.at(3), parts.key) &&
+           parts.key.size() == KeyBytes;
 }
 
 // Compares without leaving early, so the time taken tells nothing about the stored key.

@@ -51,10 +51,22 @@ enum Tracked {
 };
 
 const char *const PropertyNames[] = {
-    "AppTitle",          "IconsPath",        "UpgradePath",       "JZKDriverType",
-    "JZKDriverSerialConfig", "JZKDriverNetConfig", "GetStatusTimeout", "GetGenericStatusTimeout",
-    "GetOfflineStatusTimeout", "GetSettingTimeout", "JZKRetries",   "JZKMainRetries",
-    "JZKTimeout",        "JZKTimeoutNet",    "MaxIncomingConnections", "WebServicePort",
+    "AppTitle",
+    "IconsPath",
+    "UpgradePath",
+    "JZKDriverType",
+    "JZKDriverSerialConfig",
+    "JZKDriverNetConfig",
+    "GetStatusTimeout",
+    "GetGenericStatusTimeout",
+    "GetOfflineStatusTimeout",
+    "GetSettingTimeout",
+    "JZKRetries",
+    "JZKMainRetries",
+    "JZKTimeout",
+    "JZKTimeoutNet",
+    "MaxIncomingConnections",
+    "WebServicePort",
 };
 
 // Defaults in the order they are applied, with their warnings and the attributes written back.
@@ -65,26 +77,41 @@ struct Default
     QList<QPair<QString, QString>> attributes;
 };
 
-const QString DefaultNetAddress = QStringLiteral("192.168.1.200");
+// The gateway board's usual address on its own private network; a setting, never a constant in use.
+const char DefaultNetAddress[] = "192.168.1.200";
 
 const QList<Default> &defaults()
 {
     static const QList<Default> table = {
         {AppTitle, "[%s]: SharedData.initialize(): set AppTitle to default", {{"Value", "JZKServices"}}},
-        {IconsPath, "[%s]: SharedData.initialize(): set IconPath to default", {{"Value", "images/zantor1/jzk/"}}},
-        {UpgradePath, "[%s]: SharedData.initialize(): set UpgradePath to default", {{"Value", "/media/writable/"}}},
+        {IconsPath,
+         "[%s]: SharedData.initialize(): set IconPath to default",
+         {{"Value", "images/zantor1/jzk/"}}},
+        {UpgradePath,
+         "[%s]: SharedData.initialize(): set UpgradePath to default",
+         {{"Value", "/media/writable/"}}},
         {StatusTimeout, "[%s]: SharedData.initialize(): set StatusTimeout to default", {{"Value", "500"}}},
-        {GenericStatusTimeout, "[%s]: SharedData.initialize(): set GenericStatusTimeout to default", {{"Value", "3000"}}},
-        {OfflineStatusTimeout, "[%s]: SharedData.initialize(): set OfflineStatusTimeout to default", {{"Value", "0"}}},
+        {GenericStatusTimeout,
+         "[%s]: SharedData.initialize(): set GenericStatusTimeout to default",
+         {{"Value", "3000"}}},
+        {OfflineStatusTimeout,
+         "[%s]: SharedData.initialize(): set OfflineStatusTimeout to default",
+         {{"Value", "0"}}},
         {SettingTimeout, "[%s]: SharedData.initialize(): set SettingTimeout to default", {{"Value", "1000"}}},
         {Retries, "[%s]: SharedData.initialize(): set JZKRetries to default", {{"Value", "2"}}},
         {MainRetries, "[%s]: SharedData.initialize(): set JZKMainRetries to default", {{"Value", "3"}}},
         {Timeout, "[%s]: SharedData.initialize(): set JZKTimeout to default", {{"Value", "200"}}},
         {TimeoutNet, "[%s]: SharedData.initialize(): set JZKTimeoutNet to default", {{"Value", "1000"}}},
-        {MaxIncomingConnections, "[%s]: SharedData.initialize(): set MaxIncomingConnections to default", {{"Value", "50"}}},
+        {MaxIncomingConnections,
+         "[%s]: SharedData.initialize(): set MaxIncomingConnections to default",
+         {{"Value", "50"}}},
         {DriverType, "[%s]: SharedData.initialize(): set JzkDriverType to default", {{"Value", "serial"}}},
-        {SerialConfig, "[%s]: SharedData.initialize(): set serialPort to default", {{"Port", "/dev/ttyAPP0"}, {"Baudrate", "38400"}}},
-        {NetConfig, "[%s]: SharedData.initialize(): set net configuration to default", {{"Address", DefaultNetAddress}, {"Port", "2000"}}},
+        {SerialConfig,
+         "[%s]: SharedData.initialize(): set serialPort to default",
+         {{"Port", "/dev/ttyAPP0"}, {"Baudrate", "38400"}}},
+        {NetConfig,
+         "[%s]: SharedData.initialize(): set net configuration to default",
+         {{"Address", DefaultNetAddress}, {"Port", "2000"}}},
     };
     return table;
 }
@@ -138,7 +165,7 @@ bool writeWhole(const QString &path, const QByteArray &bytes)
     return true;
 }
 
-template<typename T> T *findById(const QList<T *> &list, quint8 id)
+template <typename T> T *findById(const QList<T *> &list, quint8 id)
 {
     for (T *item : list)
         if (item->id() == id)
@@ -146,7 +173,7 @@ template<typename T> T *findById(const QList<T *> &list, quint8 id)
     return nullptr;
 }
 
-template<typename T> T *findByName(const QList<T *> &list, const QString &name)
+template <typename T> T *findByName(const QList<T *> &list, const QString &name)
 {
     if (name.isEmpty())
         return nullptr;
@@ -156,7 +183,7 @@ template<typename T> T *findByName(const QList<T *> &list, const QString &name)
     return nullptr;
 }
 
-template<typename T> QList<T *> itemsOf(const QDomElement &root, const QString &tag)
+template <typename T> QList<T *> itemsOf(const QDomElement &root, const QString &tag)
 {
     QList<T *> out;
     const QDomNodeList nodes = root.elementsByTagName(tag);
@@ -173,8 +200,8 @@ void SharedData::digestClearPasswords(const QDomDocument &doc)
     const QDomNodeList users = doc.elementsByTagName(QStringLiteral("User"));
     for (int i = 0; i < users.count(); ++i) {
         QDomElement user = users.at(i).toElement();
-        if (user.hasAttribute(QStringLiteral("Password"))
-            && !PasswordDigest::isDigest(user.attribute(QStringLiteral("Password"))))
+        if (user.hasAttribute(QStringLiteral("Password")) &&
+            !PasswordDigest::isDigest(user.attribute(QStringLiteral("Password"))))
             user.setAttribute(QStringLiteral("Password"),
                               PasswordDigest::make(user.attribute(QStringLiteral("Password"))));
     }
@@ -207,14 +234,38 @@ SharedData::~SharedData()
 
 // --- set-up ---
 
-void SharedData::setDir(const QString &dir) { m_dir = dir; }
-void SharedData::setConfigFileName(const QString &name) { m_configFileName = name; }
-void SharedData::setDataFileName(const QString &name) { m_dataFileName = name; }
-void SharedData::setMappingFileName(const QString &name) { m_mappingFileName = name; }
-QString SharedData::dir() const { return m_dir; }
-QString SharedData::configFileName() const { return m_configFileName; }
-QString SharedData::dataFileName() const { return m_dataFileName; }
-QString SharedData::mappingFileName() const { return m_mappingFileName; }
+void SharedData::setDir(const QString &dir)
+{
+    m_dir = dir;
+}
+void SharedData::setConfigFileName(const QString &name)
+{
+    m_configFileName = name;
+}
+void SharedData::setDataFileName(const QString &name)
+{
+    m_dataFileName = name;
+}
+void SharedData::setMappingFileName(const QString &name)
+{
+    m_mappingFileName = name;
+}
+QString SharedData::dir() const
+{
+    return m_dir;
+}
+QString SharedData::configFileName() const
+{
+    return m_configFileName;
+}
+QString SharedData::dataFileName() const
+{
+    return m_dataFileName;
+}
+QString SharedData::mappingFileName() const
+{
+    return m_mappingFileName;
+}
 
 QString SharedData::filePath(const QString &fileName) const
 {
@@ -304,10 +355,18 @@ void SharedData::applyProperty(int index, const QDomElement &property)
 {
     const QString value = property.attribute(QStringLiteral("Value"));
     switch (index) {
-    case AppTitle: m_appTitle = value; break;
-    case IconsPath: m_iconsPath = value; break;
-    case UpgradePath: m_upgradePath = value; break;
-    case DriverType: m_driverType = value; break;
+    case AppTitle:
+        m_appTitle = value;
+        break;
+    case IconsPath:
+        m_iconsPath = value;
+        break;
+    case UpgradePath:
+        m_upgradePath = value;
+        break;
+    case DriverType:
+        m_driverType = value;
+        break;
     case SerialConfig:
         m_serialPort = property.attribute(QStringLiteral("Port"));
         validInt(property.attribute(QStringLiteral("Baudrate")), m_baudRate);
@@ -316,18 +375,36 @@ void SharedData::applyProperty(int index, const QDomElement &property)
         m_netAddress = property.attribute(QStringLiteral("Address"));
         validInt(property.attribute(QStringLiteral("Port")), m_netPort);
         break;
-    case StatusTimeout: statusTimeout = value.toInt(); break;
-    case GenericStatusTimeout: genericStatusTimeout = value.toInt(); break;
+    case StatusTimeout:
+        statusTimeout = value.toInt();
+        break;
+    case GenericStatusTimeout:
+        genericStatusTimeout = value.toInt();
+        break;
     case OfflineStatusTimeout:
         offlineStatusTimeout = 0;
-        qWarning("[%s]: SharedData.initialize(): Get offline status timeout is DISABLED, setting timeout to 0.", TAG);
+        qWarning(
+            "[%s]: SharedData.initialize(): Get offline status timeout is DISABLED, setting timeout to 0.",
+            TAG);
         break;
-    case SettingTimeout: settingTimeout = value.toInt(); break;
-    case Retries: jzkRetries = static_cast<quint8>(value.toInt()); break;
-    case MainRetries: jzkMainRetries = static_cast<quint8>(value.toInt()); break;
-    case Timeout: jzkTimeout = value.toInt(); break;
-    case TimeoutNet: jzkTimeoutNet = value.toInt(); break;
-    case MaxIncomingConnections: maxIncomingConnections = value.toInt(); break;
+    case SettingTimeout:
+        settingTimeout = value.toInt();
+        break;
+    case Retries:
+        jzkRetries = static_cast<quint8>(value.toInt());
+        break;
+    case MainRetries:
+        jzkMainRetries = static_cast<quint8>(value.toInt());
+        break;
+    case Timeout:
+        jzkTimeout = value.toInt();
+        break;
+    case TimeoutNet:
+        jzkTimeoutNet = value.toInt();
+        break;
+    case MaxIncomingConnections:
+        maxIncomingConnections = value.toInt();
+        break;
     case WebServicePort:
         validInt(value, m_webServicePort);
         qDebug("[%s]: Web service port: %d", TAG, m_webServicePort);
@@ -352,7 +429,8 @@ void SharedData::fillFromCatalogue(const QDomElement &configRoot)
             if (row.property == SerialConfig) {
                 added.setAttribute(QStringLiteral("Port"), source.attribute(QStringLiteral("Value")));
                 if (source.hasAttribute(QStringLiteral("Baudrate")))
-                    added.setAttribute(QStringLiteral("Baudrate"), source.attribute(QStringLiteral("Baudrate")));
+                    added.setAttribute(QStringLiteral("Baudrate"),
+                                       source.attribute(QStringLiteral("Baudrate")));
             } else {
                 added.setAttribute(QStringLiteral("Value"), source.attribute(QStringLiteral("Value")));
             }
@@ -377,7 +455,9 @@ void SharedData::fillDefaults(const QDomElement &configRoot)
             added.setAttribute(attribute.first, attribute.second);
         if (entry.property == OfflineStatusTimeout) {
             offlineStatusTimeout = 0;
-            qWarning("[%s]: SharedData.initialize(): Get offline status timeout is DISABLED, setting default timeout to 0.", TAG);
+            qWarning("[%s]: SharedData.initialize(): Get offline status timeout is DISABLED, setting default "
+                     "timeout to 0.",
+                     TAG);
             m_found[OfflineStatusTimeout] = true;
         } else {
             applyProperty(entry.property, added);
@@ -431,19 +511,58 @@ void SharedData::loadCatalogue()
     }
 }
 
-bool SharedData::gateCommandExists(quint8 id) const { return findById(m_commandList, id); }
-JZKItem *SharedData::command(quint8 id) const { return findById(m_commandList, id); }
-JZKItem *SharedData::commandByName(const QString &name) const { return findByName(m_commandList, name); }
-bool SharedData::opModeExists(quint8 id) const { return findById(m_opModeList, id); }
-JZKItem *SharedData::opMode(quint8 id) const { return findById(m_opModeList, id); }
-JZKItem *SharedData::opModeByName(const QString &name) const { return findByName(m_opModeList, name); }
-bool SharedData::gateStateExists(quint8 id) const { return findById(m_gateStateList, id); }
-JZKStateItem *SharedData::gateState(quint8 id) const { return findById(m_gateStateList, id); }
-JZKStateItem *SharedData::gateStateByName(const QString &name) const { return findByName(m_gateStateList, name); }
-JZKStateItem *SharedData::gateError(quint8 id) const { return findById(m_gateErrorList, id); }
-bool SharedData::languageExists(quint8 id) const { return findById(m_languageList, id); }
-JZKItem *SharedData::language(quint8 id) const { return findById(m_languageList, id); }
-JZKItem *SharedData::languageByCode(const QString &code) const { return findByName(m_languageList, code); }
+bool SharedData::gateCommandExists(quint8 id) const
+{
+    return findById(m_commandList, id);
+}
+JZKItem *SharedData::command(quint8 id) const
+{
+    return findById(m_commandList, id);
+}
+JZKItem *SharedData::commandByName(const QString &name) const
+{
+    return findByName(m_commandList, name);
+}
+bool SharedData::opModeExists(quint8 id) const
+{
+    return findById(m_opModeList, id);
+}
+JZKItem *SharedData::opMode(quint8 id) const
+{
+    return findById(m_opModeList, id);
+}
+JZKItem *SharedData::opModeByName(const QString &name) const
+{
+    return findByName(m_opModeList, name);
+}
+bool SharedData::gateStateExists(quint8 id) const
+{
+    return findById(m_gateStateList, id);
+}
+JZKStateItem *SharedData::gateState(quint8 id) const
+{
+    return findById(m_gateStateList, id);
+}
+JZKStateItem *SharedData::gateStateByName(const QString &name) const
+{
+    return findByName(m_gateStateList, name);
+}
+JZKStateItem *SharedData::gateError(quint8 id) const
+{
+    return findById(m_gateErrorList, id);
+}
+bool SharedData::languageExists(quint8 id) const
+{
+    return findById(m_languageList, id);
+}
+JZKItem *SharedData::language(quint8 id) const
+{
+    return findById(m_languageList, id);
+}
+JZKItem *SharedData::languageByCode(const QString &code) const
+{
+    return findByName(m_languageList, code);
+}
 
 QString SharedData::languageCode(quint8 id) const
 {
@@ -451,9 +570,18 @@ QString SharedData::languageCode(quint8 id) const
     return item ? item->name() : QString();
 }
 
-QList<JZKItem *> SharedData::commands() const { return m_commandList; }
-QList<JZKItem *> SharedData::opModes() const { return m_opModeList; }
-QList<JZKStateItem *> SharedData::gateStates() const { return m_gateStateList; }
+QList<JZKItem *> SharedData::commands() const
+{
+    return m_commandList;
+}
+QList<JZKItem *> SharedData::opModes() const
+{
+    return m_opModeList;
+}
+QList<JZKStateItem *> SharedData::gateStates() const
+{
+    return m_gateStateList;
+}
 
 JZKClass *SharedData::cloneClass(int id, const QString &name) const
 {
@@ -473,7 +601,8 @@ QDomElement SharedData::controlItemElement(int id) const
         if (group.tagName() != QLatin1String("ControlItems"))
             continue;
         for (QDomElement item = group.firstChildElement(); !item.isNull(); item = item.nextSiblingElement())
-            if (item.tagName() == QLatin1String("ControlItem") && item.attribute(QStringLiteral("Id")).toInt() == id)
+            if (item.tagName() == QLatin1String("ControlItem") &&
+                item.attribute(QStringLiteral("Id")).toInt() == id)
                 return item;
     }
     return QDomElement();
@@ -488,26 +617,77 @@ QList<QDomElement> SharedData::controlItemElements() const
     return out;
 }
 
-CommandMap *SharedData::commandMap(int id) const { return m_mapping->commandMap(id); }
-GateStateMap *SharedData::gateStateMap(int id) const { return m_mapping->gateStateMap(id); }
-RegisterMap *SharedData::registerMap(int id) const { return m_mapping->registerMap(id); }
+CommandMap *SharedData::commandMap(int id) const
+{
+    return m_mapping->commandMap(id);
+}
+GateStateMap *SharedData::gateStateMap(int id) const
+{
+    return m_mapping->gateStateMap(id);
+}
+RegisterMap *SharedData::registerMap(int id) const
+{
+    return m_mapping->registerMap(id);
+}
 
 // --- settings ---
 
-QString SharedData::appTitle() const { return m_appTitle; }
-QString SharedData::iconsPath() const { return m_iconsPath; }
-QString SharedData::upgradePath() const { return m_upgradePath; }
-QString SharedData::driverType() const { return m_driverType; }
-QString SharedData::serialPort() const { return m_serialPort; }
-int SharedData::baudRate() const { return m_baudRate; }
-QString SharedData::netAddress() const { return m_netAddress; }
-int SharedData::netPort() const { return m_netPort; }
-int SharedData::webServicePort() const { return m_webServicePort; }
-void SharedData::setSerialPort(const QString &port) { m_serialPort = port; }
-void SharedData::setDriverType(const QString &type) { m_driverType = type; }
-void SharedData::setNetAddress(const QString &address) { m_netAddress = address; }
-void SharedData::setNetPort(int port) { m_netPort = port; }
-void SharedData::setUpgradePath(const QString &path) { m_upgradePath = path; }
+QString SharedData::appTitle() const
+{
+    return m_appTitle;
+}
+QString SharedData::iconsPath() const
+{
+    return m_iconsPath;
+}
+QString SharedData::upgradePath() const
+{
+    return m_upgradePath;
+}
+QString SharedData::driverType() const
+{
+    return m_driverType;
+}
+QString SharedData::serialPort() const
+{
+    return m_serialPort;
+}
+int SharedData::baudRate() const
+{
+    return m_baudRate;
+}
+QString SharedData::netAddress() const
+{
+    return m_netAddress;
+}
+int SharedData::netPort() const
+{
+    return m_netPort;
+}
+int SharedData::webServicePort() const
+{
+    return m_webServicePort;
+}
+void SharedData::setSerialPort(const QString &port)
+{
+    m_serialPort = port;
+}
+void SharedData::setDriverType(const QString &type)
+{
+    m_driverType = type;
+}
+void SharedData::setNetAddress(const QString &address)
+{
+    m_netAddress = address;
+}
+void SharedData::setNetPort(int port)
+{
+    m_netPort = port;
+}
+void SharedData::setUpgradePath(const QString &path)
+{
+    m_upgradePath = path;
+}
 
 // --- version and files ---
 
@@ -562,5 +742,6 @@ bool SharedData::readXmlRoot(const QString &path, QDomElement &root)
 
 bool SharedData::writeXmlRoot(const QString &path, const QDomElement &root)
 {
-    return writeWhole(path, QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + xmlText(root));
+    return writeWhole(path,
+                      QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + xmlText(root));
 }

@@ -193,8 +193,8 @@ qint32 SharedData::editDevices(quint32 action, const ConfigDevice *device)
         if (element.isNull())
             return -1;
         for (const QDomElement &e : devices)
-            if (intAttribute(e, "Id") != device->id && intAttribute(e, "Class") == device->classId
-                && intAttribute(e, "LogicAddr") == logic)
+            if (intAttribute(e, "Id") != device->id && intAttribute(e, "Class") == device->classId &&
+                intAttribute(e, "LogicAddr") == logic)
                 return -1;
     }
     element.setAttribute(QStringLiteral("Class"), device->classId);

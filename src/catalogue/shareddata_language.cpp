@@ -55,8 +55,8 @@ QSharedPointer<const SharedData::LanguageTable> SharedData::languageTable(quint8
     auto cached = m_languageCache.constFind(language);
     if (cached == m_languageCache.constEnd()) {
         LanguageEntry entry;
-        const QString path =
-            QDir::toNativeSeparators(m_dir + QStringLiteral("/lang_") + languageCode(language) + QStringLiteral(".xml"));
+        const QString path = QDir::toNativeSeparators(m_dir + QStringLiteral("/lang_") +
+                                                      languageCode(language) + QStringLiteral(".xml"));
         QFile file(path);
         QDomDocument doc;
         if (!file.open(QIODevice::ReadOnly)) {

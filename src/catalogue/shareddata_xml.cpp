@@ -11,14 +11,29 @@ QString escaped(const QString &text, bool attribute)
     out.reserve(text.size());
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += attribute ? QLatin1String("&quot;") : QLatin1String("\""); break;
-        case '\n': out += attribute ? QLatin1String("&#xa;") : QLatin1String("\n"); break;
-        case '\r': out += QLatin1String("&#xd;"); break;
-        case '\t': out += attribute ? QLatin1String("&#x9;") : QLatin1String("\t"); break;
-        default: out += c;
+        case '&':
+            out += QLatin1String("&amp;");
+            break;
+        case '<':
+            out += QLatin1String("&lt;");
+            break;
+        case '>':
+            out += QLatin1String("&gt;");
+            break;
+        case '"':
+            out += attribute ? QLatin1String("&quot;") : QLatin1String("\"");
+            break;
+        case '\n':
+            out += attribute ? QLatin1String("&#xa;") : QLatin1String("\n");
+            break;
+        case '\r':
+            out += QLatin1String("&#xd;");
+            break;
+        case '\t':
+            out += attribute ? QLatin1String("&#x9;") : QLatin1String("\t");
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -48,8 +63,8 @@ QString attributesText(const QDomElement &element)
     names.sort();
     QString out;
     for (const QString &name : qAsConst(names))
-        out += QLatin1Char(' ') + name + QLatin1String("=\"") + escaped(element.attribute(name), true)
-               + QLatin1Char('"');
+        out += QLatin1Char(' ') + name + QLatin1String("=\"") + escaped(element.attribute(name), true) +
+               QLatin1Char('"');
     return out;
 }
 
@@ -79,7 +94,8 @@ void write(QString &out, const QDomNode &top)
             childDepth = frame.depth;
             break;
         case QDomNode::ElementNode: {
-            const QString head = indent + QLatin1Char('<') + node.nodeName() + attributesText(node.toElement());
+            const QString head =
+                indent + QLatin1Char('<') + node.nodeName() + attributesText(node.toElement());
             if (!node.hasChildNodes()) {
                 out += head + QLatin1String("/>\n");
                 continue;
@@ -99,8 +115,8 @@ void write(QString &out, const QDomNode &top)
             out += indent + QLatin1String("<!--") + node.nodeValue() + QLatin1String("-->\n");
             continue;
         case QDomNode::ProcessingInstructionNode:
-            out += indent + QLatin1String("<?") + node.nodeName() + QLatin1Char(' ') + node.nodeValue()
-                   + QLatin1String("?>\n");
+            out += indent + QLatin1String("<?") + node.nodeName() + QLatin1Char(' ') + node.nodeValue() +
+                   QLatin1String("?>\n");
             continue;
         case QDomNode::TextNode:
         case QDomNode::CDATASectionNode:

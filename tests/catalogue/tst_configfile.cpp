@@ -61,7 +61,8 @@ QList<QDomElement> elements(const QString &path, const QString &tag)
     return out;
 }
 
-QDomElement elementWith(const QString &path, const QString &tag, const QString &attribute, const QString &value)
+QDomElement elementWith(const QString &path, const QString &tag, const QString &attribute,
+                        const QString &value)
 {
     for (const QDomElement &e : elements(path, tag))
         if (e.attribute(attribute) == value)
@@ -160,39 +161,57 @@ void TestConfigFile::propertyValues_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("retries keep 8 bits") << "JZKRetries" << QByteArray("<Property Name=\"JZKRetries\" Value=\"258\"/>")
-                                         << "jzkRetries" << "2";
-    QTest::newRow("main retries keep 8 bits") << "JZKMainRetries"
-                                              << QByteArray("<Property Name=\"JZKMainRetries\" Value=\"259\"/>")
-                                              << "jzkMainRetries" << "3";
-    QTest::newRow("timeout not a number") << "JZKTimeout" << QByteArray("<Property Name=\"JZKTimeout\" Value=\"fast\"/>")
-                                          << "jzkTimeout" << "0";
+    QTest::newRow("retries keep 8 bits")
+        << "JZKRetries" << QByteArray("<Property Name=\"JZKRetries\" Value=\"258\"/>") << "jzkRetries"
+        << "2";
+    QTest::newRow("main retries keep 8 bits")
+        << "JZKMainRetries" << QByteArray("<Property Name=\"JZKMainRetries\" Value=\"259\"/>")
+        << "jzkMainRetries"
+        << "3";
+    QTest::newRow("timeout not a number")
+        << "JZKTimeout" << QByteArray("<Property Name=\"JZKTimeout\" Value=\"fast\"/>") << "jzkTimeout"
+        << "0";
     QTest::newRow("serial port without baud rate")
         << "JZKDriverSerialConfig" << QByteArray("<Property Name=\"JZKDriverSerialConfig\" Port=\"COM7\"/>")
-        << "baudRate" << "0";
+        << "baudRate"
+        << "0";
     QTest::newRow("serial port text")
         << "JZKDriverSerialConfig" << QByteArray("<Property Name=\"JZKDriverSerialConfig\" Port=\"COM7\"/>")
-        << "serialPort" << "COM7";
+        << "serialPort"
+        << "COM7";
     QTest::newRow("serial baud rate not a number")
         << "JZKDriverSerialConfig"
-        << QByteArray("<Property Name=\"JZKDriverSerialConfig\" Port=\"COM7\" Baudrate=\"fast\"/>") << "baudRate" << "0";
+        << QByteArray("<Property Name=\"JZKDriverSerialConfig\" Port=\"COM7\" Baudrate=\"fast\"/>")
+        << "baudRate"
+        << "0";
     QTest::newRow("net port not a number")
-        << "JZKDriverNetConfig" << QByteArray("<Property Name=\"JZKDriverNetConfig\" Address=\"127.0.0.2\" Port=\"x\"/>")
-        << "netPort" << "0";
+        << "JZKDriverNetConfig"
+        << QByteArray("<Property Name=\"JZKDriverNetConfig\" Address=\"127.0.0.2\" Port=\"x\"/>") << "netPort"
+        << "0";
     QTest::newRow("net address") << "JZKDriverNetConfig"
-                                 << QByteArray("<Property Name=\"JZKDriverNetConfig\" Address=\"127.0.0.2\"/>")
-                                 << "netAddress" << "127.0.0.2";
-    QTest::newRow("offline timeout ignored") << "GetOfflineStatusTimeout"
-                                             << QByteArray("<Property Name=\"GetOfflineStatusTimeout\" Value=\"20000\"/>")
-                                             << "offlineStatusTimeout" << "0";
+                                 << QByteArray(
+                                        "<Property Name=\"JZKDriverNetConfig\" Address=\"127.0.0.2\"/>")
+                                 << "netAddress"
+                                 << "127.0.0.2";
+    QTest::newRow("offline timeout ignored")
+        << "GetOfflineStatusTimeout"
+        << QByteArray("<Property Name=\"GetOfflineStatusTimeout\" Value=\"20000\"/>")
+        << "offlineStatusTimeout"
+        << "0";
     QTest::newRow("later element wins")
-        << "AppTitle" << QByteArray("<Property Name=\"AppTitle\" Value=\"one\"/><Property Name=\"AppTitle\" Value=\"two\"/>")
-        << "appTitle" << "two";
-    QTest::newRow("web port") << "WebServicePort" << QByteArray("<Property Name=\"WebServicePort\" Value=\"9300\"/>")
-                              << "webServicePort" << "9300";
-    QTest::newRow("web port not a number") << "WebServicePort"
-                                           << QByteArray("<Property Name=\"WebServicePort\" Value=\"\"/>")
-                                           << "webServicePort" << "9000";
+        << "AppTitle"
+        << QByteArray(
+               "<Property Name=\"AppTitle\" Value=\"one\"/><Property Name=\"AppTitle\" Value=\"two\"/>")
+        << "appTitle"
+        << "two";
+    QTest::newRow("web port") << "WebServicePort"
+                              << QByteArray("<Property Name=\"WebServicePort\" Value=\"9300\"/>")
+                              << "webServicePort"
+                              << "9300";
+    QTest::newRow("web port not a number")
+        << "WebServicePort" << QByteArray("<Property Name=\"WebServicePort\" Value=\"\"/>")
+        << "webServicePort"
+        << "9000";
 }
 
 void TestConfigFile::propertyValues()
@@ -207,9 +226,10 @@ void TestConfigFile::propertyValues()
     LogCapture log;
     QVERIFY(services.initialize(true));
     QCOMPARE(setting(services.data(), field), expected);
-    QCOMPARE(log.count("[SharedData]: SharedData.initialize(): Get offline status timeout is DISABLED, setting "
-                       "timeout to 0."),
-             1);
+    QCOMPARE(
+        log.count("[SharedData]: SharedData.initialize(): Get offline status timeout is DISABLED, setting "
+                  "timeout to 0."),
+        1);
 }
 
 void TestConfigFile::defaults_data()
@@ -221,42 +241,52 @@ void TestConfigFile::defaults_data()
     QTest::addColumn<QByteArray>("appended");
 
     const QString w = "[SharedData]: SharedData.initialize(): set %1 to default";
-    QTest::newRow("AppTitle") << "AppTitle" << w.arg("AppTitle") << "appTitle" << "JZKServices"
+    QTest::newRow("AppTitle") << "AppTitle" << w.arg("AppTitle") << "appTitle"
+                              << "JZKServices"
                               << QByteArray("<Property Name=\"AppTitle\" Value=\"JZKServices\"/>");
-    QTest::newRow("IconsPath") << "IconsPath" << w.arg("IconPath") << "iconsPath" << "images/zantor1/jzk/"
+    QTest::newRow("IconsPath") << "IconsPath" << w.arg("IconPath") << "iconsPath"
+                               << "images/zantor1/jzk/"
                                << QByteArray("<Property Name=\"IconsPath\" Value=\"images/zantor1/jzk/\"/>");
-    QTest::newRow("UpgradePath") << "UpgradePath" << w.arg("UpgradePath") << "upgradePath" << "/media/writable/"
+    QTest::newRow("UpgradePath") << "UpgradePath" << w.arg("UpgradePath") << "upgradePath"
+                                 << "/media/writable/"
                                  << QByteArray("<Property Name=\"UpgradePath\" Value=\"/media/writable/\"/>");
-    QTest::newRow("GetStatusTimeout") << "GetStatusTimeout" << w.arg("StatusTimeout") << "statusTimeout" << "500"
-                                      << QByteArray("<Property Name=\"GetStatusTimeout\" Value=\"500\"/>");
+    QTest::newRow("GetStatusTimeout")
+        << "GetStatusTimeout" << w.arg("StatusTimeout") << "statusTimeout"
+        << "500" << QByteArray("<Property Name=\"GetStatusTimeout\" Value=\"500\"/>");
     QTest::newRow("GetGenericStatusTimeout")
-        << "GetGenericStatusTimeout" << w.arg("GenericStatusTimeout") << "genericStatusTimeout" << "3000"
-        << QByteArray("<Property Name=\"GetGenericStatusTimeout\" Value=\"3000\"/>");
+        << "GetGenericStatusTimeout" << w.arg("GenericStatusTimeout") << "genericStatusTimeout"
+        << "3000" << QByteArray("<Property Name=\"GetGenericStatusTimeout\" Value=\"3000\"/>");
     QTest::newRow("GetOfflineStatusTimeout")
-        << "GetOfflineStatusTimeout" << w.arg("OfflineStatusTimeout") << "offlineStatusTimeout" << "0"
-        << QByteArray("<Property Name=\"GetOfflineStatusTimeout\" Value=\"0\"/>");
-    QTest::newRow("GetSettingTimeout") << "GetSettingTimeout" << w.arg("SettingTimeout") << "settingTimeout" << "1000"
-                                       << QByteArray("<Property Name=\"GetSettingTimeout\" Value=\"1000\"/>");
-    QTest::newRow("JZKRetries") << "JZKRetries" << w.arg("JZKRetries") << "jzkRetries" << "2"
-                                << QByteArray("<Property Name=\"JZKRetries\" Value=\"2\"/>");
-    QTest::newRow("JZKMainRetries") << "JZKMainRetries" << w.arg("JZKMainRetries") << "jzkMainRetries" << "3"
-                                    << QByteArray("<Property Name=\"JZKMainRetries\" Value=\"3\"/>");
-    QTest::newRow("JZKTimeout") << "JZKTimeout" << w.arg("JZKTimeout") << "jzkTimeout" << "200"
-                                << QByteArray("<Property Name=\"JZKTimeout\" Value=\"200\"/>");
-    QTest::newRow("JZKTimeoutNet") << "JZKTimeoutNet" << w.arg("JZKTimeoutNet") << "jzkTimeoutNet" << "1000"
+        << "GetOfflineStatusTimeout" << w.arg("OfflineStatusTimeout") << "offlineStatusTimeout"
+        << "0" << QByteArray("<Property Name=\"GetOfflineStatusTimeout\" Value=\"0\"/>");
+    QTest::newRow("GetSettingTimeout")
+        << "GetSettingTimeout" << w.arg("SettingTimeout") << "settingTimeout"
+        << "1000" << QByteArray("<Property Name=\"GetSettingTimeout\" Value=\"1000\"/>");
+    QTest::newRow("JZKRetries") << "JZKRetries" << w.arg("JZKRetries") << "jzkRetries"
+                                << "2" << QByteArray("<Property Name=\"JZKRetries\" Value=\"2\"/>");
+    QTest::newRow("JZKMainRetries") << "JZKMainRetries" << w.arg("JZKMainRetries") << "jzkMainRetries"
+                                    << "3" << QByteArray("<Property Name=\"JZKMainRetries\" Value=\"3\"/>");
+    QTest::newRow("JZKTimeout") << "JZKTimeout" << w.arg("JZKTimeout") << "jzkTimeout"
+                                << "200" << QByteArray("<Property Name=\"JZKTimeout\" Value=\"200\"/>");
+    QTest::newRow("JZKTimeoutNet") << "JZKTimeoutNet" << w.arg("JZKTimeoutNet") << "jzkTimeoutNet"
+                                   << "1000"
                                    << QByteArray("<Property Name=\"JZKTimeoutNet\" Value=\"1000\"/>");
     QTest::newRow("MaxIncomingConnections")
-        << "MaxIncomingConnections" << w.arg("MaxIncomingConnections") << "maxIncomingConnections" << "50"
-        << QByteArray("<Property Name=\"MaxIncomingConnections\" Value=\"50\"/>");
-    QTest::newRow("JZKDriverType") << "JZKDriverType" << w.arg("JzkDriverType") << "driverType" << "serial"
+        << "MaxIncomingConnections" << w.arg("MaxIncomingConnections") << "maxIncomingConnections"
+        << "50" << QByteArray("<Property Name=\"MaxIncomingConnections\" Value=\"50\"/>");
+    QTest::newRow("JZKDriverType") << "JZKDriverType" << w.arg("JzkDriverType") << "driverType"
+                                   << "serial"
                                    << QByteArray("<Property Name=\"JZKDriverType\" Value=\"serial\"/>");
-    QTest::newRow("serial port") << "JZKDriverSerialConfig" << w.arg("serialPort") << "serialPort" << "/dev/ttyAPP0"
+    QTest::newRow("serial port") << "JZKDriverSerialConfig" << w.arg("serialPort") << "serialPort"
+                                 << "/dev/ttyAPP0"
                                  << QByteArray("<Property Baudrate=\"38400\" Name=\"JZKDriverSerialConfig\" "
                                                "Port=\"/dev/ttyAPP0\"/>");
-    QTest::newRow("serial baud rate") << "JZKDriverSerialConfig" << w.arg("serialPort") << "baudRate" << "38400"
-                                      << QByteArray("Name=\"JZKDriverSerialConfig\"");
-    QTest::newRow("net port") << "JZKDriverNetConfig" << "[SharedData]: SharedData.initialize(): set net configuration to default"
-                              << "netPort" << "2000" << QByteArray("Name=\"JZKDriverNetConfig\" Port=\"2000\"/>");
+    QTest::newRow("serial baud rate") << "JZKDriverSerialConfig" << w.arg("serialPort") << "baudRate"
+                                      << "38400" << QByteArray("Name=\"JZKDriverSerialConfig\"");
+    QTest::newRow("net port") << "JZKDriverNetConfig"
+                              << "[SharedData]: SharedData.initialize(): set net configuration to default"
+                              << "netPort"
+                              << "2000" << QByteArray("Name=\"JZKDriverNetConfig\" Port=\"2000\"/>");
 }
 
 void TestConfigFile::defaults()
@@ -277,9 +307,11 @@ void TestConfigFile::defaults()
     QVERIFY2(file.contains(appended), file.constData());
     QCOMPARE(file.count("Name=\"" + property.toUtf8() + "\""), 1);
     const bool offline = property == "GetOfflineStatusTimeout";
-    QCOMPARE(log.count("[SharedData]: SharedData.initialize(): Get offline status timeout is DISABLED, setting default "
-                       "timeout to 0."),
-             offline ? 1 : 0);
+    QCOMPARE(
+        log.count(
+            "[SharedData]: SharedData.initialize(): Get offline status timeout is DISABLED, setting default "
+            "timeout to 0."),
+        offline ? 1 : 0);
     // every other property came from the file, not from its default
     QCOMPARE(log.texts().filter(QRegularExpression("to default$")).size(), 1);
 }
@@ -289,32 +321,34 @@ void TestConfigFile::defaults()
 void TestConfigFile::defaultsWrittenBack()
 {
     ServicesHarness services(Fixture);
-    writeAll(services.path("config.xml"), "\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-8'?>\n<!-- outside -->\n"
-                                          "<JZKServices Version=\"1.0.4\"><Properties><!-- kept --></Properties>"
-                                          "</JZKServices>\n");
+    writeAll(services.path("config.xml"),
+             "\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-8'?>\n<!-- outside -->\n"
+             "<JZKServices Version=\"1.0.4\"><Properties><!-- kept --></Properties>"
+             "</JZKServices>\n");
     QVERIFY(services.initialize(false));
-    QCOMPARE(readAll(services.path("config.xml")),
-             QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                        "<JZKServices Version=\"1.0.4\">\n"
-                        " <Properties>\n"
-                        "  <!-- kept -->\n"
-                        "  <Property Name=\"AppTitle\" Value=\"JZKServices\"/>\n"
-                        "  <Property Name=\"IconsPath\" Value=\"images/zantor1/jzk/\"/>\n"
-                        "  <Property Name=\"UpgradePath\" Value=\"/media/writable/\"/>\n"
-                        "  <Property Name=\"GetStatusTimeout\" Value=\"500\"/>\n"
-                        "  <Property Name=\"GetGenericStatusTimeout\" Value=\"3000\"/>\n"
-                        "  <Property Name=\"GetOfflineStatusTimeout\" Value=\"0\"/>\n"
-                        "  <Property Name=\"GetSettingTimeout\" Value=\"1000\"/>\n"
-                        "  <Property Name=\"JZKRetries\" Value=\"2\"/>\n"
-                        "  <Property Name=\"JZKMainRetries\" Value=\"3\"/>\n"
-                        "  <Property Name=\"JZKTimeout\" Value=\"200\"/>\n"
-                        "  <Property Name=\"JZKTimeoutNet\" Value=\"1000\"/>\n"
-                        "  <Property Name=\"MaxIncomingConnections\" Value=\"50\"/>\n"
-                        "  <Property Name=\"JZKDriverType\" Value=\"serial\"/>\n"
-                        "  <Property Baudrate=\"38400\" Name=\"JZKDriverSerialConfig\" Port=\"/dev/ttyAPP0\"/>\n"
-                        "  <Property Address=\"192.168.1.200\" Name=\"JZKDriverNetConfig\" Port=\"2000\"/>\n"
-                        " </Properties>\n"
-                        "</JZKServices>\n"));
+    QCOMPARE(
+        readAll(services.path("config.xml")),
+        QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<JZKServices Version=\"1.0.4\">\n"
+                   " <Properties>\n"
+                   "  <!-- kept -->\n"
+                   "  <Property Name=\"AppTitle\" Value=\"JZKServices\"/>\n"
+                   "  <Property Name=\"IconsPath\" Value=\"images/zantor1/jzk/\"/>\n"
+                   "  <Property Name=\"UpgradePath\" Value=\"/media/writable/\"/>\n"
+                   "  <Property Name=\"GetStatusTimeout\" Value=\"500\"/>\n"
+                   "  <Property Name=\"GetGenericStatusTimeout\" Value=\"3000\"/>\n"
+                   "  <Property Name=\"GetOfflineStatusTimeout\" Value=\"0\"/>\n"
+                   "  <Property Name=\"GetSettingTimeout\" Value=\"1000\"/>\n"
+                   "  <Property Name=\"JZKRetries\" Value=\"2\"/>\n"
+                   "  <Property Name=\"JZKMainRetries\" Value=\"3\"/>\n"
+                   "  <Property Name=\"JZKTimeout\" Value=\"200\"/>\n"
+                   "  <Property Name=\"JZKTimeoutNet\" Value=\"1000\"/>\n"
+                   "  <Property Name=\"MaxIncomingConnections\" Value=\"50\"/>\n"
+                   "  <Property Name=\"JZKDriverType\" Value=\"serial\"/>\n"
+                   "  <Property Baudrate=\"38400\" Name=\"JZKDriverSerialConfig\" Port=\"/dev/ttyAPP0\"/>\n"
+                   "  <Property Address=\"192.168.1.200\" Name=\"JZKDriverNetConfig\" Port=\"2000\"/>\n"
+                   " </Properties>\n"
+                   "</JZKServices>\n"));
 
     // all present now: a second start leaves the file alone
     const QByteArray written = readAll(services.path("config.xml"));
@@ -324,7 +358,7 @@ void TestConfigFile::defaultsWrittenBack()
 
 void TestConfigFile::legacySources_data()
 {
-    QTest::addColumn<QString>("missing"); // property removed from the configuration
+    QTest::addColumn<QString>("missing");   // property removed from the configuration
     QTest::addColumn<QByteArray>("legacy"); // Property elements of the catalogue
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("expected");
@@ -332,25 +366,30 @@ void TestConfigFile::legacySources_data()
     QTest::addColumn<bool>("defaultWarning");
 
     QTest::newRow("serial port of the old name")
-        << "JZKDriverSerialConfig" << QByteArray("<Property Name=\"JZKDriverPort\" Value=\"COM3\" Baudrate=\"9600\"/>")
-        << "serialPort" << "COM3"
-        << QByteArray("<Property Baudrate=\"9600\" Name=\"JZKDriverSerialConfig\" Port=\"COM3\"/>") << false;
+        << "JZKDriverSerialConfig"
+        << QByteArray("<Property Name=\"JZKDriverPort\" Value=\"COM3\" Baudrate=\"9600\"/>") << "serialPort"
+        << "COM3" << QByteArray("<Property Baudrate=\"9600\" Name=\"JZKDriverSerialConfig\" Port=\"COM3\"/>")
+        << false;
     QTest::newRow("baud rate of the old name")
-        << "JZKDriverSerialConfig" << QByteArray("<Property Name=\"JZKDriverPort\" Value=\"COM3\" Baudrate=\"9600\"/>")
-        << "baudRate" << "9600" << QByteArray("Port=\"COM3\"") << false;
+        << "JZKDriverSerialConfig"
+        << QByteArray("<Property Name=\"JZKDriverPort\" Value=\"COM3\" Baudrate=\"9600\"/>") << "baudRate"
+        << "9600" << QByteArray("Port=\"COM3\"") << false;
     QTest::newRow("timeout") << "JZKTimeout" << QByteArray("<Property Name=\"JZKTimeout\" Value=\"321\"/>")
-                             << "jzkTimeout" << "321" << QByteArray("<Property Name=\"JZKTimeout\" Value=\"321\"/>")
-                             << false;
+                             << "jzkTimeout"
+                             << "321" << QByteArray("<Property Name=\"JZKTimeout\" Value=\"321\"/>") << false;
     QTest::newRow("title") << "AppTitle" << QByteArray("<Property Name=\"AppTitle\" Value=\"Old title\"/>")
-                           << "appTitle" << "Old title"
-                           << QByteArray("<Property Name=\"AppTitle\" Value=\"Old title\"/>") << false;
+                           << "appTitle"
+                           << "Old title" << QByteArray("<Property Name=\"AppTitle\" Value=\"Old title\"/>")
+                           << false;
     QTest::newRow("first catalogue element wins")
         << "GetStatusTimeout"
-        << QByteArray("<Property Name=\"GetStatusTimeout\" Value=\"700\"/><Property Name=\"GetStatusTimeout\" Value=\"800\"/>")
-        << "statusTimeout" << "700" << QByteArray("<Property Name=\"GetStatusTimeout\" Value=\"700\"/>") << false;
+        << QByteArray("<Property Name=\"GetStatusTimeout\" Value=\"700\"/><Property "
+                      "Name=\"GetStatusTimeout\" Value=\"800\"/>")
+        << "statusTimeout"
+        << "700" << QByteArray("<Property Name=\"GetStatusTimeout\" Value=\"700\"/>") << false;
     QTest::newRow("configuration value kept")
-        << "AppTitle" << QByteArray("<Property Name=\"JZKTimeout\" Value=\"321\"/>") << "jzkTimeout" << "210"
-        << QByteArray() << true;
+        << "AppTitle" << QByteArray("<Property Name=\"JZKTimeout\" Value=\"321\"/>") << "jzkTimeout"
+        << "210" << QByteArray() << true;
     QTest::newRow("no legacy source for the upgrade path")
         << "UpgradePath" << QByteArray("<Property Name=\"UpgradePath\" Value=\"/old/\"/>") << "upgradePath"
         << "/media/writable/" << QByteArray() << true;
@@ -415,14 +454,19 @@ void TestConfigFile::shippedSeed()
     QCOMPARE(d.offlineStatusTimeout, 0);
     QCOMPARE(d.maxIncomingConnections, 50);
     QCOMPARE(elements(services.path("config.xml"), "Session").size(), 4);
-    QCOMPARE(elementWith(services.path("config.xml"), "Session", "UserLevel", "0").attribute("Id"), QString("Qm7xRt2w"));
+    QCOMPARE(elementWith(services.path("config.xml"), "Session", "UserLevel", "0").attribute("Id"),
+             QString("Qm7xRt2w"));
 
     // the first write turns the seed's clear passwords into digests
     QVERIFY(services.data().setConfigProperties("Property", "JZKDriverType", {{"Value", "serial"}}));
-    const QMap<QString, QString> seedPasswords{
-        {"system", "tulipbox"}, {"root", "kelp"}, {"service", "mangoes"}, {"admin", "quilt"}, {"user", "brim"}};
+    const QMap<QString, QString> seedPasswords{{"system", "tulipbox"},
+                                               {"root", "kelp"},
+                                               {"service", "mangoes"},
+                                               {"admin", "quilt"},
+                                               {"user", "brim"}};
     for (auto it = seedPasswords.begin(); it != seedPasswords.end(); ++it) {
-        const QString stored = elementWith(services.path("config.xml"), "User", "Username", it.key()).attribute("Password");
+        const QString stored =
+            elementWith(services.path("config.xml"), "User", "Username", it.key()).attribute("Password");
         QVERIFY2(PasswordDigest::isDigest(stored), qPrintable(it.key()));
         QVERIFY(PasswordDigest::verify(stored, it.value()));
         QVERIFY(!readAll(services.path("config.xml")).contains("\"" + it.value().toUtf8() + "\""));
@@ -436,18 +480,27 @@ void TestConfigFile::passwordDigests_data()
     QTest::addColumn<bool>("isDigest");
     QTest::addColumn<bool>("matches");
 
-    QTest::newRow("right password") << "%1" << "kelp" << true << true;
-    QTest::newRow("wrong password") << "%1" << "Kelp" << true << false;
-    QTest::newRow("empty password") << "%1" << "" << true << false;
-    QTest::newRow("clear text stored") << "kelp" << "kelp" << false << false;
-    QTest::newRow("empty stored") << "" << "" << false << false;
-    QTest::newRow("other marker") << "pbkdf2-sha1$1000$AAAAAAAAAAAAAAAAAAAAAA==$AAAA" << "kelp" << false << false;
+    QTest::newRow("right password") << "%1"
+                                    << "kelp" << true << true;
+    QTest::newRow("wrong password") << "%1"
+                                    << "Kelp" << true << false;
+    QTest::newRow("empty password") << "%1"
+                                    << "" << true << false;
+    QTest::newRow("clear text stored") << "kelp"
+                                       << "kelp" << false << false;
+    QTest::newRow("empty stored") << ""
+                                  << "" << false << false;
+    QTest::newRow("other marker") << "pbkdf2-sha1$1000$AAAAAAAAAAAAAAAAAAAAAA==$AAAA"
+                                  << "kelp" << false << false;
     QTest::newRow("iterations not a number") << "pbkdf2-sha256$many$AAAAAAAAAAAAAAAAAAAAAA==$"
-                                                "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=" << "kelp" << false << false;
-    QTest::newRow("key of the wrong size") << "pbkdf2-sha256$1000$AAAAAAAAAAAAAAAAAAAAAA==$AAAA" << "kelp" << false << false;
-    QTest::newRow("bad base64") << "pbkdf2-sha256$1000$!!!!$AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=" << "kelp"
-                                << false << false;
-    QTest::newRow("extra field") << "%1$x" << "kelp" << false << false;
+                                                "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA="
+                                             << "kelp" << false << false;
+    QTest::newRow("key of the wrong size") << "pbkdf2-sha256$1000$AAAAAAAAAAAAAAAAAAAAAA==$AAAA"
+                                           << "kelp" << false << false;
+    QTest::newRow("bad base64") << "pbkdf2-sha256$1000$!!!!$AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA="
+                                << "kelp" << false << false;
+    QTest::newRow("extra field") << "%1$x"
+                                 << "kelp" << false << false;
 }
 
 void TestConfigFile::passwordDigests()
@@ -526,7 +579,7 @@ void TestConfigFile::userActions()
 void TestConfigFile::deviceActions_data()
 {
     QTest::addColumn<int>("action");
-    QTest::addColumn<int>("id");    // -2: no device given
+    QTest::addColumn<int>("id");      // -2: no device given
     QTest::addColumn<int>("classId"); // -1: the device has no class
     QTest::addColumn<int>("physical");
     QTest::addColumn<int>("logic");
@@ -541,7 +594,8 @@ void TestConfigFile::deviceActions_data()
     QTest::newRow("delete all") << 4 << -2 << 0 << 0 << 0 << 0 << "";
     QTest::newRow("add") << 5 << 11 << 2 << 0x0207 << 0x0208 << 0 << initial + " 11:2:7:8";
     QTest::newRow("add, physical address taken") << 5 << 11 << 2 << 0x0205 << 0x0208 << -1 << initial;
-    QTest::newRow("add, same address other class") << 5 << 11 << 3 << 0x0305 << 0x0305 << 0 << initial + " 11:3:5:5";
+    QTest::newRow("add, same address other class")
+        << 5 << 11 << 3 << 0x0305 << 0x0305 << 0 << initial + " 11:3:5:5";
     QTest::newRow("add, no class") << 5 << 11 << -1 << 0x0207 << 0x0207 << -1 << initial;
     QTest::newRow("add, no device") << 5 << -2 << 0 << 0 << 0 << -1 << initial;
     QTest::newRow("change") << 6 << 7 << 2 << 0x0209 << 0x0208 << 0 << "7:2:9:8 9:2:6:6";
@@ -570,7 +624,9 @@ void TestConfigFile::deviceActions()
 
     QStringList found;
     for (const QDomElement &e : elements(path, "Device"))
-        found << QStringList{e.attribute("Id"), e.attribute("Class"), e.attribute("PhysicalAddr"), e.attribute("LogicAddr")}.join(':');
+        found << QStringList{e.attribute("Id"), e.attribute("Class"), e.attribute("PhysicalAddr"),
+                             e.attribute("LogicAddr")}
+                     .join(':');
     QCOMPARE(found.join(' '), devices);
 
     if (action == 6 && result == 0 && id == 7) {
@@ -582,7 +638,8 @@ void TestConfigFile::deviceActions()
         QCOMPARE(elementWith(path, "Device", "Id", "9").attribute("Name"), QString("Side"));
     }
     if (action == 5 && result == 0)
-        QCOMPARE(elementWith(path, "Device", "Id", "11").attribute("VideoStream"), QString("rtsp://127.0.0.1/x"));
+        QCOMPARE(elementWith(path, "Device", "Id", "11").attribute("VideoStream"),
+                 QString("rtsp://127.0.0.1/x"));
 }
 
 // What the writers write: a byte-order mark, the document's own declaration, one space per level.
@@ -634,9 +691,12 @@ void TestConfigFile::setConfigProperties_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("written");
 
-    QTest::newRow("serial settings") << "Property" << "JZKDriverSerialConfig" << true;
-    QTest::newRow("unknown name") << "Property" << "NoSuchProperty" << false;
-    QTest::newRow("name of another tag") << "Device" << "JZKDriverSerialConfig" << false;
+    QTest::newRow("serial settings") << "Property"
+                                     << "JZKDriverSerialConfig" << true;
+    QTest::newRow("unknown name") << "Property"
+                                  << "NoSuchProperty" << false;
+    QTest::newRow("name of another tag") << "Device"
+                                         << "JZKDriverSerialConfig" << false;
 }
 
 void TestConfigFile::setConfigProperties()
@@ -673,7 +733,8 @@ void TestConfigFile::writerFailures()
     LogCapture log;
     QCOMPARE(services.data().updateConfigFile(SharedData::AddUser, &carol, nullptr), -1);
     QVERIFY(!services.data().setConfigProperties("Property", "JZKDriverType", {{"Value", "net"}}));
-    QVERIFY(log.contains(QtCriticalMsg, "[SharedData]: Cannot open " + QDir::toNativeSeparators(services.dir()) + "/config.xml"));
+    QVERIFY(log.contains(QtCriticalMsg, "[SharedData]: Cannot open " +
+                                            QDir::toNativeSeparators(services.dir()) + "/config.xml"));
     writeAll(path, "<JZKServices><Users>");
     QCOMPARE(services.data().updateConfigFile(SharedData::AddUser, &carol, nullptr), -1);
     QVERIFY(QFile::remove(path));

@@ -73,7 +73,8 @@ void TestLanguage::missingFileReportedOnce()
     LogCapture log;
     for (int i = 0; i < 3; ++i)
         QCOMPARE(services.data().translate("{Text101}", 7), QString("Text101"));
-    const QString message = "[SharedData]: Error opening language file: " + QDir::toNativeSeparators(services.dir() + "/lang_.xml");
+    const QString message = "[SharedData]: Error opening language file: " +
+                            QDir::toNativeSeparators(services.dir() + "/lang_.xml");
     QVERIFY2(log.contains(QtCriticalMsg, message), qPrintable(log.texts().join('\n')));
     QCOMPARE(log.count(message), 1);
 
@@ -137,8 +138,10 @@ void TestLanguage::shippedTexts_data()
     QTest::newRow("Text209 en-us") << "{Text209}" << 1 << "Output";
     QTest::newRow("Text000 en-us") << "{Text000}" << 1 << "Sliding gates";
     for (int language = 0; language < 6; ++language) {
-        QTest::newRow(qPrintable(QString("Text075 in %1").arg(language))) << "{Text075}" << language << "Text075";
-        QTest::newRow(qPrintable(QString("Text076 in %1").arg(language))) << "{Text076}" << language << "Text076";
+        QTest::newRow(qPrintable(QString("Text075 in %1").arg(language)))
+            << "{Text075}" << language << "Text075";
+        QTest::newRow(qPrintable(QString("Text076 in %1").arg(language)))
+            << "{Text076}" << language << "Text076";
     }
 }
 

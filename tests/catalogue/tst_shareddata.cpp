@@ -79,23 +79,35 @@ void TestSharedData::initializeOutcomes_data()
     QTest::addColumn<int>("settingTimeout");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("complete, config only") << "complete" << "ok" << true << true << false << false << 1010
-                                           << "[SharedData]: SharedData.initialize(): parsing only config.xml";
-    QTest::newRow("complete, full") << "complete" << "ok" << false << true << true << false << 1010
+    QTest::newRow("complete, config only")
+        << "complete"
+        << "ok" << true << true << false << false << 1010
+        << "[SharedData]: SharedData.initialize(): parsing only config.xml";
+    QTest::newRow("complete, full") << "complete"
+                                    << "ok" << false << true << true << false << 1010
                                     << "[SharedData]: Init ENDED";
-    QTest::newRow("one missing, config only asked") << "missingOne" << "ok" << true << true << true << true << 1000
-                                                    << "[SharedData]: SharedData.initialize(): basic elements not found";
-    QTest::newRow("one missing, full") << "missingOne" << "ok" << false << true << true << true << 1000
-                                       << "[SharedData]: SharedData.initialize(): set SettingTimeout to default";
-    QTest::newRow("no configuration") << "absent" << "ok" << false << false << false << false << 0
-                                      << "[SharedData]: Cannot open %1/config.xml";
-    QTest::newRow("broken configuration") << "broken" << "ok" << false << false << false << false << 0
+    QTest::newRow("one missing, config only asked")
+        << "missingOne"
+        << "ok" << true << true << true << true << 1000
+        << "[SharedData]: SharedData.initialize(): basic elements not found";
+    QTest::newRow("one missing, full")
+        << "missingOne"
+        << "ok" << false << true << true << true << 1000
+        << "[SharedData]: SharedData.initialize(): set SettingTimeout to default";
+    QTest::newRow("no configuration")
+        << "absent"
+        << "ok" << false << false << false << false << 0 << "[SharedData]: Cannot open %1/config.xml";
+    QTest::newRow("broken configuration") << "broken"
+                                          << "ok" << false << false << false << false << 0
                                           << "[SharedData]: Cannot get dom element for %1/config.xml";
-    QTest::newRow("complete, no catalogue") << "complete" << "absent" << false << false << false << false << 1010
-                                            << "[SharedData]: Cannot open %1/data.xml";
-    QTest::newRow("one missing, no catalogue") << "missingOne" << "absent" << true << false << false << false << 0
-                                               << "[SharedData]: Cannot open %1/data.xml";
-    QTest::newRow("one missing, broken catalogue") << "missingOne" << "broken" << false << false << false << false << 0
+    QTest::newRow("complete, no catalogue")
+        << "complete"
+        << "absent" << false << false << false << false << 1010 << "[SharedData]: Cannot open %1/data.xml";
+    QTest::newRow("one missing, no catalogue")
+        << "missingOne"
+        << "absent" << true << false << false << false << 0 << "[SharedData]: Cannot open %1/data.xml";
+    QTest::newRow("one missing, broken catalogue") << "missingOne"
+                                                   << "broken" << false << false << false << false << 0
                                                    << "[SharedData]: Cannot get dom element for %1/data.xml";
 }
 
@@ -152,8 +164,8 @@ void TestSharedData::initializeOrder()
                           "[SharedData]: Initializing automations states",
                           "[SharedData]: Initializing automations errors",
                           "[SharedData]: Initializing allowed languages",
-                          "[SharedData]: Initializing automations classes", "[SharedData]: Initializing mapping",
-                          "[SharedData]: Init ENDED"}),
+                          "[SharedData]: Initializing automations classes",
+                          "[SharedData]: Initializing mapping", "[SharedData]: Init ENDED"}),
              qPrintable(log.texts().join('\n')));
 }
 
@@ -181,23 +193,57 @@ void TestSharedData::lookups_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected"); // name of the item found, empty for none
 
-    QTest::newRow("command by id") << "command" << "2" << "open";
-    QTest::newRow("first of equal command ids") << "command" << "128" << "nop";
-    QTest::newRow("unknown command") << "command" << "200" << "";
-    QTest::newRow("command by name") << "commandByName" << "close" << "close";
-    QTest::newRow("command names are case-sensitive") << "commandByName" << "Open" << "";
-    QTest::newRow("empty command name") << "commandByName" << "" << "";
-    QTest::newRow("op mode by id") << "opMode" << "6" << "manual";
-    QTest::newRow("op mode by name") << "opModeByName" << "automatic" << "automatic";
-    QTest::newRow("gate state") << "gateState" << "1" << "opened";
-    QTest::newRow("class-level gate state") << "gateState" << "99" << "";
-    QTest::newRow("gate state by name") << "gateStateByName" << "closed" << "closed";
-    QTest::newRow("gate error") << "gateError" << "1" << "motor";
-    QTest::newRow("state id is not an error id") << "gateError" << "0" << "";
-    QTest::newRow("language") << "language" << "5" << "de-de";
-    QTest::newRow("language by code") << "languageByCode" << "de-de" << "de-de";
-    QTest::newRow("language code") << "languageCode" << "3" << "ru-ru";
-    QTest::newRow("language code of unknown id") << "languageCode" << "9" << "";
+    QTest::newRow("command by id") << "command"
+                                   << "2"
+                                   << "open";
+    QTest::newRow("first of equal command ids") << "command"
+                                                << "128"
+                                                << "nop";
+    QTest::newRow("unknown command") << "command"
+                                     << "200"
+                                     << "";
+    QTest::newRow("command by name") << "commandByName"
+                                     << "close"
+                                     << "close";
+    QTest::newRow("command names are case-sensitive") << "commandByName"
+                                                      << "Open"
+                                                      << "";
+    QTest::newRow("empty command name") << "commandByName"
+                                        << ""
+                                        << "";
+    QTest::newRow("op mode by id") << "opMode"
+                                   << "6"
+                                   << "manual";
+    QTest::newRow("op mode by name") << "opModeByName"
+                                     << "automatic"
+                                     << "automatic";
+    QTest::newRow("gate state") << "gateState"
+                                << "1"
+                                << "opened";
+    QTest::newRow("class-level gate state") << "gateState"
+                                            << "99"
+                                            << "";
+    QTest::newRow("gate state by name") << "gateStateByName"
+                                        << "closed"
+                                        << "closed";
+    QTest::newRow("gate error") << "gateError"
+                                << "1"
+                                << "motor";
+    QTest::newRow("state id is not an error id") << "gateError"
+                                                 << "0"
+                                                 << "";
+    QTest::newRow("language") << "language"
+                              << "5"
+                              << "de-de";
+    QTest::newRow("language by code") << "languageByCode"
+                                      << "de-de"
+                                      << "de-de";
+    QTest::newRow("language code") << "languageCode"
+                                   << "3"
+                                   << "ru-ru";
+    QTest::newRow("language code of unknown id") << "languageCode"
+                                                 << "9"
+                                                 << "";
 }
 
 void TestSharedData::lookups()
@@ -349,8 +395,9 @@ void TestSharedData::xmlRoundTrip()
     QTemporaryDir dir;
     const QString in = dir.filePath("in.xml");
     const QString out = dir.filePath("out.xml");
-    writeAll(in, "\xEF\xBB\xBF<?xml version='1.0'?>\n<!-- outside -->\n<Root b=\"2\" a=\"x &amp; &quot;y&quot;\">"
-                 "<!-- inside --><Empty/><Text>a &lt; b</Text><Group><Leaf/></Group></Root>\n");
+    writeAll(in,
+             "\xEF\xBB\xBF<?xml version='1.0'?>\n<!-- outside -->\n<Root b=\"2\" a=\"x &amp; &quot;y&quot;\">"
+             "<!-- inside --><Empty/><Text>a &lt; b</Text><Group><Leaf/></Group></Root>\n");
     QDomElement root;
     QVERIFY(SharedData::readXmlRoot(in, root));
     QCOMPARE(root.tagName(), QString("Root"));
@@ -376,8 +423,10 @@ void TestSharedData::readXmlRootFailures_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("missing") << QByteArray() << "[SharedData]: Cannot open %1";
     QTest::newRow("not closed") << QByteArray("<a><b></a>") << "[SharedData]: Cannot get dom element for %1";
-    QTest::newRow("no element") << QByteArray("<?xml version='1.0'?>") << "[SharedData]: Cannot get dom element for %1";
-    QTest::newRow("not xml") << QByteArray("\x00\x01garbage", 9) << "[SharedData]: Cannot get dom element for %1";
+    QTest::newRow("no element") << QByteArray("<?xml version='1.0'?>")
+                                << "[SharedData]: Cannot get dom element for %1";
+    QTest::newRow("not xml") << QByteArray("\x00\x01garbage", 9)
+                             << "[SharedData]: Cannot get dom element for %1";
 }
 
 void TestSharedData::readXmlRootFailures()

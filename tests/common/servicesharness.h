@@ -41,8 +41,7 @@ public:
     bool initialize(bool initOnlyConfigXML = false);
 
     // setLoopbackPorts, then initialize(false).
-    bool start(quint16 webServicePort, quint16 driverPort,
-               const QString &driverType = QStringLiteral("net"));
+    bool start(quint16 webServicePort, quint16 driverPort, const QString &driverType = QStringLiteral("net"));
 
     SharedData &data() { return m_data; }
     QString dir() const { return m_dir.path(); }

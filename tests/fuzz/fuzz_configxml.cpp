@@ -11,8 +11,9 @@
 
 namespace {
 
-const char Catalogue[] = "<JZKServices><Properties><Property Name=\"JZKDriverPort\" Value=\"COM3\" Baudrate=\"9600\"/>"
-                         "</Properties><Languages><Language Id=\"1\" Name=\"en-us\"/></Languages></JZKServices>";
+const char Catalogue[] =
+    "<JZKServices><Properties><Property Name=\"JZKDriverPort\" Value=\"COM3\" Baudrate=\"9600\"/>"
+    "</Properties><Languages><Language Id=\"1\" Name=\"en-us\"/></Languages></JZKServices>";
 
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
