@@ -4,7 +4,9 @@
 #include "jzkitem.h"
 #include "shareddata.h"
 
-#include <QMutexLocker>
+#include <mutex>
+
+using Lock = std::lock_guard<std::mutex>;
 
 namespace {
 // A control item built from the catalogue element of that id, or none.
@@ -50,7 +52,7 @@ BoardUsers::BoardUsers(const BoardUsers &other)
       m_controlItem(cloneOf(other.m_controlItem)),
       m_description(other.m_description)
 {
-    QMutexLocker locker(&other.m_lock);
+    Lock locker(other.m_lock);
     m_maxUsersNum = other.m_maxUsersNum;
     m_usedUsersNum = other.m_usedUsersNum;
     m_codeFound = other.m_codeFound;
@@ -84,31 +86,31 @@ QString BoardUsers::description(quint8 language) const
     return SharedData::instance().translate(m_description, language);
 }
 
-int BoardUsers::maxUsersNum() const { QMutexLocker l(&m_lock); return m_maxUsersNum; }
-int BoardUsers::usedUsersNum() const { QMutexLocker l(&m_lock); return m_usedUsersNum; }
-int BoardUsers::codeFound() const { QMutexLocker l(&m_lock); return m_codeFound; }
+int BoardUsers::maxUsersNum() const { Lock l(m_lock); return m_maxUsersNum; }
+int BoardUsers::usedUsersNum() const { Lock l(m_lock); return m_usedUsersNum; }
+int BoardUsers::codeFound() const { Lock l(m_lock); return m_codeFound; }
 
 void BoardUsers::setMaxUsersNum(int n)
 {
-    { QMutexLocker l(&m_lock); m_maxUsersNum = n; }
+    { Lock l(m_lock); m_maxUsersNum = n; }
     qDebug("[%s]: maxUsersNum = %i", "BoardUsers", n);
 }
 
 void BoardUsers::setUsedUsersNum(int n)
 {
-    { QMutexLocker l(&m_lock); m_usedUsersNum = n; }
+    { Lock l(m_lock); m_usedUsersNum = n; }
     qDebug("[%s]: usedUsersNum = %i", "BoardUsers", n);
 }
 
-void BoardUsers::setCodeFound(int found) { QMutexLocker l(&m_lock); m_codeFound = found; }
-int BoardUsers::userCount() const { QMutexLocker l(&m_lock); return m_users.size(); }
-BoardUserEntry BoardUsers::userAt(int index) const { QMutexLocker l(&m_lock); return entryAt(m_users, index); }
-QList<BoardUserEntry> BoardUsers::users() const { QMutexLocker l(&m_lock); return m_users; }
-void BoardUsers::addUser(const BoardUserEntry &entry) { QMutexLocker l(&m_lock); m_users.append(entry); }
+void BoardUsers::setCodeFound(int found) { Lock l(m_lock); m_codeFound = found; }
+int BoardUsers::userCount() const { Lock l(m_lock); return m_users.size(); }
+BoardUserEntry BoardUsers::userAt(int index) const { Lock l(m_lock); return entryAt(m_users, index); }
+QList<BoardUserEntry> BoardUsers::users() const { Lock l(m_lock); return m_users; }
+void BoardUsers::addUser(const BoardUserEntry &entry) { Lock l(m_lock); m_users.append(entry); }
 
 void BoardUsers::clear()
 {
-    QMutexLocker l(&m_lock);
+    Lock l(m_lock);
     m_maxUsersNum = m_usedUsersNum = m_codeFound = -1;
     m_users.clear();
 }
@@ -123,7 +125,7 @@ PasswordFeature::PasswordFeature(const QDomElement &element)
 PasswordFeature::PasswordFeature(const PasswordFeature &other)
     : JZKFeature(other)
 {
-    QMutexLocker locker(&other.m_lock);
+    Lock locker(other.m_lock);
     m_password = other.m_password;
     m_enabled = other.m_enabled;
 }
@@ -138,11 +140,11 @@ bool PasswordFeature::access(int kind, quint8 levelMask) const
     return kind == 0 ? canRead(levelMask) : kind == 1 ? canWrite(levelMask) : false;
 }
 
-int PasswordFeature::password() const { QMutexLocker l(&m_lock); return m_password; }
-void PasswordFeature::setPassword(int password) { QMutexLocker l(&m_lock); m_password = password; }
-int PasswordFeature::enabled() const { QMutexLocker l(&m_lock); return m_enabled; }
-void PasswordFeature::setEnabled(int enabled) { QMutexLocker l(&m_lock); m_enabled = enabled; }
-void PasswordFeature::clear() { QMutexLocker l(&m_lock); m_password = m_enabled = -1; }
+int PasswordFeature::password() const { Lock l(m_lock); return m_password; }
+void PasswordFeature::setPassword(int password) { Lock l(m_lock); m_password = password; }
+int PasswordFeature::enabled() const { Lock l(m_lock); return m_enabled; }
+void PasswordFeature::setEnabled(int enabled) { Lock l(m_lock); m_enabled = enabled; }
+void PasswordFeature::clear() { Lock l(m_lock); m_password = m_enabled = -1; }
 
 // --- timers ---
 
@@ -159,7 +161,7 @@ TimersFeature::TimersFeature(const TimersFeature &other)
       m_controlItem(cloneOf(other.m_controlItem)),
       m_description(other.m_description)
 {
-    QMutexLocker locker(&other.m_lock);
+    Lock locker(other.m_lock);
     m_maxTimers = other.m_maxTimers;
     m_usedTimers = other.m_usedTimers;
     m_maxSD = other.m_maxSD;
@@ -199,26 +201,26 @@ QString TimersFeature::description(quint8 language) const
     return SharedData::instance().translate(m_description, language);
 }
 
-int TimersFeature::maxTimers() const { QMutexLocker l(&m_lock); return m_maxTimers; }
-int TimersFeature::usedTimers() const { QMutexLocker l(&m_lock); return m_usedTimers; }
-int TimersFeature::maxSD() const { QMutexLocker l(&m_lock); return m_maxSD; }
-int TimersFeature::usedSD() const { QMutexLocker l(&m_lock); return m_usedSD; }
-void TimersFeature::setMaxTimers(int n) { QMutexLocker l(&m_lock); m_maxTimers = n; }
-void TimersFeature::setUsedTimers(int n) { QMutexLocker l(&m_lock); m_usedTimers = n; }
-void TimersFeature::setMaxSD(int n) { QMutexLocker l(&m_lock); m_maxSD = n; }
-void TimersFeature::setUsedSD(int n) { QMutexLocker l(&m_lock); m_usedSD = n; }
-int TimersFeature::timerCount() const { QMutexLocker l(&m_lock); return m_timers.size(); }
-int TimersFeature::timerSDCount() const { QMutexLocker l(&m_lock); return m_specialDays.size(); }
-TimerEntry TimersFeature::timerAt(int index) const { QMutexLocker l(&m_lock); return entryAt(m_timers, index); }
-TimerSDEntry TimersFeature::timerSDAt(int index) const { QMutexLocker l(&m_lock); return entryAt(m_specialDays, index); }
-QList<TimerEntry> TimersFeature::timers() const { QMutexLocker l(&m_lock); return m_timers; }
-QList<TimerSDEntry> TimersFeature::specialDays() const { QMutexLocker l(&m_lock); return m_specialDays; }
-void TimersFeature::addTimer(const TimerEntry &entry) { QMutexLocker l(&m_lock); m_timers.append(entry); }
-void TimersFeature::addTimerSD(const TimerSDEntry &entry) { QMutexLocker l(&m_lock); m_specialDays.append(entry); }
+int TimersFeature::maxTimers() const { Lock l(m_lock); return m_maxTimers; }
+int TimersFeature::usedTimers() const { Lock l(m_lock); return m_usedTimers; }
+int TimersFeature::maxSD() const { Lock l(m_lock); return m_maxSD; }
+int TimersFeature::usedSD() const { Lock l(m_lock); return m_usedSD; }
+void TimersFeature::setMaxTimers(int n) { Lock l(m_lock); m_maxTimers = n; }
+void TimersFeature::setUsedTimers(int n) { Lock l(m_lock); m_usedTimers = n; }
+void TimersFeature::setMaxSD(int n) { Lock l(m_lock); m_maxSD = n; }
+void TimersFeature::setUsedSD(int n) { Lock l(m_lock); m_usedSD = n; }
+int TimersFeature::timerCount() const { Lock l(m_lock); return m_timers.size(); }
+int TimersFeature::timerSDCount() const { Lock l(m_lock); return m_specialDays.size(); }
+TimerEntry TimersFeature::timerAt(int index) const { Lock l(m_lock); return entryAt(m_timers, index); }
+TimerSDEntry TimersFeature::timerSDAt(int index) const { Lock l(m_lock); return entryAt(m_specialDays, index); }
+QList<TimerEntry> TimersFeature::timers() const { Lock l(m_lock); return m_timers; }
+QList<TimerSDEntry> TimersFeature::specialDays() const { Lock l(m_lock); return m_specialDays; }
+void TimersFeature::addTimer(const TimerEntry &entry) { Lock l(m_lock); m_timers.append(entry); }
+void TimersFeature::addTimerSD(const TimerSDEntry &entry) { Lock l(m_lock); m_specialDays.append(entry); }
 
 void TimersFeature::clear()
 {
-    QMutexLocker l(&m_lock);
+    Lock l(m_lock);
     m_maxTimers = m_usedTimers = m_maxSD = m_usedSD = -1;
     m_timers.clear();
     m_specialDays.clear();

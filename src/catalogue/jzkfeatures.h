@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QDomElement>
 #include <QList>
-#include <QMutex>
+#include <mutex>
 #include <QString>
 
 #include "jzkregister.h"
@@ -188,7 +188,7 @@ private:
 
     JZKControlItem *m_controlItem = nullptr;
     QString m_description;
-    mutable QMutex m_lock;
+    mutable std::mutex m_lock;
     int m_maxUsersNum = -1;
     int m_usedUsersNum = -1;
     int m_codeFound = -1;
@@ -214,7 +214,7 @@ public:
 private:
     PasswordFeature(const PasswordFeature &other);
 
-    mutable QMutex m_lock;
+    mutable std::mutex m_lock;
     int m_password = -1;
     int m_enabled = -1;
 };
@@ -258,7 +258,7 @@ private:
 
     JZKControlItem *m_controlItem = nullptr;
     QString m_description;
-    mutable QMutex m_lock;
+    mutable std::mutex m_lock;
     int m_maxTimers = -1;
     int m_usedTimers = -1;
     int m_maxSD = -1;

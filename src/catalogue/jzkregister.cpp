@@ -4,7 +4,9 @@
 #include "jzkitem.h"
 #include "shareddata.h"
 
-#include <QMutexLocker>
+#include <mutex>
+
+using Lock = std::lock_guard<std::mutex>;
 
 JZKAccessMasks JZKAccessMasks::fromElement(const QDomElement &element)
 {
@@ -48,32 +50,32 @@ JZKRegister::~JZKRegister()
 
 int JZKRegister::value() const
 {
-    QMutexLocker locker(&m_lock);
+    Lock locker(m_lock);
     return m_controlItem ? m_controlItem->value() : 0;
 }
 
 int JZKRegister::size() const
 {
-    QMutexLocker locker(&m_lock);
+    Lock locker(m_lock);
     return m_controlItem ? m_controlItem->size() : 1;
 }
 
 bool JZKRegister::inRange(int v) const
 {
-    QMutexLocker locker(&m_lock);
+    Lock locker(m_lock);
     return m_controlItem && m_controlItem->inRange(v);
 }
 
 void JZKRegister::setValue(int v)
 {
-    QMutexLocker locker(&m_lock);
+    Lock locker(m_lock);
     if (m_controlItem)
         m_controlItem->setValue(v);
 }
 
 void JZKRegister::setParams(const QByteArray &answer)
 {
-    QMutexLocker locker(&m_lock);
+    Lock locker(m_lock);
     if (m_controlItem)
         m_controlItem->setParams(answer);
 }
@@ -82,7 +84,7 @@ QJsonObject JZKRegister::toJson(quint8 language, bool edit) const
 {
     int type, min, max, value;
     {
-        QMutexLocker locker(&m_lock);
+        Lock locker(m_lock);
         type = m_controlItem->type();
         min = m_controlItem->min();
         max = m_controlItem->max();
@@ -137,7 +139,7 @@ JZKRegister *JZKRegister::clone() const
     copy->m_description = m_description;
     copy->m_info = m_info;
     copy->m_mapTo = m_mapTo;
-    QMutexLocker locker(&m_lock);
+    Lock locker(m_lock);
     copy->m_controlItem = m_controlItem->clone();
     return copy;
 }

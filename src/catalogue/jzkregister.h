@@ -3,7 +3,7 @@
 #include <QDomElement>
 #include <QJsonObject>
 #include <QList>
-#include <QMutex>
+#include <mutex>
 #include <QString>
 #include <QStringList>
 
@@ -24,7 +24,7 @@ struct JZKAccessMasks
 // Definition fields (id, masks, texts, MapTo) are fixed after loading and read without a lock.
 // The control item's value, bounds and size change through setValue/setParams on a device's
 // copy while request threads describe the same register: every access to them takes the
-// register's own lock (a leaf lock).
+// register's own lock (a leaf lock; a standard mutex, so thread checkers see it).
 class JZKRegister
 {
 public:
@@ -68,7 +68,7 @@ private:
     QString m_info;
     JZKControlItem *m_controlItem = nullptr;
     int m_mapTo = -1;
-    mutable QMutex m_lock;
+    mutable std::mutex m_lock;
 };
 
 // A named group of registers of a board type; owns its registers.
