@@ -11,9 +11,9 @@ static const char *TAG = "filedownload";
 fileDownload::fileDownload(QObject *parent)
     : QEventLoop(parent), manager(new QNetworkAccessManager(this))
 {
-    idleTimer.setSingleShot(true);
-    idleTimer.setInterval(DefaultIdleTimeoutMs);
-    connect(&idleTimer, &QTimer::timeout, this, &fileDownload::remoteIdleTimeout);
+    deadline.setSingleShot(true);
+    deadline.setInterval(DefaultTimeoutMs);
+    connect(&deadline, &QTimer::timeout, this, &fileDownload::remoteTimeout);
     connectManager();
 }
 
@@ -29,7 +29,7 @@ fileDownload::fileDownload(const QString &localPath, const QString &host, const 
 
 fileDownload::~fileDownload()
 {
-    idleTimer.stop();
+    deadline.stop();
     if (reply)
         reply->disconnect(this);
     manager->disconnect(this);
@@ -42,7 +42,8 @@ void fileDownload::setLocalPath(const QString &path) { localFile.setFileName(pat
 void fileDownload::setHost(const QString &text) { host = text; }
 void fileDownload::setUser(const QString &text) { user = text; }
 void fileDownload::setPassword(const QString &text) { password = text; }
-void fileDownload::setIdleTimeout(int ms) { idleTimer.setInterval(ms); }
+void fileDownload::setTimeout(int ms) { deadline.setInterval(ms); }
+void fileDownload::setMaxSize(qint64 bytes) { maxSize = bytes; }
 
 void fileDownload::connectManager()
 {
@@ -113,7 +114,7 @@ bool fileDownload::startDownload()
     connect(reply, &QNetworkReply::readyRead, this, &fileDownload::remoteBinaryWrite);
     connect(reply, &QNetworkReply::errorOccurred, this, &fileDownload::remoteBinaryError);
     connect(reply, &QNetworkReply::finished, this, &fileDownload::remoteBinaryEnds);
-    idleTimer.start();
+    deadline.start();
     return true;
 }
 
@@ -146,9 +147,14 @@ void fileDownload::remoteBinaryWrite()
     qDebug("[%s]: ftp data ready...", TAG);
     if (!reply)
         return;
-    const qint64 written = localFile.write(reply->readAll());
+    const QByteArray data = reply->readAll();
+    if (maxSize > 0 && localFile.size() + data.size() > maxSize) {
+        qWarning("[%s]: ftp file larger than %lld bytes", TAG, static_cast<long long>(maxSize));
+        reply->abort();
+        return;
+    }
+    const qint64 written = localFile.write(data);
     qDebug("[%s]: %lld bytes data read", TAG, static_cast<long long>(written));
-    idleTimer.start();
 }
 
 void fileDownload::remoteBinaryError(QNetworkReply::NetworkError code)
@@ -161,7 +167,7 @@ void fileDownload::remoteBinaryError(QNetworkReply::NetworkError code)
 void fileDownload::remoteBinaryEnds()
 {
     qDebug("[%s]: ftp ends...", TAG);
-    idleTimer.stop();
+    deadline.stop();
     if (!reply)
         return;
     // An aborted reply may report its end twice; only the first one counts.
@@ -190,7 +196,7 @@ void fileDownload::remoteDownloadAbort()
         reply->abort();
         return;
     }
-    idleTimer.stop();
+    deadline.stop();
     if (localFile.isOpen()) {
         localFile.cancelWriting();
         localFile.commit();
@@ -199,9 +205,9 @@ void fileDownload::remoteDownloadAbort()
     emit downloadFails();
 }
 
-void fileDownload::remoteIdleTimeout()
+void fileDownload::remoteTimeout()
 {
-    qWarning("[%s]: ftp time-out after %d ms without data", TAG, idleTimer.interval());
+    qWarning("[%s]: ftp time-out after %d ms", TAG, deadline.interval());
     if (reply && reply->isRunning())
         reply->abort();
 }

@@ -20,7 +20,8 @@ class QNetworkAccessManager;
 //
 // The bytes go to a temporary file beside the target that is renamed into place
 // only when the whole transfer succeeded, so a failed, timed-out or aborted
-// transfer leaves no file behind. The credentials go with the one request; a
+// transfer leaves no file behind. Every transfer has a deadline and may have a
+// size limit. The credentials go with the one request; a
 // refused login ends the transfer, and the password is forgotten as soon as
 // the request is sent.
 class fileDownload : public QEventLoop
@@ -28,7 +29,7 @@ class fileDownload : public QEventLoop
     Q_OBJECT
 public:
     static const quint16 DefaultFtpPort = 21;
-    static const int DefaultIdleTimeoutMs = 30000;
+    static const int DefaultTimeoutMs = 120000;
 
     explicit fileDownload(QObject *parent = nullptr);
     fileDownload(const QString &localPath, const QString &host, const QString &user,
@@ -39,9 +40,10 @@ public:
     void setHost(const QString &host);
     void setUser(const QString &user);
     void setPassword(const QString &password);
-    // Longest wait for the server without any data arriving; the transfer is
-    // aborted when it passes.
-    void setIdleTimeout(int ms);
+    // Longest time the whole transfer may take; it is aborted when it passes.
+    void setTimeout(int ms);
+    // Most bytes the file may have; a longer transfer is aborted (0: no limit).
+    void setMaxSize(qint64 bytes);
 
     // Opens the temporary target and sends the request; false when nothing was
     // sent (the caller must not wait then).
@@ -69,7 +71,7 @@ private slots:
     void remoteBinaryWrite();
     void remoteBinaryError(QNetworkReply::NetworkError code);
     void remoteBinaryEnds();
-    void remoteIdleTimeout();
+    void remoteTimeout();
 
 private:
     void connectManager();
@@ -82,7 +84,8 @@ private:
     QString user;
     QString password;
     QSaveFile localFile;
-    QTimer idleTimer;
+    QTimer deadline;
+    qint64 maxSize = 0;
 };
 
 #endif // FILEDOWNLOAD_H

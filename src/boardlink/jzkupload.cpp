@@ -147,7 +147,7 @@ int progressBefore(int index, qint64 fileSize)
 // ---------------------------------------------------------------------------
 
 JZKUpload::JZKUpload(QObject *parent)
-    : QThread(parent), m_downloadTimeoutMs(fileDownload::DefaultIdleTimeoutMs)
+    : QThread(parent), m_downloadTimeoutMs(fileDownload::DefaultTimeoutMs)
 {
 }
 
@@ -350,7 +350,8 @@ int JZKUpload::fetch(const QString &path, const Settings &s)
 {
     qDebug("[%s]: local file not present, try to download from server...", TAG);
     fileDownload download(path, s.downloadAddress, s.downloadUser, s.downloadPassword);
-    download.setIdleTimeout(s.downloadTimeoutMs);
+    download.setTimeout(s.downloadTimeoutMs);
+    download.setMaxSize(JZKFirmware::MaxFileSize);
     connect(&download, &fileDownload::downloadOk, &download, &QEventLoop::quit);
     {
         QMutexLocker l(&lock);

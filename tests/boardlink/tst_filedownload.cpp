@@ -78,6 +78,7 @@ private slots:
     void failureLeavesNothing();
     void failureKeepsExistingFile();
     void silentServerTimesOut();
+    void tooLargeLeavesNothing();
     void abortBeforeDataLeavesNothing();
 
 private:
@@ -235,7 +236,7 @@ void TestFileDownload::silentServerTimesOut()
     QTemporaryDir target;
     fileDownload download(target.filePath("board.upd"),
                           QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()), FtpUser, FtpPassword);
-    download.setIdleTimeout(300);
+    download.setTimeout(300);
     const Outcome outcome = runDownload(download, 10000);
 
     QVERIFY(outcome.started);
@@ -244,6 +245,20 @@ void TestFileDownload::silentServerTimesOut()
     QCOMPARE(filesIn(target.path()), QStringList());
     QMutexLocker locker(&logMutex);
     QVERIFY(!logLines.filter("ftp time-out").isEmpty());
+}
+
+void TestFileDownload::tooLargeLeavesNothing()
+{
+    QTemporaryDir target;
+    fileDownload download(target.filePath("board.upd"), server.address(), FtpUser, FtpPassword);
+    download.setMaxSize(served.size() - 1);
+    const Outcome outcome = runDownload(download);
+
+    QCOMPARE(outcome.okCount, 1);
+    QVERIFY(outcome.failCount >= 1);
+    QCOMPARE(filesIn(target.path()), QStringList());
+    QMutexLocker locker(&logMutex);
+    QVERIFY(!logLines.filter("ftp file larger than").isEmpty());
 }
 
 void TestFileDownload::abortBeforeDataLeavesNothing()
