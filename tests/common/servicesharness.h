@@ -8,8 +8,9 @@
 //
 // Each harness owns a temporary copy of the data files (the shipped ones or a fixture folder)
 // and a SharedData of its own, installed as SharedData::instance() for the harness's lifetime,
-// so test cases never share files or state. Nothing in it connects anywhere. New password
-// digests made while a harness exists use TestDigestIterations, to keep the tests quick.
+// so test cases never share files or state. Nothing in it connects anywhere. Making a harness
+// sets the iteration count of new password digests to TestDigestIterations for the rest of the
+// test process, to keep the tests quick.
 
 #include "shareddata.h"
 
