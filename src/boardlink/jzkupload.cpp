@@ -190,6 +190,7 @@ int JZKUpload::state() const { QMutexLocker l(&lock); return m_state; }
 int JZKUpload::errorCode() const { QMutexLocker l(&lock); return m_errorCode; }
 int JZKUpload::progress() const { QMutexLocker l(&lock); return m_progress; }
 int JZKUpload::deviceId() const { QMutexLocker l(&lock); return m_deviceId; }
+QWeakPointer<JZKDriver> JZKUpload::driver() const { QMutexLocker l(&lock); return m_driver; }
 QString JZKUpload::fileName() const { QMutexLocker l(&lock); return m_fileName; }
 quint8 JZKUpload::levelMask() const { QMutexLocker l(&lock); return m_levelMask; }
 bool JZKUpload::abortRequested() const { QMutexLocker l(&lock); return m_abortRequested; }

@@ -133,6 +133,7 @@ public:
     int errorCode() const;
     int progress() const;
     int deviceId() const;
+    QWeakPointer<JZKDriver> driver() const;
     QString fileName() const;
     quint8 levelMask() const;
     bool abortRequested() const;
