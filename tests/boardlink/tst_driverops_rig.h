@@ -103,9 +103,27 @@ struct LoggedFrame
     QString direction; // rx, tx, drop
     QString address;   // four hexadecimal digits
     int sequence = -1;
-    QList<QByteArray> commands;
+    QStringList commands; // hexadecimal; a masked secret payload shows as '*'
     QString note;
 };
+
+// The commands of a masked log entry: the unstuffed frame in hexadecimal with '*' for every
+// hidden digit (start, 9 header bytes, then length byte and command per block).
+inline QStringList maskedCommands(const QString &hex)
+{
+    QStringList commands;
+    int at = 2 + 18;
+    const int end = hex.size() - 6; // CRC and end marker
+    while (at + 2 <= end) {
+        bool ok = false;
+        const int length = hex.mid(at, 2).toInt(&ok, 16);
+        if (!ok || length == 0 || at + 2 + 2 * length > end)
+            break;
+        commands << hex.mid(at + 2, 2 * length);
+        at += 2 + 2 * length;
+    }
+    return commands;
+}
 
 class BoardSim
 {
@@ -197,10 +215,15 @@ public:
             frame.address = QString::fromLatin1(f[2]);
             frame.sequence = f[3].toInt();
             frame.note = f.size() > 5 ? QString::fromLatin1(f[5]) : QString();
-            const DecodedFrame decoded = decodeFrame(QByteArray::fromHex(f[4]));
-            frame.commands = decoded.commands;
-            if (frame.address == QLatin1String("-") && decoded.valid)
-                frame.address = QStringLiteral("%1").arg(decoded.destination, 4, 16, QLatin1Char('0'));
+            if (frame.note.contains(QLatin1String("masked"))) {
+                frame.commands = maskedCommands(QString::fromLatin1(f[4]));
+            } else {
+                const DecodedFrame decoded = decodeFrame(QByteArray::fromHex(f[4]));
+                for (const QByteArray &c : decoded.commands)
+                    frame.commands << QString::fromLatin1(c.toHex());
+                if (frame.address == QLatin1String("-") && decoded.valid)
+                    frame.address = QStringLiteral("%1").arg(decoded.destination, 4, 16, QLatin1Char('0'));
+            }
             frames.append(frame);
         }
         return frames;
@@ -213,10 +236,7 @@ public:
         for (const LoggedFrame &f : frames(since)) {
             if (f.direction != QLatin1String("rx"))
                 continue;
-            QStringList commands;
-            for (const QByteArray &c : f.commands)
-                commands << QString::fromLatin1(c.toHex());
-            texts << f.address + ':' + commands.join(' ');
+            texts << f.address + ':' + f.commands.join(' ');
         }
         return texts;
     }
