@@ -51,7 +51,8 @@ public:
         m_process.start(QStringLiteral(JZK_BIN_DIR "/boardsim"),
                         QStringList{QStringLiteral("--catalogue"), QStringLiteral(JZK_SOURCE_FILES_DIR),
                                     QStringLiteral("--port-file"), portFile,
-                                    QStringLiteral("--frame-log"), m_log} + args);
+                                    QStringLiteral("--frame-log"), m_log,
+                                    QStringLiteral("--command-file"), commandFile()} + args);
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < 10000 && m_process.state() != QProcess::NotRunning) {
@@ -92,6 +93,8 @@ public:
             reply += m_control.readAll();
         return QString::fromUtf8(reply).trimmed();
     }
+
+    QString commandFile() const { return m_dir.filePath(QStringLiteral("commands")); }
 
     QStringList logLines() const
     {
@@ -189,6 +192,7 @@ private slots:
     void faultRefuseAndSilent();
     void faultCloses();
     void controlChangesBoards();
+    void commandFileIsRun();
     void frameLogRecordsBothDirections();
     void requestWithBadCrcIsDropped();
     void serialLinkOverPty();
@@ -658,6 +662,19 @@ void TstBoardSimProcess::controlChangesBoards()
     const QString shown = m_sim.control(QStringLiteral("show 1:1"));
     QVERIFY2(shown.startsWith(QLatin1String("ok {")) && shown.contains(QLatin1String("\"model\":\"kora4\"")), qPrintable(shown));
     QVERIFY(!shown.contains(QLatin1String("4321"))); // the board password stays out of the control replies
+}
+
+void TstBoardSimProcess::commandFileIsRun()
+{
+    QFile commands(m_sim.commandFile());
+    QVERIFY(commands.open(QIODevice::Append));
+    commands.write("# comments are skipped\nset 1:1 error 9\n");
+    commands.close();
+    QTRY_COMPARE(ask(MainGate, "03 03").answer.CommandAt(0).toHex(), QByteArray("03000309"));
+    QVERIFY(commands.open(QIODevice::Append));
+    commands.write("set 1:1 error 0\n");
+    commands.close();
+    QTRY_COMPARE(ask(MainGate, "03 03").answer.CommandAt(0).toHex(), QByteArray("03000300"));
 }
 
 void TstBoardSimProcess::frameLogRecordsBothDirections()

@@ -347,13 +347,12 @@ void Simulator::sendAnswer(QIODevice *link, quint16 address, const JZKPacket &an
 
 void Simulator::writeOut(QIODevice *link, const QByteArray &bytes, int splitBytes, int gapMs)
 {
-    if (splitBytes <= 0 || bytes.size() <= splitBytes) {
-        link->write(bytes);
-        return;
-    }
-    link->write(bytes.left(splitBytes));
+    const bool whole = splitBytes <= 0 || bytes.size() <= splitBytes;
+    link->write(whole ? bytes : bytes.left(splitBytes));
     if (auto *socket = qobject_cast<QTcpSocket *>(link))
         socket->flush();
+    if (whole)
+        return;
     QPointer<QIODevice> target(link);
     const QByteArray rest = bytes.mid(splitBytes);
     QTimer::singleShot(gapMs, this, [this, target, rest, splitBytes, gapMs] {
@@ -420,6 +419,8 @@ void Simulator::onControlLine(QIODevice *socket)
         if (line.isEmpty())
             continue;
         socket->write(execute(line).toUtf8() + '\n');
+        // A client that closed its sending side (a piped socat) still gets the reply.
+        static_cast<QTcpSocket *>(socket)->flush();
     }
 }
 
