@@ -90,7 +90,10 @@ int progressBefore(int index, qint64 fileSize);
 // handler polls state, progress and error code, and may abort.
 //
 // The driver is held weakly and promoted to a strong reference for each call,
-// so a driver deleted meanwhile makes the next step fail instead of crashing.
+// so a driver let go meanwhile makes the next step fail instead of crashing.
+// Its owner keeps it in a QSharedPointer whose deleter is QObject::deleteLater
+// (the last reference may drop on this thread), and aborts and waits for a
+// running upload before it lets the driver go.
 // The lock guards the fields and is never held during a driver call, a file
 // access or the download's wait.
 class JZKUpload : public QThread
