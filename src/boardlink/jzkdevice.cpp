@@ -167,6 +167,11 @@ void JZKDevice::setClass(int classId, const QString &type)
         previous.swap(m_class);
         m_class = fresh;
     }
+    {
+        // The new copy holds catalogue values: none of its registers is fresh.
+        const std::lock_guard<std::mutex> lock(m_registerLock);
+        m_registerTimes.clear();
+    }
     // 'previous' is released here; a reader still holding it keeps it alive.
 }
 

@@ -101,7 +101,8 @@ public:
     void setLogicAddr(quint16 addr);
     void setName(const QString &name);
     void setVideoStream(const QString &videoStream);
-    // Replaces the board-type copy with a fresh clone of (classId, type).
+    // Replaces the board-type copy with a fresh clone of (classId, type) and
+    // forgets the register read times (the clone holds catalogue values).
     void setClass(int classId, const QString &type);
     // Strong reference to the board-type copy (null without class).
     JZKClassPtr jzkClass() const;

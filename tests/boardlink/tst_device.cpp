@@ -175,6 +175,9 @@ void TestDevice::registerFreshness()
     QVERIFY(dev->isRegisterFresh(6));
     QVERIFY(dev->forgetRegisterTime(6));
     QVERIFY(!dev->isRegisterFresh(6));
+    QVERIFY(dev->markRegisterRead(6));
+    dev->setClass(1, QStringLiteral("kora1")); // a new copy with catalogue values
+    QVERIFY(!dev->isRegisterFresh(6));
 
     QVERIFY(!dev->markRegisterRead(999));
     QVERIFY(!dev->forgetRegisterTime(999));
