@@ -9,7 +9,6 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
-#include <mutex>
 
 static const char *TAG = "JZKDriver";
 
@@ -35,23 +34,21 @@ JZKPendingRequest::JZKPendingRequest(quint8 sequence)
 
 bool JZKPendingRequest::wait(int ms)
 {
-    QMutexLocker locker(&m_lock);
-    QDeadlineTimer deadline(qMax(0, ms)); // a negative time would mean forever
-    while (!m_answer && !deadline.hasExpired())
-        m_answered.wait(&m_lock, deadline);
-    return m_answer != nullptr;
+    std::unique_lock<std::mutex> locker(m_lock);
+    return m_answered.wait_for(locker, std::chrono::milliseconds(qMax(0, ms)),
+                               [this] { return m_answer != nullptr; });
 }
 
 void JZKPendingRequest::deliver(const JZKPacket &answer)
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     m_answer.reset(new JZKPacket(answer));
-    m_answered.wakeAll();
+    m_answered.notify_all();
 }
 
 std::unique_ptr<JZKPacket> JZKPendingRequest::take()
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     return std::move(m_answer);
 }
 
@@ -175,7 +172,7 @@ void JZKDriver::SLOT_DataReady(QByteArray data)
         qWarning("[%s]: <==============> JZK data RECEIVED: %d bytes", TAG, int(data.size()));
     QList<QByteArray> frames;
     {
-        QMutexLocker locker(&m_rxLock);
+        std::lock_guard<std::mutex> locker(m_rxLock);
         m_rxBuffer.append(data);
         frames = cutFrames(m_rxBuffer);
     }
@@ -193,7 +190,7 @@ void JZKDriver::SLOT_DataReady(QByteArray data)
 
 void JZKDriver::deliver(const JZKPacket &answer)
 {
-    QMutexLocker locker(&m_pendingLock);
+    std::lock_guard<std::mutex> locker(m_pendingLock);
     for (JZKPendingRequest *pending : qAsConst(m_pendingRequests)) {
         if (pending->sequence() != answer.sequence())
             continue;
@@ -205,7 +202,7 @@ void JZKDriver::deliver(const JZKPacket &answer)
 
 void JZKDriver::clearRxBuffer()
 {
-    QMutexLocker locker(&m_rxLock);
+    std::lock_guard<std::mutex> locker(m_rxLock);
     m_rxBuffer.clear();
 }
 
@@ -226,6 +223,24 @@ void JZKDriver::SLOT_DeviceRemoved()
 }
 
 // --- exchange (request threads) ---
+
+bool JZKDriver::acquireSendLock(int ms)
+{
+    std::unique_lock<std::mutex> locker(m_sendLock);
+    if (!m_sendFree.wait_for(locker, std::chrono::milliseconds(qMax(0, ms)), [this] { return !m_sending; }))
+        return false;
+    m_sending = true;
+    return true;
+}
+
+void JZKDriver::releaseSendLock()
+{
+    {
+        std::lock_guard<std::mutex> locker(m_sendLock);
+        m_sending = false;
+    }
+    m_sendFree.notify_one();
+}
 
 qint64 JZKDriver::writeFrame(const QByteArray &frame)
 {
@@ -260,12 +275,16 @@ std::unique_ptr<JZKPacket> JZKDriver::sendPacket(int deviceId, JZKPacket &reques
     // One exchange ahead of this one may use its whole budget, this one its own.
     const QDeadlineTimer deadline(2 * budget);
 
-    if (!m_sendLock.tryLock(int(qMin<qint64>(deadline.remainingTime(), INT_MAX)))) {
+    if (!acquireSendLock(int(qMin<qint64>(deadline.remainingTime(), INT_MAX)))) {
         qWarning("[%s]: <==============> sendPacket: link busy, request to device %i given up", TAG,
                  deviceId);
         return nullptr;
     }
-    std::unique_lock<QMutex> sendGuard(m_sendLock, std::adopt_lock);
+    struct SendLockGuard
+    {
+        JZKDriver *driver;
+        ~SendLockGuard() { driver->releaseSendLock(); }
+    } sendGuard{this};
 
     if (!isLinkUp()) {
         qWarning("[%s]: <==============> sendPacket: driver NOT CONNECTED!", TAG);
@@ -277,7 +296,7 @@ std::unique_ptr<JZKPacket> JZKDriver::sendPacket(int deviceId, JZKPacket &reques
     for (int cycle = 0; cycle < cycles && !deadline.hasExpired(); ++cycle) {
         JZKPendingRequest pending(request.sequence());
         {
-            QMutexLocker locker(&m_pendingLock);
+            std::lock_guard<std::mutex> locker(m_pendingLock);
             m_pendingRequests.append(&pending);
         }
         const QByteArray frame = request.toFrame();
@@ -304,7 +323,7 @@ std::unique_ptr<JZKPacket> JZKDriver::sendPacket(int deviceId, JZKPacket &reques
             QThread::msleep(AttemptPauseMs);
         }
         {
-            QMutexLocker locker(&m_pendingLock);
+            std::lock_guard<std::mutex> locker(m_pendingLock);
             m_pendingRequests.removeOne(&pending);
         }
         if (answer)

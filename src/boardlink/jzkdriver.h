@@ -10,9 +10,10 @@
 #include <QRecursiveMutex>
 #include <QSharedPointer>
 #include <QStringList>
-#include <QWaitCondition>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 class JZKDevice;
 class NetListener;
@@ -41,8 +42,9 @@ public:
     std::unique_ptr<JZKPacket> take();
 
 private:
-    QMutex m_lock;
-    QWaitCondition m_answered;
+    // Standard primitives, so that the thread sanitizer sees the hand-over.
+    std::mutex m_lock;
+    std::condition_variable m_answered;
     const quint8 m_sequence;
     std::unique_ptr<JZKPacket> m_answer;
 };
@@ -192,6 +194,8 @@ private:
     qint64 writeFrame(const QByteArray &frame);
     void clearRxBuffer();
     void deliver(const JZKPacket &answer);
+    bool acquireSendLock(int ms);
+    void releaseSendLock();
 
     QString m_driverType;
     portlistener *m_serialLink = nullptr;
@@ -200,9 +204,13 @@ private:
     QList<JZKPendingRequest *> m_pendingRequests;  // guarded by m_pendingLock
     bool m_initialized;
     QByteArray m_rxBuffer; // guarded by m_rxLock
-    QMutex m_rxLock;
-    mutable QMutex m_pendingLock;
-    QMutex m_sendLock;
+    std::mutex m_rxLock;
+    mutable std::mutex m_pendingLock;
+    // The send lock, held for a whole exchange: a flag under a leaf mutex, so that the wait
+    // for it can be bounded with primitives the thread sanitizer understands.
+    std::mutex m_sendLock;
+    std::condition_variable m_sendFree;
+    bool m_sending = false; // guarded by m_sendLock
     // Recursive: operations holding it call each other.
     mutable QRecursiveMutex m_devicesLock;
 };

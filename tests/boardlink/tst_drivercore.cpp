@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <mutex>
+
 namespace {
 
 QByteArray hex(const char *text)
@@ -92,11 +94,15 @@ void addLinkRows()
 
 QtMessageHandler previousHandler = nullptr;
 QStringList *capturedMessages = nullptr;
+std::mutex capturedLock; // messages come from the request thread and the main thread
 
 void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (capturedMessages)
-        capturedMessages->append(message);
+    {
+        std::lock_guard<std::mutex> locker(capturedLock);
+        if (capturedMessages)
+            capturedMessages->append(message);
+    }
     previousHandler(type, context, message);
 }
 
@@ -345,9 +351,19 @@ private slots:
         QVERIFY(rig.start("net"));
         JZKPacket slow(0x0001);
         slow.addStatusRequest(0);
-        std::unique_ptr<JZKPacket> slowAnswer;
-        QThread *slowThread = QThread::create([&] { slowAnswer = rig.driver->sendPacket(1, slow, 400); });
-        slowThread->start();
+        std::atomic<bool> slowDone{false};
+        struct Joined : std::thread
+        {
+            using std::thread::thread;
+            ~Joined()
+            {
+                if (joinable())
+                    join();
+            }
+        } slowThread([&] {
+            rig.driver->sendPacket(1, slow, 400);
+            slowDone = true;
+        });
         QVERIFY(rig.waitForRequests(1)); // the slow exchange holds the link now
 
         // Budget of 1 x (20 + 2) + 20 ms; doubled, it runs out long before the slow one ends.
@@ -355,9 +371,8 @@ private slots:
         quick.addStatusRequest(1);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("link busy, request to device 1 given up"));
         QVERIFY(!exchangeInThread(*rig.driver, quick, 20));
-        QVERIFY(!slowThread->isFinished());
-        slowThread->wait();
-        delete slowThread;
+        QVERIFY(!slowDone);
+        slowThread.join();
         QCOMPARE(rig.peer.requests.size(), 1);
     }
 
@@ -414,7 +429,10 @@ private slots:
         const auto answer = exchangeInThread(*rig.driver, request);
         serialDebug = false;
         qInstallMessageHandler(previousHandler);
-        capturedMessages = nullptr;
+        {
+            std::lock_guard<std::mutex> locker(capturedLock);
+            capturedMessages = nullptr;
+        }
         QVERIFY(answer);
         QVERIFY(messages.filter("SEND").size() == 1);
         QVERIFY(messages.filter("frame RECEIVED").size() == 1);

@@ -15,7 +15,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 // Two linked pseudo-terminals with fixed names in dir: "host" for the driver, "board" for
 // the peer. Stopping removes both names, starting again brings them back.
@@ -120,13 +122,16 @@ private:
 inline std::unique_ptr<JZKPacket> exchangeInThread(JZKDriver &driver, JZKPacket &request,
                                                    int timeout = -1)
 {
+    // A standard thread, so that the thread sanitizer sees the join.
     std::unique_ptr<JZKPacket> answer;
-    QThread *thread = QThread::create([&] { answer = driver.sendPacket(1, request, timeout); });
-    thread->start();
+    std::atomic<bool> done{false};
+    std::thread thread([&] {
+        answer = driver.sendPacket(1, request, timeout);
+        done = true;
+    });
     QDeadlineTimer deadline(20000);
-    while (!thread->isFinished() && !deadline.hasExpired())
+    while (!done && !deadline.hasExpired())
         QTest::qWait(5);
-    thread->wait();
-    delete thread;
+    thread.join();
     return answer;
 }

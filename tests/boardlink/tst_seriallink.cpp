@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <thread>
+
 class TestSerialLink : public QObject
 {
     Q_OBJECT
@@ -64,10 +66,7 @@ private slots:
 
         // From a request thread the write is handed to the port's thread.
         qint64 written = -1;
-        QThread *writer = QThread::create([&] { written = link.write("frame"); });
-        writer->start();
-        writer->wait();
-        delete writer;
+        std::thread([&] { written = link.write("frame"); }).join();
         QCOMPARE(written, 5);
         QTRY_COMPARE_WITH_TIMEOUT(board.bytesAvailable(), qint64(5), 5000);
         QCOMPARE(board.readAll(), QByteArray("frame"));

@@ -7,6 +7,8 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <thread>
+
 namespace {
 
 // A loopback port that nothing listens on now (the server that found it is closed again).
@@ -89,12 +91,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(link.isConnected(), 5000);
 
         // A write requested from another thread is carried out in the socket's thread.
-        QThread *writer = QThread::create([&link] { emit link.writeRequest("frame"); });
-        writer->start();
+        std::thread([&link] { emit link.writeRequest("frame"); }).join();
         QTRY_COMPARE_WITH_TIMEOUT(peer->bytesAvailable(), qint64(5), 5000);
         QCOMPARE(peer->readAll(), QByteArray("frame"));
-        writer->wait();
-        delete writer;
 
         QByteArray all;
         connect(&link, &NetListener::dataReady, this, [&all](const QByteArray &data) { all += data; });
