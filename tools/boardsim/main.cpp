@@ -127,7 +127,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("command-file"), QStringLiteral("Run the control commands appended to FILE (created when missing)."), QStringLiteral("FILE")},
         {QStringLiteral("frame-log"), QStringLiteral("Append one line per frame to FILE: TIME DIR ADDR SEQ HEX [NOTE]."), QStringLiteral("FILE")},
         {QStringLiteral("port-file"), QStringLiteral("Once listening, write \"tcp=PORT\" and \"control=PORT\" lines to FILE."), QStringLiteral("FILE")},
-        {QStringLiteral("fault"), QStringLiteral("Switch a fault on from the start (see below); repeatable."), QStringLiteral("SWITCH")},
+        {QStringLiteral("fault"), QStringLiteral("Switch a fault on from the start (switches listed above); repeatable."), QStringLiteral("SWITCH")},
         {QStringLiteral("open-ms"), QStringLiteral("Duration of a full opening (default 6000)."), QStringLiteral("MS")},
         {QStringLiteral("close-ms"), QStringLiteral("Duration of a full closing (default 6000)."), QStringLiteral("MS")},
         {QStringLiteral("move-ms"), QStringLiteral("Sets both --open-ms and --close-ms."), QStringLiteral("MS")},

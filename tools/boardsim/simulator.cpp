@@ -10,6 +10,7 @@
 #include <QTcpSocket>
 
 static const char *TAG = "BoardSim";
+static const int MaxPendingBytes = 4096;
 
 Simulator::Simulator(const Timings &timings, QObject *parent)
     : QObject(parent)
@@ -159,6 +160,11 @@ void Simulator::onData(QIODevice *link, const QByteArray &data)
         used += f.size();
     if (before - buffer.size() > used)
         qWarning("[%s]: %d bytes outside any frame dropped", TAG, before - int(buffer.size()) - used);
+    if (buffer.size() > MaxPendingBytes) {
+        // A start marker without an end: no request is that long.
+        qWarning("[%s]: %d bytes without an end marker dropped", TAG, int(buffer.size()));
+        buffer.clear();
+    }
     for (const QByteArray &frame : frames)
         handleFrame(link, frame);
 }
