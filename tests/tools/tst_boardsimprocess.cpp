@@ -282,20 +282,42 @@ void TstBoardSimProcess::answersReadByTheParser_data()
     row("user get", MainGate, "07 05 0005", 0, "users", "5:0:2:1:112233000000000000");
     row("user search", MainGate, "07 06 01 0a1b2c3d4e5f607102", 0, "userFound", "1 2:170:-1:2:");
     row("user search, unknown", MainGate, "07 06 01 ff", 0, "userFound", "0 ");
+    row("user add", MainGate, "07 03 00 aa 01 02 beef", 0, "users", "10:-1:-1:-1:");
+    row("user modify", MainGate, "07 07 000a 0000 01 03 beef", 0, "-", "");
+    row("user remove", MainGate, "07 02 000a", 0, "-", "");
+    row("user remove, empty place", MainGate, "07 02 000a", 3, "-", "");
+    row("users remove all", SideGate, "07 01", 0, "-", "");
     row("timers info", MainGate, "08 00", 0, "timerCounts", "16 3");
+    row("timer add", MainGate, "08 02 aa 01 06 00 07 00 7f", 0, "timers", "2:-1:-1:-1:-1:-1:-1:-1");
+    row("timer modify", MainGate, "08 03 02 aa 02 06 00 07 30 7f", 0, "-", "");
+    row("timer remove", MainGate, "08 04 02", 0, "-", "");
+    row("timers remove all", SideGate, "08 05", 0, "-", "");
+    row("special day add", MainGate, "08 08 01 27 05 01 00 00 12 00", 0, "specialDays", "1:-1:-1:-1:-1:-1:-1:-1:-1");
+    row("special day modify", MainGate, "08 09 01 02 27 05 02 00 00 12 00", 0, "-", "");
+    row("special day remove", MainGate, "08 0a 01", 0, "-", "");
+    row("special days remove all", SideGate, "08 0b", 0, "-", "");
     row("timer get", MainGate, "08 01 01", 0, "timers", "1:170:2:12:0:13:15:96");
     row("special days info", MainGate, "08 06", 0, "sdCounts", "8 2");
     row("special day get", MainGate, "08 07 03", 0, "specialDays", "3:2:27:1:6:8:0:12:30");
+    row("password set", MainGate, "09 01 00 04d2", 0, "-", "");
+    row("password get after set", MainGate, "09 00", 0, "password", "0 1234");
+    row("password set back", MainGate, "09 01 01 10e1", 0, "-", "");
     row("password get", MainGate, "09 00", 0, "password", "1 4321");
     row("digital inputs", MainGate, "0a 00", 0, "inputs", "1 0 0 0 0 0 0 0");
     row("analog inputs", Gateway, "0a ff", 0, "inputs", "0 512");
     row("outputs", Gateway, "0b 00 00", 0, "outputs", "0 1");
+    row("output on", Gateway, "0b 01 ff", 0, "outputs", "1 1");
+    row("output off", Gateway, "0b 01 00", 0, "outputs", "0 1");
     row("register read", MainGate, "20 0001", 0, "register1", "40");
     row("register read, unknown", MainGate, "20 0063", 3, "-", "");
     row("op mode set", MainGate, "30 06", 0, "opmode", "6");
     row("op mode not listed", MainGate, "30 09", 3, "-", "");
     row("clock set", MainGate, "04 01 26 12 31 04 23 59 59", 0, "-", "");
     row("nop", MainGate, "00", 0, "-", "");
+    row("stop", MainGate, "01", 0, "-", "");
+    row("status 17", MainGate, "03 11", 0, "status17size", "4");
+    row("status 19 without errors", MainGate, "03 13", 0, "status19", "");
+    row("factory reset", SideGate, "05 00", 0, "-", "");
     row("reset errors", MainGate, "02 03", 0, "-", "");
     row("gate command not listed", MainGate, "10 0b", 3, "-", "");
     row("firmware service", MainGate, "60 0b", 0, "service", "0");
@@ -326,6 +348,8 @@ void TstBoardSimProcess::answersReadByTheParser()
         {QStringLiteral("status3"), [d] { return QString::fromLatin1(d->statusData(3).toHex()); }},
         {QStringLiteral("status9"), [d] { return QString::fromLatin1(d->statusData(9).toHex()); }},
         {QStringLiteral("status18"), [d] { return QString::fromLatin1(d->statusData(18).toHex()); }},
+        {QStringLiteral("status19"), [d] { return QString::fromLatin1(d->statusData(19).toHex()); }},
+        {QStringLiteral("status17size"), [d] { return QString::number(d->statusLength(17)); }},
         {QStringLiteral("gate"), [d] { return QString::number(d->gateStateId()); }},
         {QStringLiteral("boardinfo"), [d] {
              return QStringLiteral("%1 %2 %3").arg(d->firmwareVersionText()).arg(d->serialNumber()).arg(d->boardClassCode());
