@@ -130,7 +130,8 @@ public:
     int readGeneralState(int devId, bool status0, bool automation, bool boardInfo);
     void readAllDevicesState();
 
-    // Registers. Register pointers are those of the device's board-type copy.
+    // Registers. Register pointers come from the device's board-type copy, which the caller
+    // holds (JZKDevice::jzkClass) while it uses them.
     using RegisterWrite = QPair<class JZKRegister *, int>;
     int readOperatingModes(int devId, quint8 levelMask);
     int readOperatingMode(int devId);
@@ -180,7 +181,7 @@ private:
     int firmwareCommand(int devId, quint8 levelMask, int kind, JZKPacket &request, int timeout);
     // Serialises the answers to inputs and outputs reads with the readers of those values,
     // which mapped automations share across request threads. A leaf lock.
-    static QMutex &ioValuesLock();
+    static std::mutex &ioValuesLock();
 
 public:
     // --- end of operations ---

@@ -12,6 +12,8 @@
 
 #include <QMutexLocker>
 
+#include <mutex>
+
 namespace {
 
 const char *TAG = "JZKDriver";
@@ -56,9 +58,9 @@ int JZKDriver::worseResult(int a, int b)
     return severity(b) > severity(a) ? b : a;
 }
 
-QMutex &JZKDriver::ioValuesLock()
+std::mutex &JZKDriver::ioValuesLock()
 {
-    static QMutex lock;
+    static std::mutex lock;
     return lock;
 }
 
@@ -249,7 +251,7 @@ int JZKDriver::readInOutState(int devId)
     const std::unique_ptr<JZKPacket> answer = sendPacket(device->id(), request);
     if (!answer)
         return JZKResultNoAnswer;
-    QMutexLocker locker(&ioValuesLock());
+    const std::lock_guard<std::mutex> locker(ioValuesLock());
     for (int i = 0; i < answer->commandCount(); ++i)
         device->parseCommand(answer->CommandAt(i));
     return JZKResultDone;
@@ -306,7 +308,7 @@ quint8 JZKDriver::mappedGateState(const JZKDevice &automation, const JZKDevice &
         return 0;
     const SharedData &data = SharedData::instance();
     const QMap<int, int> states = cls->gateStates();
-    QMutexLocker locker(&ioValuesLock());
+    const std::lock_guard<std::mutex> locker(ioValuesLock());
     for (auto it = states.constBegin(); it != states.constEnd(); ++it) {
         const GateStateMap *map = data.gateStateMap(it.value());
         if (map && map->holds(*io))

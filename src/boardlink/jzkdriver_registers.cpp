@@ -10,7 +10,7 @@
 #include "jzkregister.h"
 #include "shareddata.h"
 
-#include <QMutexLocker>
+#include <mutex>
 
 namespace {
 
@@ -110,7 +110,7 @@ int JZKDriver::readMappedRegister(const JZKDevice &automation, JZKRegister *reg)
     const QList<const SignalRange *> outputs = map->outputs();
     int value;
     {
-        QMutexLocker locker(&ioValuesLock());
+        const std::lock_guard<std::mutex> locker(ioValuesLock());
         if (!inputs.isEmpty())
             value = io->getInputValue(mappingSignalIndex(inputs.first()->id()));
         else if (!outputs.isEmpty())
@@ -236,8 +236,6 @@ int JZKDriver::writeRegisters(const QSharedPointer<JZKDevice> &device,
     qDebug("\x1b[34m[%s]: writeRegisters\x1b[0m", TAG);
     if (!device)
         return JZKResultNoAnswer;
-    // Hold the copy the registers belong to while they are written.
-    const JZKClassPtr cls = device->jzkClass();
     for (const RegisterWrite &pair : pairs) {
         const JZKRegister *reg = pair.first;
         if (!reg) {

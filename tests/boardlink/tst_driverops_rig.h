@@ -31,8 +31,10 @@
 #include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 // Level masks of the four access levels.
 constexpr quint8 AdminLevel = 0x01;
@@ -418,17 +420,21 @@ public:
     }
 
     // Runs f in a worker thread (sendPacket never runs on the driver's thread) while this
-    // thread serves the link; f's result.
+    // thread serves the link; f's result. A standard thread, so that the thread sanitizer
+    // sees the join.
     template<typename F>
     auto run(F f) -> decltype(f())
     {
         decltype(f()) result{};
-        std::unique_ptr<QThread> thread(QThread::create([&] { result = f(); }));
-        thread->start();
+        std::atomic<bool> done{false};
+        std::thread thread([&] {
+            result = f();
+            done = true;
+        });
         QDeadlineTimer deadline(120000);
-        while (!thread->isFinished() && !deadline.hasExpired())
+        while (!done && !deadline.hasExpired())
             QTest::qWait(2);
-        thread->wait();
+        thread.join();
         return result;
     }
 

@@ -9,9 +9,12 @@
 #include "jzkclass.h"
 #include "jzkregister.h"
 
-#include <QAtomicInt>
 #include <QRandomGenerator>
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -87,22 +90,25 @@ private slots:
         addAll();
 
         const QDeadlineTimer deadline(seconds * 1000);
-        QAtomicInt operations;
-        QAtomicInt badResults;
-        std::vector<std::unique_ptr<QThread>> threads;
+        std::atomic<int> operations{0};
+        std::atomic<int> badResults{0};
+        std::atomic<int> running{17};
+        std::vector<std::thread> threads;
+        const QtMessageHandler previous = qInstallMessageHandler(quiet);
         for (int t = 0; t < 16; ++t) {
-            threads.emplace_back(QThread::create([&, t] {
+            threads.emplace_back([&, t] {
                 QRandomGenerator rng(quint32(t + 1));
                 while (!deadline.hasExpired()) {
                     const int result = operation(d, rng);
                     if (result < 0 || result > 3)
-                        badResults.ref();
-                    operations.ref();
+                        ++badResults;
+                    ++operations;
                 }
-            }));
+                --running;
+            });
         }
         // Devices come and go, and change their board type, under the running operations.
-        threads.emplace_back(QThread::create([&] {
+        threads.emplace_back([&] {
             QRandomGenerator rng(99);
             while (!deadline.hasExpired()) {
                 switch (rng.bounded(5)) {
@@ -120,22 +126,19 @@ private slots:
                 }
                 QThread::msleep(rng.bounded(1, 5));
             }
-        }));
+            --running;
+        });
 
-        const QtMessageHandler previous = qInstallMessageHandler(quiet);
-        for (auto &thread : threads)
-            thread->start();
-        const QDeadlineTimer bound(seconds * 1000 + 60000);
-        for (auto &thread : threads) {
-            while (!thread->isFinished() && !bound.hasExpired())
-                QTest::qWait(5);
-            QVERIFY(thread->wait(1000));
-        }
+        // This thread serves the link meanwhile; every exchange is bounded in time.
+        while (running > 0)
+            QTest::qWait(5);
+        for (std::thread &thread : threads)
+            thread.join();
         qInstallMessageHandler(previous);
-        qInfo("%d operations in %d s", operations.loadRelaxed(), seconds);
+        qInfo("%d operations in %d s", operations.load(), seconds);
 
-        QCOMPARE(badResults.loadRelaxed(), 0);
-        QVERIFY(operations.loadRelaxed() > 16);
+        QCOMPARE(badResults.load(), 0);
+        QVERIFY(operations.load() > 16);
         // The driver still works afterwards.
         addAll();
         d.getDevice(Kora1)->invalidateAllStatuses();
