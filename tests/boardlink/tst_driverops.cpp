@@ -35,16 +35,21 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("result");
         QTest::addColumn<QStringList>("requests");
-        QTest::newRow("gate command open") << 2 << int(UserLevel) << 0 << QStringList{"0101:1002"};
-        QTest::newRow("stop") << 129 << int(UserLevel) << 0 << QStringList{"0101:01"};
-        QTest::newRow("software reset") << 130 << int(AdminLevel) << 0 << QStringList{"0101:0200"};
-        QTest::newRow("hardware reset") << 131 << int(AdminLevel) << 0 << QStringList{"0101:0201"};
-        QTest::newRow("factory reset") << 133 << int(AdminLevel) << 0 << QStringList{"0101:0500"};
-        QTest::newRow("counters reset") << 134 << int(AdminLevel) << 0 << QStringList{"0101:0202"};
-        QTest::newRow("errors reset") << 135 << int(AdminLevel) << 0 << QStringList{"0101:0203"};
-        QTest::newRow("not in the catalogue") << 200 << int(AdminLevel) << 3 << QStringList();
-        QTest::newRow("not listed by the class") << 128 << int(AdminLevel) << 3 << QStringList();
-        QTest::newRow("level too low") << 131 << int(InstallerLevel) << 3 << QStringList();
+        QTest::addColumn<QString>("warning");
+        const QString none;
+        QTest::newRow("gate command open") << 2 << int(UserLevel) << 0 << QStringList{"0101:1002"} << none;
+        QTest::newRow("stop") << 129 << int(UserLevel) << 0 << QStringList{"0101:01"} << none;
+        QTest::newRow("software reset") << 130 << int(AdminLevel) << 0 << QStringList{"0101:0200"} << none;
+        QTest::newRow("hardware reset") << 131 << int(AdminLevel) << 0 << QStringList{"0101:0201"} << none;
+        QTest::newRow("factory reset") << 133 << int(AdminLevel) << 0 << QStringList{"0101:0500"} << none;
+        QTest::newRow("counters reset") << 134 << int(AdminLevel) << 0 << QStringList{"0101:0202"} << none;
+        QTest::newRow("errors reset") << 135 << int(AdminLevel) << 0 << QStringList{"0101:0203"} << none;
+        QTest::newRow("not in the catalogue") << 200 << int(AdminLevel) << 3 << QStringList()
+                                              << "executeAction: gateCommandExists failed!";
+        QTest::newRow("not listed by the class") << 128 << int(AdminLevel) << 3 << QStringList()
+                                                 << "executeAction: handlesCommand failed!";
+        QTest::newRow("level too low") << 131 << int(InstallerLevel) << 3 << QStringList()
+                                       << "executeAction: handlesCommand failed!";
     }
     void directCommands()
     {
@@ -52,11 +57,17 @@ private slots:
         QFETCH(int, level);
         QFETCH(int, result);
         QFETCH(QStringList, requests);
+        QFETCH(QString, warning);
         DriverRig rig;
         QVERIFY(rig.start(Boards));
         const int id = rig.addDevice(1, "kora1", 1);
         const qint64 mark = rig.sim.mark();
+        LogCapture log;
         const int actual = rig.run([&] { return rig.driver->executeAction(id, cmdId, quint8(level)); });
+        QVERIFY(log.contains(QtDebugMsg, QString("\x1b[34m[JZKDriver]: executeAction devId = %1, cmdId = %2\x1b[0m")
+                                             .arg(id).arg(cmdId)));
+        if (!warning.isEmpty())
+            QVERIFY(log.contains(QtWarningMsg, "[JZKDriver]: " + warning));
         QCOMPARE(rig.sim.requests(mark), requests);
         if (rig.sim.droppedRequest(mark))
             QEXPECT_FAIL("", "boardsim drops requests of 15 bytes (one one-byte command)", Continue);
@@ -105,7 +116,9 @@ private slots:
         DriverRig rig;
         QVERIFY(rig.start(Boards));
         const qint64 mark = rig.sim.mark();
+        LogCapture log;
         QCOMPARE(rig.run([&] { return rig.driver->executeAction(42, 129, AdminLevel); }), 1);
+        QVERIFY(log.contains(QtWarningMsg, "[JZKDriver]: executeAction: device not found!"));
         QCOMPARE(rig.run([&] { return rig.driver->setOutputState(42, 1, 1, 0); }), 1);
         QCOMPARE(rig.run([&] { return rig.driver->setOperatingMode(42, 0, AdminLevel); }), 1);
         QCOMPARE(rig.run([&] { return rig.driver->readInOutState(42); }), 1);
