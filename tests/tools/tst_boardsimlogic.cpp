@@ -119,6 +119,7 @@ private slots:
     void pagedListsEndWithF0();
     void acquisitionWaitsForTransmitter();
     void firmwareUpgradeVerifiesAndReboots();
+    void firmwareHeaderCheckedOnArrival();
     void firmwareImageRejected_data();
     void firmwareImageRejected();
     void faultSwitchesParse_data();
@@ -386,6 +387,38 @@ void TstBoardSimLogic::firmwareUpgradeVerifiesAndReboots()
     QVERIFY(board.isRebooting(1299));
     QVERIFY(!board.isRebooting(1300));
     QCOMPARE(ask(board, "03 10", 1300).toHex(), QByteArray("0300100100012c03010200"));
+}
+
+void TstBoardSimLogic::firmwareHeaderCheckedOnArrival()
+{
+    BoardConfig config = testConfig();
+    config.firmwareStore = 1024;
+    Board board(testType(), config, fastTimings(), 0);
+    auto write = [&](const QByteArray &piece) {
+        QByteArray command = hex("60 09");
+        command.append(char(piece.size() >> 8)).append(char(piece.size() & 0xFF)).append(piece);
+        return board.handle(command, 0).payload.toHex();
+    };
+    // The piece that completes a header with a wrong id is refused, and so is all that follows.
+    QByteArray wrongId = FirmwareImage::build(QByteArray(300, 'a'), 0x00010000);
+    wrongId[3] = 0x55;
+    ask(board, "60 06 6100");
+    QCOMPARE(write(wrongId.mid(0, 128)), QByteArray("60000900"));
+    QCOMPARE(write(wrongId.mid(128, 128)), QByteArray("600109"));
+    QCOMPARE(write(wrongId.mid(256, 128)), QByteArray("600109"));
+    QCOMPARE(ask(board, "60 0a").toHex(), QByteArray("60010a"));
+    // A header announcing more than the board can store is refused the same way.
+    const QByteArray tooLarge = FirmwareImage::build(QByteArray(1000, 'b'), 0x00010000);
+    ask(board, "60 06 6200");
+    QCOMPARE(write(tooLarge.mid(0, 200)), QByteArray("60000900"));
+    QCOMPARE(write(tooLarge.mid(200, 100)), QByteArray("600109"));
+    // A new file starts afresh.
+    const QByteArray good = FirmwareImage::build(QByteArray(100, 'c'), 0x00010000);
+    ask(board, "60 06 6300");
+    QCOMPARE(write(good.mid(0, 128)), QByteArray("60000900"));
+    QCOMPARE(write(good.mid(128, 128)), QByteArray("60000900"));
+    QCOMPARE(write(good.mid(256)), QByteArray("60000900"));
+    QCOMPARE(ask(board, "60 0a").toHex(), QByteArray("60000a00"));
 }
 
 void TstBoardSimLogic::firmwareImageRejected_data()

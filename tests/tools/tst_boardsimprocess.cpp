@@ -773,7 +773,8 @@ void TstBoardSimProcess::serialLinkOverPty()
     Sim serialSim;
     QVERIFY(serialSim.start({QStringLiteral("--serial"), ptys[0], QStringLiteral("--board"),
                              QStringLiteral("1:kora4:1,firmware=2.1.0,serial=12"),
-                             QStringLiteral("--fault"), QStringLiteral("split 6 10")}));
+                             QStringLiteral("--fault"), QStringLiteral("split 6 10"),
+                             QStringLiteral("--control-port"), QStringLiteral("0")}));
     QSerialPort port(ptys[1]);
     port.setBaudRate(38400);
     QVERIFY(port.open(QIODevice::ReadWrite));
@@ -786,6 +787,10 @@ void TstBoardSimProcess::serialLinkOverPty()
     QCOMPARE(d->serialNumber(), 12);
     // Paged users over the line too: an empty list ends at once.
     QCOMPARE(exchange(port, request(MainGate, hex("07 09")), 3000).answer.resultCode(0), 2);
+    // A serial line is not hung up: "close" takes the boards off the line for a moment.
+    QCOMPARE(serialSim.control(QStringLiteral("close")), QStringLiteral("ok closed 1"));
+    QVERIFY(!exchange(port, request(MainGate, hex("03 01")), 200).answered);
+    QTRY_VERIFY_WITH_TIMEOUT(exchange(port, request(MainGate, hex("03 01")), 200).answered, 3000);
     port.close();
     serialSim.stop();
     pair.terminate();

@@ -1019,6 +1019,7 @@ QByteArray Board::service(const QByteArray &c, qint64 nowMs)
         if (end != c.size() - 1 || name.isEmpty())
             return answer(0x60, BoardResult::Malformed, sub);
         m_store.open = true;
+        m_store.rejected = false;
         m_store.name = name;
         m_store.data.clear();
         qInfo("[%s]: %s receiving firmware file %s", TAG, qPrintable(who), qPrintable(name));
@@ -1030,9 +1031,26 @@ QByteArray Board::service(const QByteArray &c, qint64 nowMs)
         const int length = wordAt(c, 2);
         if (c.size() < 4 || length == 0 || c.size() != 4 + length)
             return answer(0x60, BoardResult::Malformed, sub);
-        if (m_store.data.size() + length > m_config.firmwareStore)
+        if (m_store.rejected || m_store.data.size() + length > m_config.firmwareStore)
             return answer(0x60, BoardResult::Refused, sub);
+        const bool headerDone = m_store.data.size() < FirmwareImage::HeaderSize
+                             && m_store.data.size() + length >= FirmwareImage::HeaderSize;
         m_store.data.append(c.mid(4));
+        quint32 payloadSize = 0;
+        QString reason;
+        if (headerDone) {
+            if (!FirmwareImage::checkHeader(m_store.data, &payloadSize, &reason)) {
+                m_store.rejected = true;
+            } else if (qint64(payloadSize) + FirmwareImage::HeaderSize > m_config.firmwareStore) {
+                m_store.rejected = true;
+                reason = QStringLiteral("%1 payload bytes do not fit the store").arg(payloadSize);
+            }
+        }
+        if (m_store.rejected) {
+            qWarning("[%s]: %s firmware file %s rejected at its header: %s", TAG, qPrintable(who),
+                     qPrintable(m_store.name), qPrintable(reason));
+            return answer(0x60, BoardResult::Refused, sub);
+        }
         return ok;
     }
     case 0x0A: {
@@ -1041,7 +1059,9 @@ QByteArray Board::service(const QByteArray &c, qint64 nowMs)
         m_store.open = false;
         m_store.lastFile = m_store.name;
         QString version, reason;
-        if (!FirmwareImage::verify(m_store.data, &version, &reason)) {
+        if (m_store.rejected)
+            reason = QStringLiteral("its header was refused");
+        if (m_store.rejected || !FirmwareImage::verify(m_store.data, &version, &reason)) {
             qWarning("[%s]: %s firmware file %s rejected: %s", TAG, qPrintable(who),
                      qPrintable(m_store.name), qPrintable(reason));
             m_store.staged = false;

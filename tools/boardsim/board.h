@@ -166,6 +166,7 @@ private:
     struct FileStore
     {
         bool open = false;
+        bool rejected = false; // the header did not pass: pieces and the close are refused
         QString name;
         QByteArray data;
         bool staged = false;   // a verified image waits for the reboot

@@ -29,20 +29,34 @@ static quint32 word(const QByteArray &file, int index, bool bigEndian)
     return bigEndian ? qFromBigEndian<quint32>(p) : qFromLittleEndian<quint32>(p);
 }
 
-bool verify(const QByteArray &file, QString *version, QString *reason)
+static bool byteOrder(const QByteArray &file, bool *big, QString *reason)
 {
     if (file.size() < HeaderSize) {
         *reason = QStringLiteral("file of %1 bytes is shorter than its header").arg(file.size());
         return false;
     }
-    bool big = false;
-    if (word(file, 0, false) != FileId) {
-        if (word(file, 0, true) != FileId) {
-            *reason = QStringLiteral("wrong file id 0x%1").arg(word(file, 0, false), 8, 16, QLatin1Char('0'));
-            return false;
-        }
-        big = true;
+    *big = word(file, 0, false) != FileId;
+    if (*big && word(file, 0, true) != FileId) {
+        *reason = QStringLiteral("wrong file id 0x%1").arg(word(file, 0, false), 8, 16, QLatin1Char('0'));
+        return false;
     }
+    return true;
+}
+
+bool checkHeader(const QByteArray &header, quint32 *payloadSize, QString *reason)
+{
+    bool big = false;
+    if (!byteOrder(header, &big, reason))
+        return false;
+    *payloadSize = word(header, 1, big);
+    return true;
+}
+
+bool verify(const QByteArray &file, QString *version, QString *reason)
+{
+    bool big = false;
+    if (!byteOrder(file, &big, reason))
+        return false;
     const QByteArray payload = file.mid(HeaderSize);
     if (word(file, 1, big) != quint32(payload.size())) {
         *reason = QStringLiteral("header size %1 but %2 payload bytes").arg(word(file, 1, big)).arg(payload.size());

@@ -12,6 +12,9 @@ constexpr int HeaderSize = 256;
 constexpr quint32 FileId = 0x12343637;
 
 quint32 crc32(const QByteArray &data);
+// The header alone (the first 256 bytes): the identifier in either byte order; *payloadSize
+// is word 1, the size the payload must have.
+bool checkHeader(const QByteArray &header, quint32 *payloadSize, QString *reason);
 // True when the file passes; *version is word 9 (app fw version) as "major.minor.patch".
 bool verify(const QByteArray &file, QString *version, QString *reason);
 // A file that passes, for tests and tools: the header with the payload's sizes and CRC.

@@ -11,6 +11,7 @@
 
 static const char *TAG = "BoardSim";
 static const int MaxPendingBytes = 4096;
+static const int SerialOffMs = 500;
 
 Simulator::Simulator(const Timings &timings, QObject *parent)
     : QObject(parent)
@@ -118,14 +119,11 @@ void Simulator::closeLink(QIODevice *link)
         socket->abort();
         return;
     }
-    if (link == m_serial && m_serial->isOpen()) {
-        // A serial line cannot be hung up: the board goes off the line for a moment.
-        qInfo("[%s]: serial line off for 500 ms", TAG);
-        m_serial->close();
-        QTimer::singleShot(500, this, [this] {
-            if (!m_serial->open(QIODevice::ReadWrite))
-                qWarning("[%s]: cannot reopen the serial line: %s", TAG, qPrintable(m_serial->errorString()));
-        });
+    if (link == m_serial) {
+        // A serial line cannot be hung up, and closing a pty end would end the peer's pty
+        // pair: the boards go off the line for a moment instead and hear nothing.
+        qInfo("[%s]: serial line off for %d ms", TAG, SerialOffMs);
+        m_serialOffUntil = now() + SerialOffMs;
     }
 }
 
@@ -140,7 +138,7 @@ int Simulator::closeAll()
             }
         }
     }
-    if (m_serial && m_serial->isOpen()) {
+    if (m_serial) {
         closeLink(m_serial);
         ++count;
     }
@@ -151,6 +149,8 @@ int Simulator::closeAll()
 
 void Simulator::onData(QIODevice *link, const QByteArray &data)
 {
+    if (link == m_serial && now() < m_serialOffUntil)
+        return;
     QByteArray &buffer = m_rx[link];
     buffer.append(data);
     const int before = buffer.size();

@@ -88,6 +88,7 @@ private:
 
     QTcpServer *m_server = nullptr;
     QSerialPort *m_serial = nullptr;
+    qint64 m_serialOffUntil = 0;
     QHash<QIODevice *, QByteArray> m_rx;
     QHash<QIODevice *, QByteArray> m_lastAnswer;
 
