@@ -4,9 +4,40 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
-// Request parameters: name to value, never percent-decoded, one value per name.
-using RequestParams = QHash<QString, QString>;
+// Request parameters: name to value, never percent-decoded, one value per name. It also keeps
+// the order in which the names first came, for the handlers whose effect depends on it.
+class RequestParams : public QHash<QString, QString>
+{
+public:
+    using QHash<QString, QString>::QHash;
+
+    iterator insert(const QString &name, const QString &value)
+    {
+        if (!contains(name))
+            m_order.append(name);
+        return QHash<QString, QString>::insert(name, value);
+    }
+
+    // Every name, in the order of the request; names set otherwise follow in table order.
+    QStringList names() const
+    {
+        QStringList names;
+        for (const QString &name : m_order) {
+            if (contains(name) && !names.contains(name))
+                names.append(name);
+        }
+        for (auto it = constBegin(); it != constEnd(); ++it) {
+            if (!names.contains(it.key()))
+                names.append(it.key());
+        }
+        return names;
+    }
+
+private:
+    QStringList m_order;
+};
 
 // Collects the bytes of one HTTP request as they arrive and tells when it is complete.
 // A request that starts with "GET" is complete once the bytes end with a blank line; any

@@ -134,11 +134,14 @@ WebServer::SessionCheck WebServer::checkSessionRequest(const RequestParams &para
 }
 
 QByteArray WebServer::dispatch(const QVector<Category> &categories, const RequestParams &params,
-                               const QJsonObject &body, bool idRequired)
+                               const QJsonObject &body, bool idRequired, bool readStateFirst)
 {
     const SessionCheck check = checkSessionRequest(params, idRequired);
     if (!check.ok)
         return check.failure;
+    // Only a caller with a session may make the driver talk to the boards.
+    if (readStateFirst && m_driver && !m_driver->isInitialized())
+        m_driver->readAllDevicesState();
 
     const QString cat = params.value(QStringLiteral("cat"));
     for (const Category &category : categories) {
@@ -156,21 +159,17 @@ QByteArray WebServer::dispatch(const QVector<Category> &categories, const Reques
 
 QByteArray WebServer::handlePagesJson(const RequestParams &params)
 {
-    if (m_driver && !m_driver->isInitialized())
-        m_driver->readAllDevicesState();
-    return dispatch(pagesCategories(), params, QJsonObject(), true);
+    return dispatch(pagesCategories(), params, QJsonObject(), true, true);
 }
 
 QByteArray WebServer::handleJzksJson(const RequestParams &params, const QJsonObject &body)
 {
-    if (m_driver && !m_driver->isInitialized())
-        m_driver->readAllDevicesState();
-    return dispatch(jzksCategories(), params, body, false);
+    return dispatch(jzksCategories(), params, body, false, true);
 }
 
 QByteArray WebServer::handleAutomationJson(const RequestParams &params, const QJsonObject &body)
 {
-    return dispatch(automationCategories(), params, body, false);
+    return dispatch(automationCategories(), params, body, false, false);
 }
 
 QByteArray WebServer::handleLogin(const RequestParams &params)

@@ -8,11 +8,15 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QObject>
+#include <QSharedPointer>
 #include <QString>
+#include <QVariantList>
 #include <QVector>
 
 #include <memory>
 
+class JZKControlItem;
+class JZKDevice;
 class JZKDriver;
 class User;
 struct JZKLinkOptions;
@@ -90,12 +94,53 @@ public:
     static const QVector<Category> &pagesCategories();
     static const QVector<Category> &jzksCategories();
     static const QVector<Category> &automationCategories();
+
+    // Page API (/pages.json), api_pages.cpp.
+    QString PagesResp_Menus(const ApiCall &call);
+    QString PagesResp_Device(const ApiCall &call);
+    QString PagesResp_DeviceAction(const ApiCall &call);
+    QString PagesResp_DeviceMode(const ApiCall &call);
+    QString PagesResp_DeviceMenu(const ApiCall &call);
+    QString PagesResp_DeviceSetProperty(const ApiCall &call);
+    QString PagesResp_DeviceState(const ApiCall &call);
+
+    // Automation API (/jzks.json), api_automation.cpp.
+    // True, with the value, when text is a decimal number that fits 32 signed bits.
+    static bool readDecimal(const QString &text, int &value);
+    // The device named by "id": null when "id" is absent, not a 32-bit decimal number, or
+    // names no device. Held shared, so a device removed meanwhile lives until the caller ends.
+    QSharedPointer<JZKDevice> deviceFromRequest(const RequestParams &params) const;
+    // Asks the board for the statuses a state id of "jzk_state" selects; 3 without traffic
+    // when it selects none.
+    int sendStateRequest(int deviceId, int stateId);
+    QString JZKSResp_DeviceList(const ApiCall &call);
+    QString JZKSResp_DeviceDetail(const ApiCall &call);
+    QString JZKSResp_DeviceGetMode(const ApiCall &call);
+    QString JZKSResp_DeviceSetMode(const ApiCall &call);
+    QString JZKSResp_DeviceVersion(const ApiCall &call);
+    QString JZKSResp_DeviceState(const ApiCall &call);
+    QString JZKSResp_DeviceAction(const ApiCall &call);
+    // Pieces of "jzk_state": the gate state (and inputs and outputs) read of one device, its
+    // general-state answer, and the answer for one status.
+    int readGeneralStateOf(const JZKDevice &device);
+    QJsonObject generalState(const JZKDevice &device, const RequestParams &params);
+    QJsonObject oneStatus(const JZKDevice &device, int stateId, const RequestParams &params);
+
+    // Property API (/jzks.json), api_properties.cpp.
+    QString JZKSResp_DeviceGetProperties(const ApiCall &call);
+    QString JZKSResp_DeviceGetProperty(const ApiCall &call);
+    QString JZKSResp_DeviceSetProperty(const ApiCall &call);
+    QString JZKSResp_DeviceSetProperties(const ApiCall &call);
+    // The mode selector of a board feature's answer ("control_items"): one map with the
+    // feature's control item as a combo of its entries; descr falls back to "{Text209}".
+    static QVariantList modeControlItems(const QString &description, const JZKControlItem &item,
+                                         quint8 language);
     // --- end of API categories ---
 
 private:
     void readConfiguration(const JZKLinkOptions &linkOptions, bool driverInitialized);
     QByteArray dispatch(const QVector<Category> &categories, const RequestParams &params,
-                        const QJsonObject &body, bool idRequired);
+                        const QJsonObject &body, bool idRequired, bool readStateFirst);
 
     std::unique_ptr<SessionList> m_sessions;
     std::unique_ptr<JZKDriver> m_driver;

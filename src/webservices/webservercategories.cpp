@@ -6,13 +6,34 @@
 
 const QVector<WebServer::Category> &WebServer::pagesCategories()
 {
-    static const QVector<Category> categories{};
+    static const QVector<Category> categories{
+        {"menus", &WebServer::PagesResp_Menus, false},
+        {"lists", &WebServer::PagesResp_Menus, false},
+        {"jzk", &WebServer::PagesResp_Device, true},
+        {"jzk_action", &WebServer::PagesResp_DeviceAction, true},
+        {"jzk_mode", &WebServer::PagesResp_DeviceMode, true},
+        {"jzk_menu", &WebServer::PagesResp_DeviceMenu, true},
+        {"jzk_setproperty", &WebServer::PagesResp_DeviceSetProperty, true},
+        {"jzkstate", &WebServer::PagesResp_DeviceState, true},
+    };
     return categories;
 }
 
 const QVector<WebServer::Category> &WebServer::jzksCategories()
 {
-    static const QVector<Category> categories{};
+    static const QVector<Category> categories{
+        {"jzk_list", &WebServer::JZKSResp_DeviceList, true},
+        {"jzk_detail", &WebServer::JZKSResp_DeviceDetail, true},
+        {"jzk_getmode", &WebServer::JZKSResp_DeviceGetMode, true},
+        {"jzk_setmode", &WebServer::JZKSResp_DeviceSetMode, true},
+        {"jzk_version", &WebServer::JZKSResp_DeviceVersion, true},
+        {"jzk_state", &WebServer::JZKSResp_DeviceState, true},
+        {"jzk_action", &WebServer::JZKSResp_DeviceAction, true},
+        {"jzk_getproperty", &WebServer::JZKSResp_DeviceGetProperty, true},
+        {"jzk_getproperties", &WebServer::JZKSResp_DeviceGetProperties, true},
+        {"jzk_setproperty", &WebServer::JZKSResp_DeviceSetProperty, true},
+        {"jzk_setproperties", &WebServer::JZKSResp_DeviceSetProperties, true},
+    };
     return categories;
 }
 
