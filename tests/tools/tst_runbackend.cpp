@@ -1,0 +1,112 @@
+// scripts/run-backend.sh: the simulator on a free loopback port, the back end's data folder
+// pointed at it, and no simulator left behind when the script ends.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TstRunBackend : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void withoutBackEndTheSimulatorRunsAlone();
+    void backEndGetsTheSimulatorsAddress();
+
+private:
+    // A build folder holding the real simulator and, optionally, a stand-in back end.
+    bool makeBuild(QTemporaryDir &build, const QByteArray &backend);
+    quint16 simulatorPort(QProcess &script, QString *output);
+};
+
+bool TstRunBackend::makeBuild(QTemporaryDir &build, const QByteArray &backend)
+{
+    if (!QDir().mkpath(build.filePath(QStringLiteral("bin")))
+            || !QFile::link(QStringLiteral(JZK_BIN_DIR "/boardsim"), build.filePath(QStringLiteral("bin/boardsim"))))
+        return false;
+    if (backend.isEmpty())
+        return true;
+    QFile host(build.filePath(QStringLiteral("bin/backend-host")));
+    return host.open(QIODevice::WriteOnly) && host.write(backend) == backend.size()
+        && host.setPermissions(host.permissions() | QFileDevice::ExeOwner);
+}
+
+quint16 TstRunBackend::simulatorPort(QProcess &script, QString *output)
+{
+    const QRegularExpression line(QStringLiteral("Board simulator: 127\\.0\\.0\\.1:(\\d+)"));
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 10000) {
+        const QRegularExpressionMatch m = line.match(*output);
+        if (m.hasMatch())
+            return quint16(m.captured(1).toUInt());
+        script.waitForReadyRead(100);
+        *output += QString::fromUtf8(script.readAll());
+        if (script.state() == QProcess::NotRunning && !script.bytesAvailable())
+            break;
+    }
+    return 0;
+}
+
+static bool listening(quint16 port)
+{
+    QTcpSocket probe;
+    probe.connectToHost(QHostAddress::LocalHost, port);
+    return probe.waitForConnected(1000);
+}
+
+void TstRunBackend::withoutBackEndTheSimulatorRunsAlone()
+{
+    QTemporaryDir build;
+    QVERIFY(makeBuild(build, QByteArray()));
+    QProcess script;
+    script.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("JZK_BUILD"), build.path());
+    script.setProcessEnvironment(env);
+    script.start(QStringLiteral(JZK_SOURCE_ROOT "/scripts/run-backend.sh"), QStringList());
+    QString output;
+    const quint16 port = simulatorPort(script, &output);
+    QVERIFY2(port != 0, qPrintable(output));
+    QTRY_VERIFY_WITH_TIMEOUT((output += QString::fromUtf8(script.readAll())).contains(QLatin1String("not built yet")), 5000);
+    QVERIFY(listening(port));
+    QCOMPARE(script.state(), QProcess::Running); // keeps the simulator until it is stopped
+    script.terminate();
+    QVERIFY(script.waitForFinished(5000));
+    QVERIFY(!listening(port));
+}
+
+void TstRunBackend::backEndGetsTheSimulatorsAddress()
+{
+    // The stand-in shows what it was given and ends, as a back end that stops would.
+    QTemporaryDir build;
+    QVERIFY(makeBuild(build, "#!/bin/sh\necho \"args: $*\"\ncat \"$1/config.xml\"\n"));
+    QProcess script;
+    script.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("JZK_BUILD"), build.path());
+    script.setProcessEnvironment(env);
+    script.start(QStringLiteral(JZK_SOURCE_ROOT "/scripts/run-backend.sh"), {QStringLiteral("--verbose")});
+    QString output;
+    const quint16 port = simulatorPort(script, &output);
+    QVERIFY2(port != 0, qPrintable(output));
+    QVERIFY(script.waitForFinished(10000));
+    output += QString::fromUtf8(script.readAll());
+    QCOMPARE(script.exitCode(), 0);
+    QVERIFY2(output.contains(QLatin1String("args: ")) && output.contains(QLatin1String(" --verbose")), qPrintable(output));
+    QVERIFY2(output.contains(QStringLiteral("Name=\"JZKDriverNetConfig\" Address=\"127.0.0.1\" Port=\"%1\"").arg(port)),
+             qPrintable(output));
+    QVERIFY(output.contains(QLatin1String("Name=\"JZKDriverType\" Value=\"net\"")));
+    // One device per board of the demo scenario: the gateway and two automations.
+    QCOMPARE(output.count(QStringLiteral("<Device ")), 3);
+    QVERIFY(output.contains(QLatin1String("Class=\"80\" Type=\"pelix\"")));
+    QVERIFY(!listening(port));
+}
+
+QTEST_GUILESS_MAIN(TstRunBackend)
+#include "tst_runbackend.moc"
