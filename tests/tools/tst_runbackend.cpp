@@ -53,6 +53,19 @@ quint16 TstRunBackend::simulatorPort(QProcess &script, QString *output)
     return 0;
 }
 
+// Ends the script with SIGTERM, so that its trap stops the simulator even when a check fails.
+struct ScriptGuard
+{
+    QProcess &script;
+    ~ScriptGuard()
+    {
+        if (script.state() != QProcess::NotRunning) {
+            script.terminate();
+            script.waitForFinished(5000);
+        }
+    }
+};
+
 static bool listening(quint16 port)
 {
     QTcpSocket probe;
@@ -69,6 +82,7 @@ void TstRunBackend::withoutBackEndTheSimulatorRunsAlone()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("JZK_BUILD"), build.path());
     script.setProcessEnvironment(env);
+    ScriptGuard guard{script};
     script.start(QStringLiteral(JZK_SOURCE_ROOT "/scripts/run-backend.sh"), QStringList());
     QString output;
     const quint16 port = simulatorPort(script, &output);
@@ -91,6 +105,7 @@ void TstRunBackend::backEndGetsTheSimulatorsAddress()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("JZK_BUILD"), build.path());
     script.setProcessEnvironment(env);
+    ScriptGuard guard{script};
     script.start(QStringLiteral(JZK_SOURCE_ROOT "/scripts/run-backend.sh"), {QStringLiteral("--verbose")});
     QString output;
     const quint16 port = simulatorPort(script, &output);
