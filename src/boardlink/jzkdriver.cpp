@@ -87,7 +87,7 @@ JZKDriver::~JZKDriver()
         m_netLink->disconnect();
         delete m_netLink;
     }
-    QMutexLocker devicesLocker(&m_devicesLock);
+    std::lock_guard<std::recursive_mutex> devicesLocker(m_devicesLock);
     m_devices.clear();
 }
 
@@ -107,13 +107,13 @@ bool JZKDriver::isLinkUp() const
 
 QMap<int, QSharedPointer<JZKDevice>> JZKDriver::devices() const
 {
-    QMutexLocker locker(&m_devicesLock);
+    std::lock_guard<std::recursive_mutex> locker(m_devicesLock);
     return m_devices;
 }
 
 bool JZKDriver::deviceExists(int id, quint16 physicalAddr, quint16 logicAddr, int classId) const
 {
-    QMutexLocker locker(&m_devicesLock);
+    std::lock_guard<std::recursive_mutex> locker(m_devicesLock);
     for (const QSharedPointer<JZKDevice> &device : m_devices) {
         if (!device->jzkClass().isNull() && device->classId() == classId
                 && device->physicalAddr() == physicalAddr && device->logicAddr() == logicAddr)
@@ -126,7 +126,7 @@ bool JZKDriver::deviceExists(int id, quint16 physicalAddr, quint16 logicAddr, in
 
 void JZKDriver::removeAllDevices()
 {
-    QMutexLocker locker(&m_devicesLock);
+    std::lock_guard<std::recursive_mutex> locker(m_devicesLock);
     if (m_devices.isEmpty())
         return;
     // A request thread still holding a device keeps it alive through its shared pointer.

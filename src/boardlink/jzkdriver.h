@@ -212,6 +212,6 @@ private:
     std::mutex m_sendLock;
     std::condition_variable m_sendFree;
     bool m_sending = false; // guarded by m_sendLock
-    // Recursive: operations holding it call each other.
-    mutable QRecursiveMutex m_devicesLock;
+    // Recursive: operations holding it call each other. Standard, like the locks above.
+    mutable std::recursive_mutex m_devicesLock;
 };

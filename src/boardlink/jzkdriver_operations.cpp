@@ -10,8 +10,6 @@
 #include "jzkmapping.h"
 #include "shareddata.h"
 
-#include <QMutexLocker>
-
 #include <mutex>
 
 namespace {
@@ -70,7 +68,7 @@ int JZKDriver::addDevice(int id, quint16 physicalAddr, quint16 logicAddr, int cl
                          const QString &name, const QString &videoStream, const QString &type,
                          int mappedBy, int mappedTo)
 {
-    QMutexLocker locker(&m_devicesLock);
+    std::lock_guard<std::recursive_mutex> locker(m_devicesLock);
     QSharedPointer<JZKDevice> device(new JZKDevice(id, physicalAddr, logicAddr, classId, name,
                                                    videoStream, type, mappedBy, mappedTo));
     // A device replaced here lives on in the threads that still hold it.
@@ -82,7 +80,7 @@ int JZKDriver::insertDevice(const QSharedPointer<JZKDevice> &device)
 {
     if (!device)
         return -1;
-    QMutexLocker locker(&m_devicesLock);
+    std::lock_guard<std::recursive_mutex> locker(m_devicesLock);
     if (deviceExists(device->id(), device->physicalAddr(), device->logicAddr(), device->classId()))
         return -1;
     m_devices.insert(device->id(), device);
@@ -91,13 +89,13 @@ int JZKDriver::insertDevice(const QSharedPointer<JZKDevice> &device)
 
 bool JZKDriver::removeDevice(int id)
 {
-    QMutexLocker locker(&m_devicesLock);
+    std::lock_guard<std::recursive_mutex> locker(m_devicesLock);
     return m_devices.remove(id) > 0;
 }
 
 QSharedPointer<JZKDevice> JZKDriver::getDevice(int id) const
 {
-    QMutexLocker locker(&m_devicesLock);
+    std::lock_guard<std::recursive_mutex> locker(m_devicesLock);
     return m_devices.value(id);
 }
 
@@ -332,7 +330,7 @@ int JZKDriver::readGeneralState(int devId, bool status0, bool automation, bool b
 
 void JZKDriver::readAllDevicesState()
 {
-    QMutexLocker locker(&m_devicesLock);
+    std::lock_guard<std::recursive_mutex> locker(m_devicesLock);
     qDebug("\x1b[34m[%s]: readAllDevicesState\x1b[0m", TAG);
     if (m_initialized)
         return;
