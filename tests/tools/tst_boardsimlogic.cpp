@@ -347,23 +347,23 @@ void TstBoardSimLogic::acquisitionWaitsForTransmitter()
 {
     Board board(testType(), testConfig(), fastTimings(), 0);
     const QByteArray code = hex("a1b2c3d4e5f6071829");
-    QVERIFY(board.pressTransmitter(code, 1, 0).isEmpty()); // nothing waits
+    QVERIFY(board.pressTransmitter(code, 1).isEmpty()); // nothing waits
 
     QVERIFY(board.handle(hex("07 08 03 14"), 0).pending);
     QVERIFY(board.acquisitionPending());
     QVERIFY(board.expireAcquisition(100).isEmpty()); // still within the wait
-    QCOMPARE(board.pressTransmitter(code, 1, 150).toHex(' '),
+    QCOMPARE(board.pressTransmitter(code, 1).toHex(' '),
              hex("07 00 08 0002 00aa 01 03 a1b2c3d4e5f6071829").toHex(' '));
     QVERIFY(!board.acquisitionPending());
     QVERIFY(ask(board, "07 05 0002").endsWith(code));
 
     // A code the board knows: 0xF0 with the position that holds it.
     QVERIFY(board.handle(hex("07 04 01 0010 14"), 0).pending);
-    QCOMPARE(board.pressTransmitter(code, 1, 10).toHex(' '), hex("07 f0 04 0002").toHex(' '));
+    QCOMPARE(board.pressTransmitter(code, 1).toHex(' '), hex("07 f0 04 0002").toHex(' '));
 
     // Position 65535 acquires without storing; no transmitter within the wait: refused.
     QVERIFY(board.handle(hex("07 04 01 ffff 14"), 0).pending);
-    QCOMPARE(board.pressTransmitter(hex("0101"), 1, 10).mid(3, 2).toHex(), QByteArray("ffff"));
+    QCOMPARE(board.pressTransmitter(hex("0101"), 1).mid(3, 2).toHex(), QByteArray("ffff"));
     QCOMPARE(ask(board, "07 00").right(4).toHex(), QByteArray("00000004"));
     QVERIFY(board.handle(hex("07 08 01 14"), 1000).pending);
     QCOMPARE(board.expireAcquisition(1200).toHex(), QByteArray("070108"));

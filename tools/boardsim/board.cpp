@@ -317,7 +317,7 @@ Board::Reply Board::handle(const QByteArray &c, qint64 nowMs)
         reply.payload = status(c, nowMs);
         break;
     case 0x04:
-        reply.payload = clockSet(c, nowMs);
+        reply.payload = clockSet(c);
         break;
     case 0x05:
         factoryReset();
@@ -491,9 +491,8 @@ QByteArray Board::reset(const QByteArray &c, qint64 nowMs)
     return answer(0x02, BoardResult::Done);
 }
 
-QByteArray Board::clockSet(const QByteArray &c, qint64 nowMs)
+QByteArray Board::clockSet(const QByteArray &c)
 {
-    Q_UNUSED(nowMs);
     if (!m_type.timers)
         return answer(0x04, BoardResult::Unsupported);
     if (c.size() != 9)
@@ -790,9 +789,8 @@ Board::Reply Board::users(const QByteArray &c, qint64 nowMs)
     }
 }
 
-QByteArray Board::pressTransmitter(const QByteArray &code, int type, qint64 nowMs)
+QByteArray Board::pressTransmitter(const QByteArray &code, int type)
 {
-    Q_UNUSED(nowMs);
     if (!m_acquire.active)
         return QByteArray();
     m_acquire.active = false;
@@ -1230,6 +1228,8 @@ QJsonObject Board::describe(qint64 nowMs)
     o.insert(QStringLiteral("passwordEnabled"), m_passwordEnabled);
     o.insert(QStringLiteral("clock"), QDateTime::currentDateTime().addMSecs(m_clockOffsetMs)
                                           .toString(Qt::ISODate));
+    o.insert(QStringLiteral("useDaylightSaving"), m_useDst);
+    o.insert(QStringLiteral("inDaylightSaving"), m_inDst);
     o.insert(QStringLiteral("rebooting"), isRebooting(nowMs));
     o.insert(QStringLiteral("acquiring"), m_acquire.active);
     o.insert(QStringLiteral("lastFirmwareFile"), m_store.lastFile);

@@ -59,7 +59,7 @@ public:
     bool acquisitionPending() const { return m_acquire.active; }
     qint64 acquisitionDeadline() const { return m_acquire.deadline; }
     // A transmitter was pressed: the pending answer, or empty when nothing waits.
-    QByteArray pressTransmitter(const QByteArray &code, int type, qint64 nowMs);
+    QByteArray pressTransmitter(const QByteArray &code, int type);
     // The wait has run out: the refusal to send, or empty when nothing waits.
     QByteArray expireAcquisition(qint64 nowMs);
 
@@ -99,7 +99,7 @@ private:
     QByteArray status(const QByteArray &c, qint64 nowMs);
     QByteArray gateCommand(const QByteArray &c, qint64 nowMs);
     QByteArray reset(const QByteArray &c, qint64 nowMs);
-    QByteArray clockSet(const QByteArray &c, qint64 nowMs);
+    QByteArray clockSet(const QByteArray &c);
     Reply users(const QByteArray &c, qint64 nowMs);
     QByteArray timers(const QByteArray &c);
     QByteArray passwordCommand(const QByteArray &c);

@@ -241,7 +241,7 @@ void Simulator::handleFrame(QIODevice *link, const QByteArray &frame)
             if (!b || !m_pending.contains(address) || m_pending[address].generation != generation)
                 return;
             const TransmitterConfig &t = b->config().transmitter;
-            completePending(address, b->pressTransmitter(t.code, t.type, now()));
+            completePending(address, b->pressTransmitter(t.code, t.type));
         });
     }
 }
@@ -529,7 +529,7 @@ QString Simulator::execute(const QString &line)
             return QStringLiteral("error press takes a code of 1 to 9 bytes in hexadecimal and a type 0..255");
         if (!b->acquisitionPending())
             return QStringLiteral("error %1 is not waiting for a transmitter").arg(ScenarioReader::addressText(b->address()));
-        completePending(b->address(), b->pressTransmitter(code, type, now()));
+        completePending(b->address(), b->pressTransmitter(code, type));
         return QStringLiteral("ok");
     }
     if (cmd == QLatin1String("fault") && w.size() >= 2) {
