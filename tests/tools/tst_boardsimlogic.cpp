@@ -21,7 +21,7 @@ BoardType testType()
     t.model = QStringLiteral("testgate");
     auto reg = [](int id, const char *name, int size, int min, int max, int initial, bool writable,
                   QVector<int> choices = {}) {
-        RegisterSpec r;
+        RegisterInfo r;
         r.id = id;
         r.name = QString::fromLatin1(name);
         r.size = size;
@@ -450,7 +450,7 @@ void TstBoardSimLogic::firmwareImageRejected()
 
 void TstBoardSimLogic::faultSwitchesParse_data()
 {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<QString>("active");
     QTest::newRow("delay") << "delay 250" << true << "delay 250";
@@ -474,12 +474,12 @@ void TstBoardSimLogic::faultSwitchesParse_data()
 
 void TstBoardSimLogic::faultSwitchesParse()
 {
-    QFETCH(QString, spec);
+    QFETCH(QString, text);
     QFETCH(bool, valid);
     QFETCH(QString, active);
     FaultInjector f;
     QString error;
-    QCOMPARE(f.apply(spec, &error), valid);
+    QCOMPARE(f.apply(text, &error), valid);
     QCOMPARE(f.active().join(QStringLiteral("; ")), active);
     QCOMPARE(error.isEmpty(), valid);
     QVERIFY(f.apply(QStringLiteral("clear"), &error));
@@ -631,12 +631,12 @@ void TstBoardSimLogic::scenarioReadsBoards()
     QCOMPARE(b.registers.value(QStringLiteral("80")), 3);
 
     BoardConfig cli;
-    QVERIFY(ScenarioReader::boardFromSpec(QStringLiteral("1:kora4:2,firmware=2.0.1,users=10"), &cli, &error));
+    QVERIFY(ScenarioReader::boardFromText(QStringLiteral("1:kora4:2,firmware=2.0.1,users=10"), &cli, &error));
     QCOMPARE(cli.address, quint16(0x0102));
     QCOMPARE(cli.firmware, QStringLiteral("2.0.1"));
     QCOMPARE(cli.userCapacity, 10);
-    QVERIFY(!ScenarioReader::boardFromSpec(QStringLiteral("1:kora4"), &cli, &error));
-    QVERIFY(!ScenarioReader::boardFromSpec(QStringLiteral("1:kora4:2,colour=red"), &cli, &error));
+    QVERIFY(!ScenarioReader::boardFromText(QStringLiteral("1:kora4"), &cli, &error));
+    QVERIFY(!ScenarioReader::boardFromText(QStringLiteral("1:kora4:2,colour=red"), &cli, &error));
 
     // Register values are bounded by the type.
     BoardConfig config = testConfig();

@@ -104,7 +104,7 @@ Board::Board(const BoardType &type, const BoardConfig &config, const Timings &ti
     for (auto it = config.registers.cbegin(); it != config.registers.cend(); ++it) {
         bool isId = false;
         const int id = it.key().toInt(&isId);
-        const RegisterSpec *r = isId ? type.findRegister(id) : type.findRegister(it.key());
+        const RegisterInfo *r = isId ? type.findRegister(id) : type.findRegister(it.key());
         if (r)
             m_registers[r->id] = it.value();
         if (r && r->id == ModeRegister && !type.opModes.isEmpty())
@@ -135,7 +135,7 @@ bool Board::check(const BoardType &type, const BoardConfig &config, QString *err
     for (auto it = config.registers.cbegin(); it != config.registers.cend(); ++it) {
         bool isId = false;
         const int id = it.key().toInt(&isId);
-        const RegisterSpec *r = isId ? type.findRegister(id) : type.findRegister(it.key());
+        const RegisterInfo *r = isId ? type.findRegister(id) : type.findRegister(it.key());
         if (!r)
             return fail(QStringLiteral("its type has no register %1").arg(it.key()));
         if (!type.accepts(r->id, it.value()))
@@ -179,7 +179,7 @@ bool Board::check(const BoardType &type, const BoardConfig &config, QString *err
 void Board::factoryReset()
 {
     m_registers.clear();
-    for (const RegisterSpec &r : m_type.registers)
+    for (const RegisterInfo &r : m_type.registers)
         m_registers[r.id] = r.initial;
 }
 
@@ -600,7 +600,7 @@ QByteArray Board::registerRead(const QByteArray &c)
     if (c.size() != 3)
         return answer(0x20, BoardResult::Malformed);
     const int id = wordAt(c, 1);
-    const RegisterSpec *r = m_type.findRegister(id);
+    const RegisterInfo *r = m_type.findRegister(id);
     QByteArray a = answer(0x20, r ? BoardResult::Done : BoardResult::Refused);
     appendWord(a, id);
     if (!r)
@@ -622,7 +622,7 @@ QByteArray Board::registerWrite(const QByteArray &c)
     for (int i = 3; i < c.size(); ++i)
         value = value << 8 | quint8(c.at(i));
     QByteArray a;
-    const RegisterSpec *r = m_type.findRegister(id);
+    const RegisterInfo *r = m_type.findRegister(id);
     if (!r || !r->writable || value > 0x7FFFFFFFu || !m_type.accepts(id, int(value))) {
         qInfo("[%s]: %s refuses register %d = %u", TAG,
               qPrintable(ScenarioReader::addressText(address())), id, value);
@@ -1152,7 +1152,7 @@ bool Board::set(const QString &key, const QStringList &args, qint64 nowMs, QStri
             return false;
         bool isId = false;
         const int id = args[0].toInt(&isId, 0);
-        const RegisterSpec *r = isId ? m_type.findRegister(id) : m_type.findRegister(args[0]);
+        const RegisterInfo *r = isId ? m_type.findRegister(id) : m_type.findRegister(args[0]);
         if (!r || !m_type.accepts(r->id, n[1])) {
             *error = r ? QStringLiteral("value %1 outside the register's bounds").arg(n[1])
                        : QStringLiteral("no register %1").arg(args[0]);

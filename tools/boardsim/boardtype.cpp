@@ -11,18 +11,18 @@
 #include <limits>
 #include <memory>
 
-const RegisterSpec *BoardType::findRegister(int id) const
+const RegisterInfo *BoardType::findRegister(int id) const
 {
-    for (const RegisterSpec &r : registers) {
+    for (const RegisterInfo &r : registers) {
         if (r.id == id)
             return &r;
     }
     return nullptr;
 }
 
-const RegisterSpec *BoardType::findRegister(const QString &name) const
+const RegisterInfo *BoardType::findRegister(const QString &name) const
 {
-    for (const RegisterSpec &r : registers) {
+    for (const RegisterInfo &r : registers) {
         if (r.name == name)
             return &r;
     }
@@ -31,7 +31,7 @@ const RegisterSpec *BoardType::findRegister(const QString &name) const
 
 bool BoardType::accepts(int registerId, int value) const
 {
-    const RegisterSpec *r = findRegister(registerId);
+    const RegisterInfo *r = findRegister(registerId);
     if (!r || value < r->min || value > r->max)
         return false;
     return r->choices.isEmpty() || r->choices.contains(value);
@@ -66,21 +66,21 @@ static void bounds(const JZKRegister &reg, int *min, int *max)
     *max = int(lo);
 }
 
-static RegisterSpec registerSpec(const JZKRegister &reg)
+static RegisterInfo registerInfo(const JZKRegister &reg)
 {
-    RegisterSpec spec;
-    spec.id = reg.id();
-    spec.name = reg.name();
-    spec.size = reg.size() > 0 ? reg.size() : 1;
-    spec.writable = reg.writeMask() != 0;
-    bounds(reg, &spec.min, &spec.max);
+    RegisterInfo info;
+    info.id = reg.id();
+    info.name = reg.name();
+    info.size = reg.size() > 0 ? reg.size() : 1;
+    info.writable = reg.writeMask() != 0;
+    bounds(reg, &info.min, &info.max);
     const QJsonObject json = reg.toJson(1, true);
     for (const QJsonValue &item : json.value(QStringLiteral("items")).toArray())
-        spec.choices.append(item.toObject().value(QStringLiteral("id")).toString().toInt());
-    spec.initial = reg.value();
-    if (spec.initial < spec.min || spec.initial > spec.max)
-        spec.initial = spec.min;
-    return spec;
+        info.choices.append(item.toObject().value(QStringLiteral("id")).toString().toInt());
+    info.initial = reg.value();
+    if (info.initial < info.min || info.initial > info.max)
+        info.initial = info.min;
+    return info;
 }
 
 bool BoardType::fromCatalogue(int classId, const QString &model, BoardType *type, QString *error)
@@ -97,7 +97,7 @@ bool BoardType::fromCatalogue(int classId, const QString &model, BoardType *type
         const JZKRegisterGroup *group = cls->registerGroupAt(g);
         for (int i = 0; i < group->count(); ++i) {
             if (!t.findRegister(group->at(i)->id()))
-                t.registers.append(registerSpec(*group->at(i)));
+                t.registers.append(registerInfo(*group->at(i)));
         }
     }
     t.inputCount = cls->inputCount();

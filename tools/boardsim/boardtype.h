@@ -7,7 +7,7 @@
 // What a simulated board knows of its type: the registers with their bounds and widths, the
 // inputs and outputs, the features it has and the gate commands and operating modes it takes.
 // Filled from the catalogue (fromCatalogue) or by hand in tests; the board logic reads only this.
-struct RegisterSpec
+struct RegisterInfo
 {
     int id = 0;
     QString name;
@@ -23,7 +23,7 @@ struct BoardType
 {
     int classId = 0;
     QString model;
-    QVector<RegisterSpec> registers;
+    QVector<RegisterInfo> registers;
     int inputCount = 0;
     int outputCount = 0;
     bool analogInputs = false;
@@ -34,8 +34,8 @@ struct BoardType
     QSet<int> commands;    // gate command ids the board takes
     QSet<int> opModes;     // operating modes the board takes
 
-    const RegisterSpec *findRegister(int id) const;
-    const RegisterSpec *findRegister(const QString &name) const;
+    const RegisterInfo *findRegister(int id) const;
+    const RegisterInfo *findRegister(const QString &name) const;
     bool accepts(int registerId, int value) const;
 
     // The type (classId, model) of the current SharedData catalogue; false with a message

@@ -47,9 +47,9 @@ static bool parseOnOff(const QString &text, bool *on)
     return true;
 }
 
-bool FaultInjector::apply(const QString &spec, QString *error)
+bool FaultInjector::apply(const QString &text, QString *error)
 {
-    const QStringList w = spec.trimmed().split(QRegularExpression(QStringLiteral("[\\s=]+")),
+    const QStringList w = text.trimmed().split(QRegularExpression(QStringLiteral("[\\s=]+")),
                                                Qt::SkipEmptyParts);
     if (w.isEmpty()) {
         *error = QStringLiteral("empty fault switch");
@@ -59,7 +59,7 @@ bool FaultInjector::apply(const QString &spec, QString *error)
     const QString a1 = w.value(1), a2 = w.value(2);
     bool ok = false;
     auto bad = [&]() {
-        *error = QStringLiteral("cannot read fault switch \"%1\"").arg(spec.trimmed());
+        *error = QStringLiteral("cannot read fault switch \"%1\"").arg(text.trimmed());
         return false;
     };
     auto number = [&](const QString &t, int *v) {
@@ -140,7 +140,7 @@ bool FaultInjector::apply(const QString &spec, QString *error)
         else
             m_silent.remove(address);
     } else {
-        *error = QStringLiteral("unknown fault switch \"%1\"; known: %2").arg(spec.trimmed(), help());
+        *error = QStringLiteral("unknown fault switch \"%1\"; known: %2").arg(text.trimmed(), help());
         return false;
     }
     return true;

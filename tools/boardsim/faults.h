@@ -44,7 +44,7 @@ public:
     FaultInjector();
 
     // Applies one switch; false with a message when it does not parse.
-    bool apply(const QString &spec, QString *error);
+    bool apply(const QString &text, QString *error);
     // The switches that are on, one per entry, in the syntax above.
     QStringList active() const;
 

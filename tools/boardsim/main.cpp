@@ -121,7 +121,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("serial"), QStringLiteral("Answer on the serial line PATH, e.g. one end of a socat pty pair."), QStringLiteral("PATH")},
         {QStringLiteral("baud"), QStringLiteral("Speed of the serial line (default 38400)."), QStringLiteral("N"), QStringLiteral("38400")},
         {QStringLiteral("scenario"), QStringLiteral("Boards, timings and faults from a JSON scenario file."), QStringLiteral("FILE")},
-        {QStringLiteral("board"), QStringLiteral("Add a board: CLASS:MODEL:LOGIC[,name=..,firmware=X.Y.Z,serial=N,gate=ID,error=ID,mode=N,users=CAPACITY]; repeatable."), QStringLiteral("SPEC")},
+        {QStringLiteral("board"), QStringLiteral("Add a board: CLASS:MODEL:LOGIC[,name=..,firmware=X.Y.Z,serial=N,gate=ID,error=ID,mode=N,users=CAPACITY]; repeatable."), QStringLiteral("BOARD")},
         {QStringLiteral("catalogue"), QStringLiteral("Folder holding data.xml (default: %1).").arg(QStringLiteral(BOARDSIM_DEFAULT_CATALOGUE)), QStringLiteral("DIR"), QStringLiteral(BOARDSIM_DEFAULT_CATALOGUE)},
         {QStringLiteral("control-port"), QStringLiteral("Take control commands on 127.0.0.1:PORT (0: any free port)."), QStringLiteral("PORT")},
         {QStringLiteral("command-file"), QStringLiteral("Run the control commands appended to FILE (created when missing)."), QStringLiteral("FILE")},
@@ -169,9 +169,9 @@ int main(int argc, char *argv[])
         if (!ScenarioReader::fromJson(file.readAll(), &scenario, &error))
             return fail(QStringLiteral("%1: %2").arg(file.fileName(), error));
     }
-    for (const QString &spec : p.values(QStringLiteral("board"))) {
+    for (const QString &text : p.values(QStringLiteral("board"))) {
         BoardConfig b;
-        if (!ScenarioReader::boardFromSpec(spec, &b, &error))
+        if (!ScenarioReader::boardFromText(text, &b, &error))
             return fail(error);
         scenario.boards.append(b);
     }

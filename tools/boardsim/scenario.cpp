@@ -347,9 +347,9 @@ bool fromJson(const QByteArray &json, Scenario *scenario, QString *error)
     return true;
 }
 
-bool boardFromSpec(const QString &spec, BoardConfig *board, QString *error)
+bool boardFromText(const QString &text, BoardConfig *board, QString *error)
 {
-    const QStringList parts = spec.split(QLatin1Char(','));
+    const QStringList parts = text.split(QLatin1Char(','));
     const QStringList head = parts[0].split(QLatin1Char(':'));
     bool okClass = false, okLogic = false;
     BoardConfig b;
@@ -361,7 +361,7 @@ bool boardFromSpec(const QString &spec, BoardConfig *board, QString *error)
         b.address = quint16(b.classId * 256 + logic);
     }
     if (!okClass || !okLogic || b.classId < 0 || b.classId > 255 || b.model.isEmpty()) {
-        *error = QStringLiteral("board \"%1\": expected CLASS:MODEL:LOGIC, e.g. 80:pelix:1").arg(spec);
+        *error = QStringLiteral("board \"%1\": expected CLASS:MODEL:LOGIC, e.g. 80:pelix:1").arg(text);
         return false;
     }
     for (int i = 1; i < parts.size(); ++i) {
@@ -386,7 +386,7 @@ bool boardFromSpec(const QString &spec, BoardConfig *board, QString *error)
             ok = false;
         if (!ok || value.isEmpty()) {
             *error = QStringLiteral("board \"%1\": cannot read \"%2\" (keys: name, firmware, serial, "
-                                    "gate, error, mode, users)").arg(spec, parts[i]);
+                                    "gate, error, mode, users)").arg(text, parts[i]);
             return false;
         }
     }

@@ -96,7 +96,7 @@ namespace ScenarioReader {
 // Reads a whole scenario file; false with a message naming the place of the fault.
 bool fromJson(const QByteArray &json, Scenario *scenario, QString *error);
 // One board from the command line: CLASS:MODEL:LOGIC[,key=value...].
-bool boardFromSpec(const QString &spec, BoardConfig *board, QString *error);
+bool boardFromText(const QString &text, BoardConfig *board, QString *error);
 // An address as "0x5001", "20481" or "80:1" (class:logic).
 bool parseAddress(const QString &text, quint16 *address);
 QString addressText(quint16 address);

@@ -39,9 +39,9 @@ bool Simulator::addBoard(const BoardType &type, const BoardConfig &config, QStri
     return true;
 }
 
-bool Simulator::applyFault(const QString &spec, QString *error)
+bool Simulator::applyFault(const QString &text, QString *error)
 {
-    if (!m_faults.apply(spec, error))
+    if (!m_faults.apply(text, error))
         return false;
     const QStringList active = m_faults.active();
     qInfo("[%s]: fault switches: %s", TAG,

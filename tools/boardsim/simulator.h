@@ -31,7 +31,7 @@ public:
     ~Simulator() override;
 
     bool addBoard(const BoardType &type, const BoardConfig &config, QString *error);
-    bool applyFault(const QString &spec, QString *error);
+    bool applyFault(const QString &text, QString *error);
     bool openFrameLog(const QString &path, QString *error);
     void setVerbose(bool verbose) { m_verbose = verbose; }
 
