@@ -100,7 +100,7 @@ Board::Board(const BoardType &type, const BoardConfig &config, const Timings &ti
     m_outputs = config.outputs;
     m_outputs.resize(type.outputCount);
     m_outputOffAt.fill(0, type.outputCount);
-    factoryReset();
+    resetRegisters();
     for (auto it = config.registers.cbegin(); it != config.registers.cend(); ++it) {
         bool isId = false;
         const int id = it.key().toInt(&isId);
@@ -143,6 +143,8 @@ bool Board::check(const BoardType &type, const BoardConfig &config, QString *err
                             .arg(r->choices.isEmpty() ? QString() : QStringLiteral(" (listed values only)"))
                             .arg(it.value()));
     }
+    if (!type.opModes.isEmpty() && !type.opModes.contains(config.opMode))
+        return fail(QStringLiteral("its type has no operating mode %1").arg(config.opMode));
     if (config.inputs.size() > type.inputCount || config.outputs.size() > type.outputCount)
         return fail(QStringLiteral("its type has %1 inputs and %2 outputs").arg(type.inputCount).arg(type.outputCount));
     if (!type.analogInputs) {
@@ -176,7 +178,7 @@ bool Board::check(const BoardType &type, const BoardConfig &config, QString *err
 }
 
 // Registers back to the type's initial values (the scenario's values are applied after it).
-void Board::factoryReset()
+void Board::resetRegisters()
 {
     m_registers.clear();
     for (const RegisterInfo &r : m_type.registers)
@@ -320,7 +322,7 @@ Board::Reply Board::handle(const QByteArray &c, qint64 nowMs)
         reply.payload = clockSet(c);
         break;
     case 0x05:
-        factoryReset();
+        resetRegisters();
         m_users.clear();
         m_timers.clear();
         m_specialDays.clear();

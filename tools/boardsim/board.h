@@ -94,7 +94,7 @@ private:
     int positionAt(qint64 nowMs) const;
     void stop(qint64 nowMs);
     void reboot(qint64 nowMs);
-    void factoryReset();
+    void resetRegisters();
 
     QByteArray status(const QByteArray &c, qint64 nowMs);
     QByteArray gateCommand(const QByteArray &c, qint64 nowMs);
