@@ -135,6 +135,26 @@ public:
     // feature's control item as a combo of its entries; descr falls back to "{Text209}".
     static QVariantList modeControlItems(const QString &description, const JZKControlItem &item,
                                          quint8 language);
+
+    // Administration API (/automation.json), api_admin.cpp.
+    QString AutomationResp_ModuleConfig(const ApiCall &call);
+    QString AutomationResp_Users(const ApiCall &call);
+    QString AutomationResp_SerialConfig(const ApiCall &call);
+    QString AutomationResp_DriverConfig(const ApiCall &call);
+    // The value rule of the administration categories: the JSON body's member when the body
+    // has one (a member that is not a string reads as empty), else the request parameter.
+    static QString adminValue(const ApiCall &call, const QString &key);
+    // The caller's level number (its mask's lowest set bit), or -1 for a mask without any bit:
+    // such a caller has no level and passes no level rule.
+    static int callerLevel(const ApiCall &call);
+    // A number of an administration value: an empty text reads as 0; otherwise true, with the
+    // value, only for decimal digits whose value is at most max.
+    static bool adminNumber(const QString &text, quint32 max, quint32 &value);
+    // A JSON answer holding only "respcode", "ok" or "fail".
+    static QString adminAnswer(bool done);
+
+    // Automation configuration API (/automation.json), api_automationconfig.cpp.
+    QString AutomationResp_Automations(const ApiCall &call);
     // --- end of API categories ---
 
 private:

@@ -39,6 +39,22 @@ const QVector<WebServer::Category> &WebServer::jzksCategories()
 
 const QVector<WebServer::Category> &WebServer::automationCategories()
 {
-    static const QVector<Category> categories{};
+    static const QVector<Category> categories{
+        {"get_modulecfg", &WebServer::AutomationResp_ModuleConfig, false},
+        {"set_modulecfg", &WebServer::AutomationResp_ModuleConfig, false},
+        {"add_user", &WebServer::AutomationResp_Users, false},
+        {"update_user", &WebServer::AutomationResp_Users, false},
+        {"delete_user", &WebServer::AutomationResp_Users, false},
+        {"read_users", &WebServer::AutomationResp_Users, false},
+        {"add_automation", &WebServer::AutomationResp_Automations, true},
+        {"add_single_automation", &WebServer::AutomationResp_Automations, true},
+        {"update_automation", &WebServer::AutomationResp_Automations, true},
+        {"delete_automation", &WebServer::AutomationResp_Automations, true},
+        {"delete_all_automations", &WebServer::AutomationResp_Automations, true},
+        {"read_automations", &WebServer::AutomationResp_Automations, true},
+        {"supported_automations", &WebServer::AutomationResp_Automations, false},
+        {"set_serialconfig", &WebServer::AutomationResp_SerialConfig, false},
+        {"set_driverconfig", &WebServer::AutomationResp_DriverConfig, false},
+    };
     return categories;
 }
