@@ -2,7 +2,8 @@
 // behind an I/O board) while another thread removes, adds and re-types devices. Nothing may
 // crash, race (build with -DSANITIZE=thread) or answer outside the JZK result codes.
 //
-// The run lasts JZK_STRESS_SECONDS seconds (default 3; the sanitizer run uses 30).
+// Each run (over TCP, then over a pty) lasts JZK_STRESS_SECONDS seconds (default 3; the
+// sanitizer run uses 30).
 
 #include "tst_driverops_rig.h"
 
@@ -71,12 +72,19 @@ private:
     }
 
 private slots:
+    void mixedOperationsWhileDevicesChange_data()
+    {
+        QTest::addColumn<int>("link");
+        QTest::newRow("tcp") << int(DriverRig::Tcp);
+        QTest::newRow("pty") << int(DriverRig::Pty);
+    }
     void mixedOperationsWhileDevicesChange()
     {
+        QFETCH(int, link);
         const int seconds = qEnvironmentVariableIsSet("JZK_STRESS_SECONDS")
                                 ? qEnvironmentVariableIntValue("JZK_STRESS_SECONDS") : 3;
         DriverRig rig;
-        QVERIFY(rig.start({"1:kora4:4", "1:kora1:1", "80:pelix:1", "80:iobus1:2"}));
+        QVERIFY(rig.start({"1:kora4:4", "1:kora1:1", "80:pelix:1", "80:iobus1:2"}, DriverRig::Link(link)));
         rig.services.data().statusTimeout = 50;
         rig.services.data().settingTimeout = 50;
         JZKDriver &d = *rig.driver;
