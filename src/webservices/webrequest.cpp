@@ -11,10 +11,12 @@
 
 static const char *TAG = "WebRequest";
 
-WebRequest::WebRequest(qintptr socketDescriptor, quint16 listeningPort, const WebTimings &timings)
+WebRequest::WebRequest(qintptr socketDescriptor, quint16 listeningPort, const WebTimings &timings,
+                       std::atomic<int> *liveCount)
     : m_socketDescriptor(socketDescriptor), m_listeningPort(listeningPort), m_timings(timings),
-      m_thread(new QThread), m_ownerThread(QThread::currentThread())
+      m_thread(new QThread), m_ownerThread(QThread::currentThread()), m_liveCount(liveCount)
 {
+    ++*m_liveCount;
     moveToThread(m_thread);
     connect(m_thread, &QThread::started, this, &WebRequest::evtDoWork);
 }
@@ -101,10 +103,16 @@ void WebRequest::evtDoWork()
     delete m_socket;
     m_socket = nullptr;
 
-    m_finished = true;
+    markFinished();
     // Back to the thread that owns and deletes it, before this thread ends.
     moveToThread(m_ownerThread);
     m_thread->quit();
+}
+
+void WebRequest::markFinished()
+{
+    if (!m_finished.exchange(true))
+        --*m_liveCount;
 }
 
 void WebRequest::flushAndClose()
@@ -116,7 +124,7 @@ void WebRequest::flushAndClose()
         m_socket->waitForBytesWritten(50);
     // No longer counted as a connection from here on: a client that sees the close may
     // connect again at once and must find its place free.
-    m_finished = true;
+    markFinished();
     m_socket->close();
     qDebug("[%s]: Closing connection", TAG);
 }

@@ -19,7 +19,9 @@ class WebRequest : public QObject
     Q_OBJECT
 
 public:
-    WebRequest(qintptr socketDescriptor, quint16 listeningPort, const WebTimings &timings);
+    // liveCount counts the requests at work: this one from now until its answer is out.
+    WebRequest(qintptr socketDescriptor, quint16 listeningPort, const WebTimings &timings,
+               std::atomic<int> *liveCount);
     ~WebRequest() override;
 
     bool start(WebServer *webServer);
@@ -41,6 +43,7 @@ private:
     ReadOutcome readRequest(HttpRequestAssembler &assembler);
     QByteArray answerFor(const HttpRequest &request) const;
     void flushAndClose();
+    void markFinished();
 
     const qintptr m_socketDescriptor;
     const quint16 m_listeningPort;
@@ -49,6 +52,7 @@ private:
     QThread *m_ownerThread;
     QTcpSocket *m_socket = nullptr;
     WebServer *m_webServer = nullptr;
+    std::atomic<int> *const m_liveCount;
     std::atomic<bool> m_finished{false};
     qint64 m_startedAtMs = 0;
 };

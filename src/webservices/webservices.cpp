@@ -11,6 +11,9 @@
 
 static const char *TAG = "WebServices";
 
+// Finished requests kept at most before accepting purges them, whatever the purge interval.
+static const int PurgeBacklog = 1024;
+
 WebServices::WebServices(WebServer *webServer, const WebTimings &timings)
     : m_webServer(webServer), m_timings(timings), m_purgeTimer(new QTimer)
 {
@@ -18,6 +21,7 @@ WebServices::WebServices(WebServer *webServer, const WebTimings &timings)
     m_purgeTimer->setInterval(m_timings.firstPurgeMs);
     connect(m_purgeTimer, &QTimer::timeout, this, &WebServices::purgeCompletedRequest);
     m_purgeTimer->start();
+    m_sincePurge.start();
 }
 
 WebServices::~WebServices()
@@ -61,31 +65,24 @@ int WebServices::requestCount() const
 
 int WebServices::liveRequestCount() const
 {
-    QMutexLocker locker(&m_requestsLock);
-    return liveRequestCountLocked();
-}
-
-int WebServices::liveRequestCountLocked() const
-{
-    int live = 0;
-    for (const WebRequest *request : m_requests)
-        live += request->isFinished() ? 0 : 1;
-    return live;
+    return m_liveRequests;
 }
 
 void WebServices::incomingConnection(qintptr handle)
 {
+    if (m_sincePurge.elapsed() >= m_purgeTimer->interval() || requestCount() >= PurgeBacklog)
+        purgeCompletedRequest();
     // Only requests still at work count against the limit: finished ones waiting for the next
     // purge must not lock clients out after a burst.
-    QMutexLocker locker(&m_requestsLock);
-    if (liveRequestCountLocked() >= SharedData::instance().maxIncomingConnections) {
-        locker.unlock();
+    if (m_liveRequests >= SharedData::instance().maxIncomingConnections) {
         refuse(handle);
         return;
     }
-    auto *request = new WebRequest(handle, serverPort(), m_timings);
-    m_requests.append(request);
-    locker.unlock();
+    auto *request = new WebRequest(handle, serverPort(), m_timings, &m_liveRequests);
+    {
+        QMutexLocker locker(&m_requestsLock);
+        m_requests.append(request);
+    }
     request->start(m_webServer);
 }
 
@@ -135,4 +132,5 @@ void WebServices::purgeCompletedRequest()
     else
         qDebug("[%s]: Connections: active = %i, purged = %i", TAG, left, int(purged.size()));
     m_purgeTimer->setInterval(m_timings.purgeMs);
+    m_sincePurge.restart();
 }

@@ -3,9 +3,12 @@
 #include "webtimings.h"
 
 #include <QAbstractSocket>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
 #include <QTcpServer>
+
+#include <atomic>
 
 class QTimer;
 class WebRequest;
@@ -38,7 +41,6 @@ private slots:
     void onAcceptError(QAbstractSocket::SocketError socketError);
 
 private:
-    int liveRequestCountLocked() const;
     void refuse(qintptr handle);
 
     bool m_listening = false;
@@ -46,5 +48,9 @@ private:
     const WebTimings m_timings;
     mutable QMutex m_requestsLock;
     QList<WebRequest *> m_requests;
+    std::atomic<int> m_liveRequests{0};
     QTimer *m_purgeTimer;
+    // Under a flood of connections the purge timer may be starved: accepting purges too once
+    // the interval has passed or many finished requests wait, so they never pile up.
+    QElapsedTimer m_sincePurge;
 };
