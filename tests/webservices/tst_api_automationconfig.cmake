@@ -1,0 +1,2 @@
+target_link_libraries(tst_api_automationconfig PRIVATE jzktestsupport)
+add_dependencies(tst_api_automationconfig backend-host)
