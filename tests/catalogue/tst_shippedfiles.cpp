@@ -285,6 +285,10 @@ void TestShippedFiles::registersAreDistinct()
                 ids.insert(reg->id());
                 names.insert(reg->name());
                 QVERIFY2(reg->canRead(0xFF), qPrintable(reg->name()));
+                // Register 6 is the current operating mode on a board that has modes: the answer
+                // parser takes its value as the mode, so it must not hold another setting there.
+                if (reg->id() == 6 && !c->opModeIds().isEmpty())
+                    QVERIFY2(reg->name().endsWith("opmode"), qPrintable(reg->name()));
             }
         }
         QCOMPARE(names.size(), ids.size());
