@@ -69,8 +69,6 @@ private slots:
         if (!warning.isEmpty())
             QVERIFY(log.contains(QtWarningMsg, "[JZKDriver]: " + warning));
         QCOMPARE(rig.sim.requests(mark), requests);
-        if (rig.sim.droppedRequest(mark))
-            QEXPECT_FAIL("", "boardsim drops requests of 15 bytes (one one-byte command)", Continue);
         QCOMPARE(actual, result);
     }
 
@@ -147,8 +145,6 @@ private slots:
         const qint64 mark = rig.sim.mark();
         const int actual = rig.run([&] { return rig.driver->executeActionByName(id, name, AdminLevel); });
         QCOMPARE(rig.sim.requests(mark), requests);
-        if (rig.sim.droppedRequest(mark))
-            QEXPECT_FAIL("", "boardsim drops requests of 15 bytes (one one-byte command)", Continue);
         QCOMPARE(actual, result);
     }
 

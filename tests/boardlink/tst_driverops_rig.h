@@ -243,16 +243,6 @@ public:
         return texts;
     }
 
-    // Whether a request since the mark was dropped by the simulator as unreadable.
-    bool droppedRequest(qint64 since) const
-    {
-        for (const LoggedFrame &f : frames(since)) {
-            if (f.note.startsWith(QLatin1String("dropped")))
-                return true;
-        }
-        return false;
-    }
-
     quint16 tcpPort = 0;
 
 private:
