@@ -176,7 +176,8 @@ QString WebServer::AutomationResp_Users(const ApiCall &call)
             names.sort();
             for (const QString &candidate : qAsConst(names)) {
                 User *user = m_users.value(candidate);
-                if (user->levelMask() >= callerMask && candidate.compare(userName, Qt::CaseInsensitive) == 0) {
+                if (user->levelMask() >= callerMask &&
+                    candidate.compare(userName, Qt::CaseInsensitive) == 0) {
                     target = user;
                     break;
                 }
@@ -204,14 +205,15 @@ QString WebServer::AutomationResp_Users(const ApiCall &call)
             const User *user = m_users.value(key);
             if (user->levelMask() < callerMask)
                 continue;
-            users.append(QJsonObject{{QStringLiteral("username"), user->userName()},
-                                     {QStringLiteral("name"), user->name()},
-                                     {QStringLiteral("userlevel"), QString::number(shownLevel(user->levelMask()))},
-                                     {QStringLiteral("lang"), data.languageCode(user->language())}});
+            users.append(
+                QJsonObject{{QStringLiteral("username"), user->userName()},
+                            {QStringLiteral("name"), user->name()},
+                            {QStringLiteral("userlevel"), QString::number(shownLevel(user->levelMask()))},
+                            {QStringLiteral("lang"), data.languageCode(user->language())}});
         }
     }
-    return jsonPayload(QJsonObject{{QStringLiteral("respcode"), QLatin1String(StateOk)},
-                                   {QStringLiteral("users"), users}});
+    return jsonPayload(
+        QJsonObject{{QStringLiteral("respcode"), QLatin1String(StateOk)}, {QStringLiteral("users"), users}});
 }
 
 QString WebServer::AutomationResp_SerialConfig(const ApiCall &call)
@@ -235,8 +237,8 @@ QString WebServer::AutomationResp_SerialConfig(const ApiCall &call)
         return adminAnswer(false);
     // The running link keeps its settings until the services start again.
     QMutexLocker locker(&m_usersLock);
-    return adminAnswer(SharedData::instance().setConfigProperties(QStringLiteral("Property"),
-                                                                   QStringLiteral("JZKDriverSerialConfig"), attributes));
+    return adminAnswer(SharedData::instance().setConfigProperties(
+        QStringLiteral("Property"), QStringLiteral("JZKDriverSerialConfig"), attributes));
 }
 
 QString WebServer::AutomationResp_DriverConfig(const ApiCall &call)
@@ -247,7 +249,6 @@ QString WebServer::AutomationResp_DriverConfig(const ApiCall &call)
     if (type != QLatin1String("serial") && type != QLatin1String("net"))
         return QString();
     QMutexLocker locker(&m_usersLock);
-    return adminAnswer(SharedData::instance().setConfigProperties(QStringLiteral("Property"),
-                                                                   QStringLiteral("JZKDriverType"),
-                                                                   {{QStringLiteral("Value"), type}}));
+    return adminAnswer(SharedData::instance().setConfigProperties(
+        QStringLiteral("Property"), QStringLiteral("JZKDriverType"), {{QStringLiteral("Value"), type}}));
 }

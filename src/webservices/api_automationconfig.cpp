@@ -48,7 +48,8 @@ bool readValues(const WebServer::ApiCall &call, AutomationValues &values)
     quint32 logic = 0;
     if (!WebServer::adminNumber(WebServer::adminValue(call, QStringLiteral("id")), MaxId, id) ||
         !WebServer::adminNumber(WebServer::adminValue(call, QStringLiteral("class")), MaxClassId, classId) ||
-        !WebServer::adminNumber(WebServer::adminValue(call, QStringLiteral("physicaladdr")), MaxAddress, physical) ||
+        !WebServer::adminNumber(WebServer::adminValue(call, QStringLiteral("physicaladdr")), MaxAddress,
+                                physical) ||
         !WebServer::adminNumber(WebServer::adminValue(call, QStringLiteral("logicaddr")), MaxAddress, logic))
         return false;
     values.id = int(id);
@@ -99,16 +100,17 @@ ConfigDevice configDevice(int id, const AutomationValues &values)
 
 QSharedPointer<JZKDevice> makeDevice(int id, const AutomationValues &values)
 {
-    return QSharedPointer<JZKDevice>::create(id, values.physicalAddr, values.logicAddr, values.classId, values.name,
-                                             values.videoStream, values.type, -1, -1);
+    return QSharedPointer<JZKDevice>::create(id, values.physicalAddr, values.logicAddr, values.classId,
+                                             values.name, values.videoStream, values.type, -1, -1);
 }
 
 // Every request goes to the logic address word, so no two devices may share one.
 bool logicAddressTaken(const JZKDriver &driver, quint16 logicAddr)
 {
     const QMap<int, QSharedPointer<JZKDevice>> devices = driver.devices();
-    return std::any_of(devices.cbegin(), devices.cend(),
-                       [logicAddr](const QSharedPointer<JZKDevice> &device) { return device->logicAddr() == logicAddr; });
+    return std::any_of(
+        devices.cbegin(), devices.cend(),
+        [logicAddr](const QSharedPointer<JZKDevice> &device) { return device->logicAddr() == logicAddr; });
 }
 
 QString answerWithId(int id)
@@ -120,13 +122,14 @@ QString answerWithId(int id)
 QJsonObject automationElement(const JZKDevice &device)
 {
     const int classId = device.classId();
-    return QJsonObject{{QStringLiteral("id"), QString::number(device.id())},
-                       {QStringLiteral("name"), device.name()},
-                       {QStringLiteral("class"), QString::number(classId)},
-                       {QStringLiteral("physicaladdr"), QString::number(int(device.physicalAddr()) - 256 * classId)},
-                       {QStringLiteral("logicaddr"), QString::number(int(device.logicAddr()) - 256 * classId)},
-                       {QStringLiteral("videostream"), device.videoStream()},
-                       {QStringLiteral("type"), device.type()}};
+    return QJsonObject{
+        {QStringLiteral("id"), QString::number(device.id())},
+        {QStringLiteral("name"), device.name()},
+        {QStringLiteral("class"), QString::number(classId)},
+        {QStringLiteral("physicaladdr"), QString::number(int(device.physicalAddr()) - 256 * classId)},
+        {QStringLiteral("logicaddr"), QString::number(int(device.logicAddr()) - 256 * classId)},
+        {QStringLiteral("videostream"), device.videoStream()},
+        {QStringLiteral("type"), device.type()}};
 }
 
 QJsonArray supportedAutomations(quint8 language)

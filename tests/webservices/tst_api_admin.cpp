@@ -15,7 +15,6 @@ QMap<QString, QJsonObject> usersOf(const ApiAnswer &answer)
     return users;
 }
 
-
 } // namespace
 
 // The administration categories of /automation.json through backend-host: module settings,
@@ -35,6 +34,7 @@ private slots:
     void userEditsSurviveRestart();
     void failedWriteChangesNothing();
     void linkSettings();
+    void passwordsNeverInClear();
 
 private:
     std::unique_ptr<AdminHost> m_shared; // for the cases that need no fresh configuration
@@ -44,7 +44,8 @@ void TestApiAdmin::initTestCase()
 {
     m_shared = std::make_unique<AdminHost>();
     QVERIFY(m_shared->isValid());
-    QVERIFY(m_shared->replaceInConfig("</Users>", "<User Username=\"victim\" Password=\"v\" UserLevel=\"3\"/></Users>"));
+    QVERIFY(m_shared->replaceInConfig("</Users>",
+                                      "<User Username=\"victim\" Password=\"v\" UserLevel=\"3\"/></Users>"));
     QVERIFY2(m_shared->start(), m_shared->output().constData());
 }
 
@@ -77,8 +78,10 @@ void TestApiAdmin::levels_data()
         const char *name;
         const char *session;
         int level; // -1: no level bit
-    } sessions[] = {{"none", AdminHost::NoLevel, -1}, {"level 3", AdminHost::Plain, 3},
-                    {"level 2", AdminHost::Installer, 2}, {"level 1", AdminHost::Service, 1},
+    } sessions[] = {{"none", AdminHost::NoLevel, -1},
+                    {"level 3", AdminHost::Plain, 3},
+                    {"level 2", AdminHost::Installer, 2},
+                    {"level 1", AdminHost::Service, 1},
                     {"level 0", AdminHost::Admin, 0}};
     for (const Category &category : categories) {
         for (const auto &session : sessions) {
@@ -87,7 +90,8 @@ void TestApiAdmin::levels_data()
             const bool module = QByteArray(category.cat).endsWith("_modulecfg");
             const QByteArray expected = allowed ? "ok" : module ? "refused" : "fail";
             QTest::addRow("%s, %s", category.cat, session.name)
-                << QByteArray(session.session) << QByteArray(category.cat) << QByteArray(category.query) << expected;
+                << QByteArray(session.session) << QByteArray(category.cat) << QByteArray(category.query)
+                << expected;
         }
     }
 }
@@ -120,17 +124,23 @@ void TestApiAdmin::refusedValues_data()
     QTest::addColumn<QByteArray>("cat");
     QTest::addColumn<QByteArray>("query");
 
-    QTest::newRow("user level 8 has no level bit") << QByteArray("add_user") << QByteArray("username=l8&password=p&userlevel=8");
-    QTest::newRow("user level 32") << QByteArray("add_user") << QByteArray("username=l32&password=p&userlevel=32");
-    QTest::newRow("user level not a number") << QByteArray("add_user") << QByteArray("username=lx&password=p&userlevel=x");
-    QTest::newRow("user level negative") << QByteArray("update_user") << QByteArray("username=user&userlevel=-1");
+    QTest::newRow("user level 8 has no level bit")
+        << QByteArray("add_user") << QByteArray("username=l8&password=p&userlevel=8");
+    QTest::newRow("user level 32") << QByteArray("add_user")
+                                   << QByteArray("username=l32&password=p&userlevel=32");
+    QTest::newRow("user level not a number")
+        << QByteArray("add_user") << QByteArray("username=lx&password=p&userlevel=x");
+    QTest::newRow("user level negative")
+        << QByteArray("update_user") << QByteArray("username=user&userlevel=-1");
     QTest::newRow("delete of no such user") << QByteArray("delete_user") << QByteArray("username=nobody");
     QTest::newRow("port of another platform") << QByteArray("set_serialconfig") << QByteArray("Port=COM1");
-    QTest::newRow("port outside /dev") << QByteArray("set_serialconfig") << QByteArray("Port=../../etc/passwd");
+    QTest::newRow("port outside /dev")
+        << QByteArray("set_serialconfig") << QByteArray("Port=../../etc/passwd");
     QTest::newRow("port naming a disk") << QByteArray("set_serialconfig") << QByteArray("Port=/dev/sda");
     QTest::newRow("empty port") << QByteArray("set_serialconfig") << QByteArray("Port=&Baudrate=9600");
     QTest::newRow("odd baud rate") << QByteArray("set_serialconfig") << QByteArray("Baudrate=12345");
-    QTest::newRow("baud rate not a number") << QByteArray("set_serialconfig") << QByteArray("Port=/dev/ttyUSB0&Baudrate=fast");
+    QTest::newRow("baud rate not a number")
+        << QByteArray("set_serialconfig") << QByteArray("Port=/dev/ttyUSB0&Baudrate=fast");
     QTest::newRow("unknown driver type") << QByteArray("set_driverconfig") << QByteArray("Value=bluetooth");
     QTest::newRow("driver type in capitals") << QByteArray("set_driverconfig") << QByteArray("Value=NET");
 }
@@ -159,16 +169,22 @@ void TestApiAdmin::addUser_data()
         more.insert("name", QString("Name_of_") + name);
         return more;
     };
-    QTest::newRow("level absent") << false << user("u_absent", {{"lang", "de-de"}}) << QByteArray() << "3" << "de-de";
-    QTest::newRow("level 0") << false << user("u_zero", {{"userlevel", "0"}, {"lang", "en-us"}}) << QByteArray() << "0"
+    QTest::newRow("level absent") << false << user("u_absent", {{"lang", "de-de"}}) << QByteArray() << "3"
+                                  << "de-de";
+    QTest::newRow("level 0") << false << user("u_zero", {{"userlevel", "0"}, {"lang", "en-us"}})
+                             << QByteArray() << "0"
                              << "en-us";
-    QTest::newRow("level 2, language absent") << false << user("u_two", {{"userlevel", "2"}}) << QByteArray() << "2"
-                                              << "it-it";
-    QTest::newRow("unknown language") << false << user("u_lang", {{"lang", "xx-xx"}}) << QByteArray() << "3" << "it-it";
-    QTest::newRow("body, level as a JSON number") << true << user("u_number", {{"userlevel", 2}}) << QByteArray() << "3"
-                                                  << "it-it";
+    QTest::newRow("level 2, language absent")
+        << false << user("u_two", {{"userlevel", "2"}}) << QByteArray() << "2"
+        << "it-it";
+    QTest::newRow("unknown language") << false << user("u_lang", {{"lang", "xx-xx"}}) << QByteArray() << "3"
+                                      << "it-it";
+    QTest::newRow("body, level as a JSON number")
+        << true << user("u_number", {{"userlevel", 2}}) << QByteArray() << "3"
+        << "it-it";
     QTest::newRow("body wins over the parameter")
-        << true << user("u_body", {{"userlevel", "1"}}) << QByteArray("userlevel=0&username=u_query") << "1" << "it-it";
+        << true << user("u_body", {{"userlevel", "1"}}) << QByteArray("userlevel=0&username=u_query") << "1"
+        << "it-it";
 }
 
 void TestApiAdmin::addUser()
@@ -185,7 +201,8 @@ void TestApiAdmin::addUser()
     } else {
         QByteArray parameters;
         for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-            parameters += (parameters.isEmpty() ? "" : "&") + it.key().toUtf8() + "=" + it.value().toString().toUtf8();
+            parameters +=
+                (parameters.isEmpty() ? "" : "&") + it.key().toUtf8() + "=" + it.value().toString().toUtf8();
         answer = m_shared->get(AdminHost::Admin, "add_user", parameters);
     }
     QCOMPARE(answer.respcode(), QString("ok"));
@@ -213,25 +230,30 @@ void TestApiAdmin::userEditsSurviveRestart()
     QVERIFY2(host.start(), host.output().constData());
 
     // A name the configuration holds: refused, the stored account untouched.
-    QCOMPARE(host.get(AdminHost::Admin, "add_user", "username=service&password=taken&userlevel=0").respcode(), QString("fail"));
+    QCOMPARE(host.get(AdminHost::Admin, "add_user", "username=service&password=taken&userlevel=0").respcode(),
+             QString("fail"));
     QVERIFY(host.login("service", "mangoes"));
     QVERIFY(!host.login("service", "taken"));
 
     // A new password replaces the old one.
-    QCOMPARE(host.get(AdminHost::Admin, "update_user", "username=admin&password=newquilt&name=Inst&userlevel=2").respcode(),
-             QString("ok"));
+    QCOMPARE(
+        host.get(AdminHost::Admin, "update_user", "username=admin&password=newquilt&name=Inst&userlevel=2")
+            .respcode(),
+        QString("ok"));
     QVERIFY(host.login("admin", "newquilt"));
     QVERIFY(!host.login("admin", "quilt"));
 
     // Without a password the stored one stays; the other values are replaced.
-    const QJsonObject update{{"username", "service"}, {"name", "Helper"}, {"userlevel", "1"}, {"lang", "fr-fr"}};
+    const QJsonObject update{
+        {"username", "service"}, {"name", "Helper"}, {"userlevel", "1"}, {"lang", "fr-fr"}};
     QCOMPARE(host.post(AdminHost::Admin, "update_user", update).respcode(), QString("ok"));
     const QDomElement service = host.configElement("User", "Username", "service");
     QVERIFY(PasswordDigest::verify(service.attribute("Password"), "mangoes"));
     QCOMPARE(service.attribute("Name"), QString("Helper"));
     QCOMPARE(service.attribute("Language"), QString("fr-fr"));
     QVERIFY(host.login("service", "mangoes"));
-    QCOMPARE(host.get(AdminHost::Admin, "update_user", "username=nobody&password=x").respcode(), QString("fail"));
+    QCOMPARE(host.get(AdminHost::Admin, "update_user", "username=nobody&password=x").respcode(),
+             QString("fail"));
 
     // Deleting: other capitals find the user; an exact match is taken before them.
     QCOMPARE(host.get(AdminHost::Admin, "delete_user", "username=USER").respcode(), QString("ok"));
@@ -288,7 +310,8 @@ void TestApiAdmin::failedWriteChangesNothing()
     // The table is as it was, and the next edit writes nothing of the failed ones.
     QVERIFY(!host.login("ghost", "boo"));
     QVERIFY(host.login("service", "mangoes"));
-    QCOMPARE(usersOf(host.get(AdminHost::Admin, "read_users")).value("service").value("userlevel").toString(), QString("1"));
+    QCOMPARE(usersOf(host.get(AdminHost::Admin, "read_users")).value("service").value("userlevel").toString(),
+             QString("1"));
     QVERIFY(usersOf(host.get(AdminHost::Admin, "read_users")).contains("admin"));
     QCOMPARE(host.get(AdminHost::Admin, "add_user", "username=after&password=two").respcode(), QString("ok"));
     QVERIFY(!host.configElement("User", "Username", "first").isNull());
@@ -320,7 +343,8 @@ void TestApiAdmin::linkSettings()
     QCOMPARE(serial().attribute("Port"), shippedPort);
     QCOMPARE(serial().attribute("Baudrate"), QString("9600"));
     for (const char *port : {"/dev/ttyUSB0", "/dev/pts/3"}) {
-        QCOMPARE(host.get(AdminHost::Admin, "set_serialconfig", QByteArray("Port=") + port).respcode(), QString("ok"));
+        QCOMPARE(host.get(AdminHost::Admin, "set_serialconfig", QByteArray("Port=") + port).respcode(),
+                 QString("ok"));
         QCOMPARE(serial().attribute("Port"), QString(port));
     }
     QCOMPARE(serial().attribute("Baudrate"), QString("9600"));
@@ -331,10 +355,33 @@ void TestApiAdmin::linkSettings()
     QCOMPARE(driverType(), QString("net"));
 
     // The running services keep their settings until they start again.
-    QCOMPARE(host.get(AdminHost::Plain, "get_modulecfg").json.value("jzk_baudrate").toString(), QString("38400"));
+    QCOMPARE(host.get(AdminHost::Plain, "get_modulecfg").json.value("jzk_baudrate").toString(),
+             QString("38400"));
     QVERIFY2(host.restart(), host.output().constData());
-    QCOMPARE(host.get(AdminHost::Plain, "get_modulecfg").json.value("jzk_baudrate").toString(), QString("9600"));
+    QCOMPARE(host.get(AdminHost::Plain, "get_modulecfg").json.value("jzk_baudrate").toString(),
+             QString("9600"));
     QCOMPARE(serial().attribute("Port"), QString("/dev/pts/3"));
+}
+
+void TestApiAdmin::passwordsNeverInClear()
+{
+    AdminHost host;
+    QVERIFY(host.isValid());
+    QVERIFY2(host.start({"--verbose", "--web-debug"}), host.output().constData());
+    QCOMPARE(host.get(AdminHost::Admin, "add_user", "username=quiet&password=Hush4Get").respcode(),
+             QString("ok"));
+    QCOMPARE(host.post(AdminHost::Admin, "add_user", {{"username", "still"}, {"password", "Hush4Post"}})
+                 .respcode(),
+             QString("ok"));
+    QCOMPARE(host.get(AdminHost::Admin, "update_user", "username=quiet&password=Hush4Update").respcode(),
+             QString("ok"));
+    QVERIFY(host.login("quiet", "Hush4Update"));
+    QVERIFY(host.stop());
+    const QByteArray log = host.output();
+    QVERIFY(log.contains("add_user")); // the requests were traced
+    QVERIFY2(!log.contains("Hush4"), log.constData());
+    QVERIFY(!host.config().contains("Hush4"));
+    QVERIFY(!host.config().contains("\"mangoes\"")); // the shipped clear passwords are digested too
 }
 
 QTEST_GUILESS_MAIN(TestApiAdmin)

@@ -49,8 +49,10 @@ public:
     AdminHost()
     {
         m_port = freeLoopbackPort();
-        m_valid = m_services.isValid() && m_services.setLoopbackPorts(m_port, freeLoopbackPort(), QStringLiteral("net"))
-                  && replaceInConfig("</Sessions>", "<Session Id=\"N0LevelZ\" Language=\"en-us\" UserLevel=\"8\"/></Sessions>");
+        m_valid = m_services.isValid() &&
+                  m_services.setLoopbackPorts(m_port, freeLoopbackPort(), QStringLiteral("net")) &&
+                  replaceInConfig("</Sessions>",
+                                  "<Session Id=\"N0LevelZ\" Language=\"en-us\" UserLevel=\"8\"/></Sessions>");
     }
     ~AdminHost() { stop(); }
 
@@ -81,8 +83,14 @@ public:
     }
     // Makes every write of the configuration fail (its path becomes a folder, which no file can
     // replace; being root, a read-only folder would not stop the write), and puts it back.
-    bool blockConfigWrites() { return QFile::rename(configPath(), configPath() + ".kept") && QDir().mkdir(configPath()); }
-    bool unblockConfigWrites() { return QDir().rmdir(configPath()) && QFile::rename(configPath() + ".kept", configPath()); }
+    bool blockConfigWrites()
+    {
+        return QFile::rename(configPath(), configPath() + ".kept") && QDir().mkdir(configPath());
+    }
+    bool unblockConfigWrites()
+    {
+        return QDir().rmdir(configPath()) && QFile::rename(configPath() + ".kept", configPath());
+    }
 
     int configCount(const QString &tag) const { return configDocument().elementsByTagName(tag).size(); }
 
@@ -97,18 +105,22 @@ public:
         return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
     }
 
-    bool start()
+    // arguments: more backend-host options, such as "--verbose".
+    bool start(const QStringList &arguments = QStringList())
     {
+        m_arguments = arguments;
         m_output.clear();
         m_process = std::make_unique<QProcess>();
         m_process->setProcessChannelMode(QProcess::MergedChannels);
-        m_process->start(QStringLiteral(JZK_BIN_DIR "/backend-host"), {m_services.dir()});
+        m_process->start(QStringLiteral(JZK_BIN_DIR "/backend-host"),
+                         m_arguments + QStringList{m_services.dir()});
         if (!m_process->waitForStarted(5000))
             return false;
         const QByteArray ready = "Ready on 127.0.0.1:" + QByteArray::number(m_port);
         QElapsedTimer elapsed;
         elapsed.start();
-        while (!m_output.contains(ready) && elapsed.elapsed() < 15000 && m_process->state() == QProcess::Running) {
+        while (!m_output.contains(ready) && elapsed.elapsed() < 15000 &&
+               m_process->state() == QProcess::Running) {
             m_process->waitForReadyRead(100);
             m_output += m_process->readAll();
         }
@@ -130,8 +142,14 @@ public:
         return m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0;
     }
 
-    bool restart() { return stop() && start(); }
-    QByteArray output() const { return m_output; }
+    bool restart() { return stop() && start(m_arguments); }
+    // What the host wrote to its standard output and error since it was last started.
+    QByteArray output()
+    {
+        if (m_process)
+            m_output += m_process->readAll();
+        return m_output;
+    }
 
     ApiAnswer get(const char *session, const QByteArray &cat, const QByteArray &query = QByteArray()) const
     {
@@ -141,14 +159,15 @@ public:
                    const QByteArray &query = QByteArray()) const
     {
         const QByteArray json = QJsonDocument(body).toJson(QJsonDocument::Compact);
-        return send("POST " + target(session, cat, query) + " HTTP/1.1\r\n" + host() + "Content-Type: application/json\r\n"
-                    + "Content-Length: " + QByteArray::number(json.size()) + "\r\n\r\n" + json);
+        return send("POST " + target(session, cat, query) + " HTTP/1.1\r\n" + host() +
+                    "Content-Type: application/json\r\n" +
+                    "Content-Length: " + QByteArray::number(json.size()) + "\r\n\r\n" + json);
     }
     // Whether the login succeeds with this password.
     bool login(const QByteArray &userName, const QByteArray &password) const
     {
-        const ApiAnswer answer = send("GET /login.aspx?username=" + userName + "&password=" + password + " HTTP/1.1\r\n"
-                                      + host() + "\r\n");
+        const ApiAnswer answer = send("GET /login.aspx?username=" + userName + "&password=" + password +
+                                      " HTTP/1.1\r\n" + host() + "\r\n");
         return answer.state == "ok" && answer.payload.size() == 8;
     }
 
@@ -196,6 +215,7 @@ private:
     ServicesHarness m_services;
     quint16 m_port = 0;
     bool m_valid = false;
+    QStringList m_arguments;
     std::unique_ptr<QProcess> m_process;
     QByteArray m_output;
 };

@@ -13,8 +13,9 @@ QMap<QString, QJsonObject> automationsOf(const ApiAnswer &answer, bool byType = 
     QMap<QString, QJsonObject> automations;
     for (const QJsonValue &value : answer.json.value(QStringLiteral("automations")).toArray()) {
         const QJsonObject automation = value.toObject();
-        const QString key = byType ? automation.value("class").toString() + ":" + automation.value("type").toString()
-                                   : automation.value("id").toString();
+        const QString key =
+            byType ? automation.value("class").toString() + ":" + automation.value("type").toString()
+                   : automation.value("id").toString();
         automations.insert(key, automation);
     }
     return automations;
@@ -98,8 +99,10 @@ void TestApiAutomationConfig::levels_data()
         const char *name;
         const char *session;
         int level; // -1: no level bit
-    } sessions[] = {{"none", AdminHost::NoLevel, -1}, {"level 3", AdminHost::Plain, 3},
-                    {"level 2", AdminHost::Installer, 2}, {"level 1", AdminHost::Service, 1},
+    } sessions[] = {{"none", AdminHost::NoLevel, -1},
+                    {"level 3", AdminHost::Plain, 3},
+                    {"level 2", AdminHost::Installer, 2},
+                    {"level 1", AdminHost::Service, 1},
                     {"level 0", AdminHost::Admin, 0}};
     for (const Category &category : categories) {
         for (const auto &session : sessions) {
@@ -142,12 +145,17 @@ void TestApiAutomationConfig::refusedValues_data()
     const QJsonObject valid = automation(1, "kora3", 7, 7, "Seven");
     QTest::newRow("id above 16 bits") << QByteArray("add_automation") << with(valid, "id", "65536");
     QTest::newRow("class above a byte") << QByteArray("add_automation") << with(valid, "class", "257");
-    QTest::newRow("physical address above a byte") << QByteArray("add_automation") << with(valid, "physicaladdr", "256");
-    QTest::newRow("logic address above a byte") << QByteArray("add_single_automation") << with(valid, "logicaddr", "300");
+    QTest::newRow("physical address above a byte")
+        << QByteArray("add_automation") << with(valid, "physicaladdr", "256");
+    QTest::newRow("logic address above a byte")
+        << QByteArray("add_single_automation") << with(valid, "logicaddr", "300");
     QTest::newRow("negative address") << QByteArray("add_automation") << with(valid, "logicaddr", "-1");
-    QTest::newRow("address not a number") << QByteArray("add_automation") << with(valid, "physicaladdr", "seven");
-    QTest::newRow("update of an id above 16 bits") << QByteArray("update_automation") << with(valid, "id", "65537");
-    QTest::newRow("delete of an id above 16 bits") << QByteArray("delete_automation") << QJsonObject{{"id", "70001"}};
+    QTest::newRow("address not a number")
+        << QByteArray("add_automation") << with(valid, "physicaladdr", "seven");
+    QTest::newRow("update of an id above 16 bits")
+        << QByteArray("update_automation") << with(valid, "id", "65537");
+    QTest::newRow("delete of an id above 16 bits")
+        << QByteArray("delete_automation") << QJsonObject{{"id", "70001"}};
 }
 
 void TestApiAutomationConfig::refusedValues()
@@ -197,16 +205,22 @@ void TestApiAutomationConfig::addUpdateDeleteSurviveRestart()
     sameId.insert("id", "1");
     QVERIFY(fails(sameId));
     QVERIFY(fails(automation(1, "nosuch", 3, 3, "No type")));
-    QCOMPARE(host.get(AdminHost::Admin, "add_automation", "class=1&type=kora1&physicaladdr=4&logicaddr=4").respcode(),
+    QCOMPARE(host.get(AdminHost::Admin, "add_automation", "class=1&type=kora1&physicaladdr=4&logicaddr=4")
+                 .respcode(),
              QString("fail"));
 
     QJsonObject explicitId = automation(11, "sesto1", 1, 1, "Explicit");
     explicitId.insert("id", "40");
-    QCOMPARE(host.post(AdminHost::Admin, "add_automation", explicitId).json.value("id").toString(), QString("40"));
+    QCOMPARE(host.post(AdminHost::Admin, "add_automation", explicitId).json.value("id").toString(),
+             QString("40"));
     QMap<QString, QJsonObject> devices = table();
     QCOMPARE(devices.keys(), QStringList({"1", "2", "40"}));
-    QCOMPARE(devices.value("2"), QJsonObject({{"id", "2"}, {"name", "Side"}, {"class", "2"}, {"physicaladdr", "5"},
-                                              {"logicaddr", "5"}, {"videostream", "rtsp://127.0.0.1/Side"},
+    QCOMPARE(devices.value("2"), QJsonObject({{"id", "2"},
+                                              {"name", "Side"},
+                                              {"class", "2"},
+                                              {"physicaladdr", "5"},
+                                              {"logicaddr", "5"},
+                                              {"videostream", "rtsp://127.0.0.1/Side"},
                                               {"type", "vinta1"}}));
 
     // Update: the table changes once the configuration took the change.
@@ -227,8 +241,9 @@ void TestApiAutomationConfig::addUpdateDeleteSurviveRestart()
     QJsonObject unknownType = automation(2, "nosuch", 6, 7, "Unknown");
     unknownType.insert("id", "2");
     QVERIFY(fails(unknownType, "update_automation"));
-    QCOMPARE(host.get(AdminHost::Admin, "update_automation", "id=2&class=2&physicaladdr=6&logicaddr=7").respcode(),
-             QString("fail"));
+    QCOMPARE(
+        host.get(AdminHost::Admin, "update_automation", "id=2&class=2&physicaladdr=6&logicaddr=7").respcode(),
+        QString("fail"));
     QJsonObject missing = automation(2, "vinta1", 6, 7, "Missing");
     missing.insert("id", "9");
     QVERIFY(fails(missing, "update_automation"));
@@ -250,7 +265,8 @@ void TestApiAutomationConfig::addUpdateDeleteSurviveRestart()
     QCOMPARE(devices.value("40").value("logicaddr").toString(), QString("1"));
     QCOMPARE(devices.value("40").value("class").toString(), QString("11"));
     // The freed logic address can be taken again.
-    QCOMPARE(host.post(AdminHost::Admin, "add_automation", automation(1, "kora1", 1, 1, "Gate")).respcode(), QString("ok"));
+    QCOMPARE(host.post(AdminHost::Admin, "add_automation", automation(1, "kora1", 1, 1, "Gate")).respcode(),
+             QString("ok"));
 }
 
 void TestApiAutomationConfig::addSingleAutomation()
@@ -264,12 +280,14 @@ void TestApiAutomationConfig::addSingleAutomation()
 
     // A device that cannot be made is refused before anything is removed.
     const QByteArray before = host.config();
-    QCOMPARE(host.post(AdminHost::Admin, "add_single_automation", automation(1, "nosuch", 5, 5, "Bad")).respcode(),
-             QString("fail"));
+    QCOMPARE(
+        host.post(AdminHost::Admin, "add_single_automation", automation(1, "nosuch", 5, 5, "Bad")).respcode(),
+        QString("fail"));
     QCOMPARE(host.config(), before);
     QCOMPARE(ids(), QStringList({"1", "2", "3"}));
 
-    ApiAnswer answer = host.post(AdminHost::Admin, "add_single_automation", automation(2, "vinta3", 3, 3, "Alone"));
+    ApiAnswer answer =
+        host.post(AdminHost::Admin, "add_single_automation", automation(2, "vinta3", 3, 3, "Alone"));
     QCOMPARE(answer.respcode(), QString("ok"));
     QCOMPARE(answer.json.value("id").toString(), QString("1"));
     QCOMPARE(ids(), QStringList({"1"}));
@@ -281,8 +299,9 @@ void TestApiAutomationConfig::addSingleAutomation()
 
     QVERIFY2(host.restart(), host.output().constData());
     QCOMPARE(ids(), QStringList({"1", "2"}));
-    QCOMPARE(automationsOf(host.get(AdminHost::Admin, "read_automations")).value("1").value("name").toString(),
-             QString("Alone"));
+    QCOMPARE(
+        automationsOf(host.get(AdminHost::Admin, "read_automations")).value("1").value("name").toString(),
+        QString("Alone"));
 
     QCOMPARE(host.get(AdminHost::Admin, "delete_all_automations").respcode(), QString("ok"));
     QCOMPARE(ids(), QStringList());
@@ -297,7 +316,8 @@ void TestApiAutomationConfig::failedWriteChangesNothing()
     QVERIFY(host.replaceInConfig("<Devices/>", ThreeDevices));
     QVERIFY2(host.start(), host.output().constData());
     // The first edit loads the configuration the writers keep; the later ones only write.
-    QCOMPARE(host.post(AdminHost::Admin, "add_automation", automation(4, "barro1", 4, 4, "Bar")).respcode(), QString("ok"));
+    QCOMPARE(host.post(AdminHost::Admin, "add_automation", automation(4, "barro1", 4, 4, "Bar")).respcode(),
+             QString("ok"));
     const QByteArray before = host.config();
     const QByteArray tableBefore = host.get(AdminHost::Admin, "read_automations").payload;
 
@@ -333,7 +353,9 @@ void TestApiAutomationConfig::concurrentAddsTakeOneAddress()
     std::vector<std::thread> threads;
     for (int i = 0; i < Claims; ++i) {
         threads.emplace_back([&host, &codes, i] {
-            codes[i] = host.post(AdminHost::Admin, "add_automation", automation(1, "kora1", 10 + i, 9, "Claim")).respcode();
+            codes[i] =
+                host.post(AdminHost::Admin, "add_automation", automation(1, "kora1", 10 + i, 9, "Claim"))
+                    .respcode();
         });
     }
     for (std::thread &thread : threads)
@@ -375,9 +397,10 @@ void TestApiAutomationConfig::supportedAutomations()
     // Every model the front end's list of supported automations offers can be added.
     QFile list(QStringLiteral(JZK_SOURCE_FILES_DIR "/zantor_jzk_automations.json"));
     QVERIFY(list.open(QIODevice::ReadOnly));
-    for (const QJsonValue &entry : QJsonDocument::fromJson(list.readAll()).object().value("automations").toArray()) {
-        const QString key = QString::number(entry.toObject().value("class").toInt()) + ":"
-                            + entry.toObject().value("board_alias").toString();
+    for (const QJsonValue &entry :
+         QJsonDocument::fromJson(list.readAll()).object().value("automations").toArray()) {
+        const QString key = QString::number(entry.toObject().value("class").toInt()) + ":" +
+                            entry.toObject().value("board_alias").toString();
         QVERIFY2(italian.contains(key), qPrintable(key));
     }
 }
