@@ -194,6 +194,12 @@ public:
     void parseCommand(const QByteArray &payload);
     std::mutex &answerLock() const { return m_answerLock; }
 
+    // Held by a web request across its whole feature exchange with the board (a paged read
+    // of board users or timers, or one operation and the answer built from the part), so that
+    // two such requests on one device cannot mix their pages. Taken before any driver lock,
+    // never while a leaf lock is held.
+    std::mutex &featureLock() const { return m_featureLock; }
+
     // JSON fragments for the web handlers (see devicejson.h).
     void appendRegistersJSON(QJsonObject &obj, quint8 language, quint8 mask) const;
     void appendOpModesJSON(QJsonObject &obj, quint8 language, quint8 mask) const;
@@ -243,6 +249,7 @@ private:
     const int m_mappedBy;
     const int m_mappedTo;
     mutable std::mutex m_answerLock;
+    mutable std::mutex m_featureLock;
 
     Q_DISABLE_COPY(JZKDevice)
 };

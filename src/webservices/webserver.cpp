@@ -61,6 +61,7 @@ WebServer::WebServer(const QString &baseFolder, const QString &configFileName, b
 
 WebServer::~WebServer()
 {
+    finishUpgrade();
     m_sessions.reset();
     m_driver.reset();
     qDeleteAll(m_users);

@@ -18,6 +18,7 @@
 class JZKControlItem;
 class JZKDevice;
 class JZKDriver;
+class JZKUpload;
 class User;
 struct JZKLinkOptions;
 
@@ -155,6 +156,15 @@ public:
 
     // Automation configuration API (/automation.json), api_automationconfig.cpp.
     QString AutomationResp_Automations(const ApiCall &call);
+
+    // Board-user, timer, password, clock, feature and firmware-upgrade APIs (/jzks.json):
+    // api_boardusers.cpp, api_timers.cpp, api_features.cpp, api_upgrade.cpp.
+    QString JZKSResp_DeviceBoardUsers(const ApiCall &call);
+    QString JZKSResp_DeviceFeatures(const ApiCall &call);
+    QString JZKSResp_DevicePassword(const ApiCall &call);
+    QString JZKSResp_DeviceClock(const ApiCall &call);
+    QString JZKSResp_DeviceTimers(const ApiCall &call);
+    QString JZKSResp_DeviceUpgrade(const ApiCall &call);
     // --- end of API categories ---
 
 private:
@@ -169,4 +179,24 @@ private:
     const QString m_baseFolder;
     const QString m_configFileName;
     QString m_dataServiceUrl;
+
+    // --- firmware upgrade (api_upgrade.cpp) ---
+    // The one firmware upload, guarded by m_uploadLock, which comes before the driver's locks
+    // (the reboot asks the board while holding it) and is never held with m_usersLock. An
+    // upload is deleted only once its thread has ended: an abort under way marks it retiring,
+    // and the next upgrade request (or finishUpgrade) deletes it.
+    QString upgradeState(int deviceId);
+    QString upgradeLoad(const JZKDevice &device, const ApiCall &call);
+    QString upgradeReboot(const JZKDevice &device, quint8 levelMask);
+    QString upgradeAbort(const JZKDevice &device, quint8 levelMask);
+    void reapUploadLocked();
+    void deleteUploadLocked();
+    // Aborts and waits for a running upload; the destructor calls it before the driver goes.
+    void finishUpgrade();
+    QMutex m_uploadLock;
+    JZKUpload *m_upload = nullptr;
+    bool m_uploadRetiring = false;
+    // The driver as the upload holds it (weakly); this pointer does not own it.
+    QSharedPointer<JZKDriver> m_uploadDriver;
+    // --- end of firmware upgrade ---
 };

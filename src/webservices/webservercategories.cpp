@@ -33,6 +33,12 @@ const QVector<WebServer::Category> &WebServer::jzksCategories()
         {"jzk_getproperties", &WebServer::JZKSResp_DeviceGetProperties, true},
         {"jzk_setproperty", &WebServer::JZKSResp_DeviceSetProperty, true},
         {"jzk_setproperties", &WebServer::JZKSResp_DeviceSetProperties, true},
+        {"jzk_boardusers", &WebServer::JZKSResp_DeviceBoardUsers, true},
+        {"jzk_getfeatures", &WebServer::JZKSResp_DeviceFeatures, true},
+        {"jzk_password", &WebServer::JZKSResp_DevicePassword, true},
+        {"jzk_clock", &WebServer::JZKSResp_DeviceClock, true},
+        {"jzk_timers", &WebServer::JZKSResp_DeviceTimers, true},
+        {"jzk_upgrd", &WebServer::JZKSResp_DeviceUpgrade, true},
     };
     return categories;
 }

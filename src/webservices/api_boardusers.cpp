@@ -1,0 +1,160 @@
+// The users (remote-control codes) stored on a board: "jzk_boardusers".
+
+#include "api_features.h"
+
+#include "jzkclass.h"
+#include "jzkdevice.h"
+#include "jzkdriver.h"
+#include "jzkfeatures.h"
+#include "webanswer.h"
+#include "webserver.h"
+
+#include <QJsonArray>
+
+#include <mutex>
+
+static const char *TAG = "WebServer";
+
+namespace {
+
+using FeatureApi::BodyReader;
+
+enum BoardUsersAction {
+    UsersInfo = 0,
+    UsersRemove = 2,
+    UsersReadFirst = 9,
+    UsersReadNext = 10,
+    UsersRemoveSelection = 100,
+};
+
+// What one request asks of the board, as the driver takes it.
+struct UsersRequest
+{
+    int action = 0;
+    quint16 position = 0;
+    quint16 state = 0;
+    quint8 type = 0;
+    quint8 mode = 0;
+    QString code;
+    QList<quint16> positions; // removal of a selection
+};
+
+bool readRequest(const QJsonObject &json, UsersRequest *request)
+{
+    using namespace FeatureApi;
+    BodyReader body(json);
+    request->action = int(body.number(QStringLiteral("action_id"), ActionMin, ActionMax));
+    request->position = quint16(body.number(QStringLiteral("position"), 0, WordMax));
+    request->state = quint16(body.number(QStringLiteral("state"), 0, WordMax));
+    request->type = quint8(body.number(QStringLiteral("type"), 0, ByteMax));
+    request->mode = quint8(body.number(QStringLiteral("mode"), 0, ByteMax));
+    request->code = body.text(QStringLiteral("code"));
+    if (!body.valid())
+        return false;
+    if (request->action != UsersRemoveSelection)
+        return true;
+    for (const QJsonValue &element : json.value(QStringLiteral("positions")).toArray()) {
+        qint64 position = 0;
+        // A position that is no number must not become 0: that would remove another user.
+        if (!integerValue(element, 0, WordMax, &position)) {
+            qWarning("[%s]: JZKSResp_DeviceBoardUsers: a position to remove is not a number in "
+                     "0..65535", TAG);
+            return false;
+        }
+        request->positions.append(quint16(position));
+    }
+    return true;
+}
+
+QJsonObject userJson(const BoardUserEntry &entry)
+{
+    QJsonObject object;
+    const auto put = [&](const char *key, int value) {
+        if (value >= 0)
+            object.insert(QLatin1String(key), QString::number(value));
+    };
+    put("position", entry.position());
+    put("state", entry.state());
+    put("type", entry.type());
+    put("mode", entry.mode());
+    if (!entry.code().isEmpty())
+        object.insert(QStringLiteral("code"), QString::fromLatin1(entry.code().toHex()));
+    return object;
+}
+
+} // namespace
+
+QString WebServer::JZKSResp_DeviceBoardUsers(const ApiCall &call)
+{
+    const QSharedPointer<JZKDevice> device = deviceFromRequest(call.params);
+    if (!device)
+        return QString();
+    UsersRequest request;
+    if (!readRequest(call.body, &request))
+        return QString();
+
+    const int id = device->id();
+    const quint8 mask = call.session.levelMask();
+    const auto act = [&](int kind, quint16 position, quint16 state, quint8 type, quint8 mode,
+                         const QString &code) {
+        return m_driver->boardUsersAction(id, kind, position, state, type, mode, code, mask);
+    };
+
+    // Held until the answer is built: another request on this device would clear the part
+    // between two pages, or between this request's answer and its reading.
+    const std::lock_guard<std::mutex> featureLock(device->featureLock());
+    int result = JZKDriver::JZKResultRefused;
+    switch (request.action) {
+    case UsersReadFirst:
+        result = FeatureApi::readPages([&](bool first) {
+            if (first)
+                return act(UsersReadFirst, 0, 0, 0, 0, QString());
+            qDebug("[%s]: JZKSResp_DeviceBoardUsers: asking next board users frame...", TAG);
+            const int page = act(UsersReadNext, 0, 0, 0, 0, QString());
+            if (page == JZKDriver::JZKResultEnd)
+                qDebug("[%s]: JZKSResp_DeviceBoardUsers: no more users frame available.", TAG);
+            return page;
+        }, FeatureApi::MaxBoardUserPages);
+        break;
+    case UsersReadNext:
+        // A next frame only belongs to a read that this handler runs itself.
+        break;
+    case UsersRemoveSelection:
+        for (const quint16 position : qAsConst(request.positions)) {
+            result = act(UsersRemove, position, 0, 0, 0, QString());
+            if (result != JZKDriver::JZKResultDone)
+                break;
+        }
+        break;
+    default:
+        result = act(request.action, request.position, request.state, request.type, request.mode,
+                     request.code);
+        break;
+    }
+
+    QJsonObject answer{{QStringLiteral("respcode"), resultText(result)}};
+    const JZKClassPtr cls = device->jzkClass();
+    const BoardUsers *part = cls ? cls->boardUsers() : nullptr;
+    if (!part) {
+        qCritical("[%s]: cannot get board users, NULL reference!", TAG);
+        return jsonPayload(answer);
+    }
+    if (request.action == UsersInfo) {
+        if (part->maxUsersNum() >= 0)
+            answer.insert(QStringLiteral("boardusers_max"), QString::number(part->maxUsersNum()));
+        if (part->usedUsersNum() >= 0)
+            answer.insert(QStringLiteral("boardusers_used"), QString::number(part->usedUsersNum()));
+        if (const JZKControlItem *item = part->controlItem()) {
+            answer.insert(QStringLiteral("control_items"),
+                          QJsonArray::fromVariantList(modeControlItems(
+                              part->description(call.language), *item, call.language)));
+        }
+        return jsonPayload(answer);
+    }
+    QJsonArray users;
+    for (const BoardUserEntry &entry : part->users())
+        users.append(userJson(entry));
+    if (!users.isEmpty())
+        answer.insert(QStringLiteral("boardusers"), users);
+    return jsonPayload(answer);
+}
