@@ -40,6 +40,13 @@ void addDeviceHead(const JZKDevice &device, QJsonObject &answer)
     answer.insert(QStringLiteral("type"), device.classNameLower());
 }
 
+// The time stamp of an icon file; a device without a board type has no icon at all, and the
+// folder's own time stamp must not stand in for one.
+QString iconTimestamp(const QString &icon)
+{
+    return icon.isEmpty() ? QStringLiteral("000000000000000000") : SharedData::instance().fileTimestamp(icon);
+}
+
 QJsonArray mainMenuElements(quint8 language)
 {
     SharedData &data = SharedData::instance();
@@ -70,7 +77,7 @@ QJsonArray deviceListElements(const QMap<int, QSharedPointer<JZKDevice>> &device
             {QStringLiteral("enabled"), flag(true)},
             {QStringLiteral("iconurl"), icon},
             {QStringLiteral("videostream"), device->videoStream()},
-            {QStringLiteral("datetime"), SharedData::instance().fileTimestamp(icon)},
+            {QStringLiteral("datetime"), iconTimestamp(icon)},
         });
     }
     return elements;
