@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of tests/fuzz with clang (AddressSanitizer and UndefinedBehavior
+# sanitizer, coverage over the libraries too) into build-fuzz/ and runs every target for a
+# bounded time from a copy of its seed corpus, all targets side by side. Without clang it says
+# so and succeeds, so ./test.sh works on a machine without it.
+#
+#   scripts/fuzz.sh [TARGET...]      (default: every tests/fuzz/fuzz_*.cpp)
+#
+# Environment: JZK_FUZZ_BUILD (build folder, default build-fuzz/), JZK_FUZZ_SECONDS (per
+# target, default 20), JZK_FUZZ_JOBS (targets run at once, default: the number of cores).
+# A crash leaves its input in the printed artifacts folder: copy it into
+# tests/fuzz/corpus/NAME/ (a short descriptive file name) so the ordinary build replays it.
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD=${JZK_FUZZ_BUILD:-$ROOT/build-fuzz}
+SECONDS_EACH=${JZK_FUZZ_SECONDS:-20}
+JOBS=${JZK_FUZZ_JOBS:-$(nproc 2>/dev/null || echo 4)}
+
+if ! command -v clang >/dev/null || ! command -v clang++ >/dev/null; then
+    echo "== fuzz: clang is not installed, the fuzz targets are not run (install clang to run them)"
+    exit 0
+fi
+
+if [ $# -gt 0 ]; then
+    TARGETS=("$@")
+else
+    TARGETS=()
+    for src in "$ROOT"/tests/fuzz/fuzz_*.cpp; do
+        TARGETS+=("$(basename "$src" .cpp)")
+    done
+fi
+
+echo "== fuzz: building ${TARGETS[*]} in $BUILD"
+CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DJZK_FUZZ=ON -DSANITIZE=address,undefined -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
+cmake --build "$BUILD" -j "$(nproc 2>/dev/null || echo 4)" --target "${TARGETS[@]}" >"$BUILD/fuzz-build.log" 2>&1 || {
+    tail -n 40 "$BUILD/fuzz-build.log" >&2
+    exit 1
+}
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/jzk-fuzz.XXXXXX")
+ARTIFACTS=$BUILD/fuzz-artifacts
+mkdir -p "$ARTIFACTS"
+echo "== fuzz: ${SECONDS_EACH} s per target, $JOBS at a time; logs in $WORK"
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+
+run_target() {
+    local name=$1 short=${1#fuzz_}
+    mkdir -p "$WORK/corpus/$short"
+    if [ -d "$ROOT/tests/fuzz/corpus/$short" ]; then
+        cp -R "$ROOT/tests/fuzz/corpus/$short/." "$WORK/corpus/$short/"
+    fi
+    # The corpus copy grows while it runs; the tree is never written.
+    "$BUILD/bin/$name" "$WORK/corpus/$short" -max_total_time="$SECONDS_EACH" -timeout=10 \
+        -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
+        -artifact_prefix="$ARTIFACTS/$name-" >"$WORK/$name.log" 2>&1
+}
+
+declare -A PIDS=()
+FAILED=()
+wait_one() {
+    local name
+    for name in "${!PIDS[@]}"; do
+        if ! kill -0 "${PIDS[$name]}" 2>/dev/null; then
+            if ! wait "${PIDS[$name]}"; then
+                FAILED+=("$name")
+            fi
+            unset "PIDS[$name]"
+            return 0
+        fi
+    done
+    sleep 0.5
+}
+for name in "${TARGETS[@]}"; do
+    while [ "${#PIDS[@]}" -ge "$JOBS" ]; do wait_one; done
+    run_target "$name" &
+    PIDS[$name]=$!
+done
+while [ "${#PIDS[@]}" -gt 0 ]; do wait_one; done
+
+for name in "${TARGETS[@]}"; do
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$WORK/$name.log" | tail -n 1)
+    echo "   $name: ${runs:-?} inputs"
+done
+if [ "${#FAILED[@]}" -gt 0 ]; then
+    for name in "${FAILED[@]}"; do
+        echo "== fuzz: $name FAILED; its log ends:" >&2
+        tail -n 30 "$WORK/$name.log" >&2
+    done
+    echo "== fuzz: crashing inputs are in $ARTIFACTS; add each to tests/fuzz/corpus/NAME/" >&2
+    exit 1
+fi
+rm -rf "$WORK"
+echo "== fuzz: no crash"

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Runs the tests under the sanitizers, each in its own build folder:
+#   build-asan/  AddressSanitizer (with leak detection) and UndefinedBehavior sanitizer: every test;
+#   build-tsan/  ThreadSanitizer: the tests that run threads against each other (ctest label
+#                "concurrency", plus those named in TSAN_TESTS below).
+#
+#   scripts/sanitizers.sh [asan|tsan]...      (default: both)
+#
+# Environment: JZK_SANITIZER_JOBS (build and ctest parallelism, default: the number of cores).
+# Reports from inside Qt's own libraries, which are not instrumented, are suppressed by
+# tests/tsan.supp; a report in our code always fails the run.
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+JOBS=${JZK_SANITIZER_JOBS:-$(nproc 2>/dev/null || echo 4)}
+STAGES=("$@")
+[ ${#STAGES[@]} -eq 0 ] && STAGES=(asan tsan)
+
+# Tests that exercise threads against the driver, the listener and the web server.
+TSAN_TESTS='^(tst_drivercore|tst_tcplink|tst_seriallink|tst_driverops_stress|tst_upload|tst_webservices|tst_sessions|tst_fault.*)$'
+
+export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
+
+configure_and_build() {
+    local dir=$1 sanitize=$2
+    shift 2
+    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE="$sanitize" >/dev/null
+    cmake --build "$dir" -j "$JOBS" "$@" >"$dir/sanitizer-build.log" 2>&1 || {
+        tail -n 40 "$dir/sanitizer-build.log" >&2
+        return 1
+    }
+}
+
+run_asan() {
+    local dir=$ROOT/build-asan start=$SECONDS
+    echo "== sanitizers: address,undefined in $dir"
+    configure_and_build "$dir" address,undefined
+    (cd "$dir" &&
+        ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        ctest --output-on-failure -j "$JOBS" --timeout 900)
+    echo "== sanitizers: address,undefined passed in $((SECONDS - start)) s"
+}
+
+run_tsan() {
+    local dir=$ROOT/build-tsan start=$SECONDS
+    echo "== sanitizers: thread in $dir"
+    configure_and_build "$dir" thread
+    (cd "$dir" &&
+        TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$ROOT/tests/tsan.supp" \
+        ctest --output-on-failure -j "$JOBS" --timeout 900 -R "$TSAN_TESTS")
+    echo "== sanitizers: thread passed in $((SECONDS - start)) s"
+}
+
+for stage in "${STAGES[@]}"; do
+    case $stage in
+        asan) run_asan ;;
+        tsan) run_tsan ;;
+        *) echo "unknown stage $stage (asan or tsan)" >&2; exit 2 ;;
+    esac
+done
