@@ -65,6 +65,122 @@ bool isKnownBaudRate(const QString &text)
            QSerialPortInfo::standardBaudRates().contains(qint32(rate));
 }
 
+// The values of a user category.
+struct UserValues
+{
+    QString userName;
+    QString password; // in clear
+    QString name;
+    quint8 language = 0;
+    int level = DefaultUserLevel;
+};
+
+// False when "userlevel" is not a level of 0..7: any other would leave no level bit.
+bool readUserValues(const WebServer::ApiCall &call, UserValues &values)
+{
+    values.userName = WebServer::adminValue(call, QStringLiteral("username"));
+    values.password = WebServer::adminValue(call, QStringLiteral("password"));
+    values.name = WebServer::adminValue(call, QStringLiteral("name"));
+    const QString languageCode = WebServer::adminValue(call, QStringLiteral("lang"));
+    values.language = languageCode.isEmpty() ? 0 : languageIdForCode(languageCode);
+    const QString levelText = WebServer::adminValue(call, QStringLiteral("userlevel"));
+    quint32 level = 0;
+    if (!WebServer::adminNumber(levelText, HighestLevel, level))
+        return false;
+    values.level = levelText.isEmpty() ? DefaultUserLevel : int(level);
+    return true;
+}
+
+using UserTable = QHash<QString, User *>;
+
+bool writeUser(SharedData::ConfigAction action, const User &user)
+{
+    const ConfigUser record = configUser(user);
+    return SharedData::instance().updateConfigFile(action, &record, nullptr) == 0;
+}
+
+bool addUser(UserTable &users, QMutex &usersLock, const UserValues &values)
+{
+    // The digest is slow: it is made before the lock is taken.
+    auto user = std::make_unique<User>(values.name, values.userName, values.password, values.language,
+                                       levelMaskForLevel(values.level));
+    QMutexLocker locker(&usersLock);
+    if (!writeUser(SharedData::AddUser, *user))
+        return false;
+    delete users.take(values.userName);
+    users.insert(values.userName, user.release());
+    return true;
+}
+
+// Every value is replaced, but without a new password the stored one stays.
+bool updateUser(UserTable &users, QMutex &usersLock, const UserValues &values)
+{
+    std::optional<User> withPassword;
+    if (!values.password.isEmpty())
+        withPassword.emplace(values.name, values.userName, values.password, values.language,
+                             levelMaskForLevel(values.level));
+    QMutexLocker locker(&usersLock);
+    User *stored = users.value(values.userName);
+    if (!stored)
+        return false;
+    User updated = withPassword ? *withPassword : *stored;
+    updated.setName(values.name);
+    updated.setLanguage(values.language);
+    updated.setLevel(values.level);
+    if (!writeUser(SharedData::ChangeUser, updated))
+        return false;
+    *stored = updated;
+    return true;
+}
+
+// Only users of the caller's level or a lower one: the exact name first, else the first name (in
+// name order) that differs from it in capitals only. Nothing when no user matches.
+std::optional<bool> deleteUser(UserTable &users, QMutex &usersLock, const QString &userName,
+                               quint8 callerMask)
+{
+    QMutexLocker locker(&usersLock);
+    User *target = users.value(userName);
+    if (!target || target->levelMask() < callerMask) {
+        target = nullptr;
+        QStringList names = users.keys();
+        names.sort();
+        for (const QString &candidate : qAsConst(names)) {
+            User *user = users.value(candidate);
+            if (user->levelMask() >= callerMask && candidate.compare(userName, Qt::CaseInsensitive) == 0) {
+                target = user;
+                break;
+            }
+        }
+    }
+    if (!target)
+        return std::nullopt;
+    if (!writeUser(SharedData::DeleteUser, *target))
+        return false;
+    users.remove(target->userName());
+    delete target;
+    return true;
+}
+
+// The users of the caller's level and the lower ones, in name order; never a password.
+QJsonArray readUsers(const UserTable &users, QMutex &usersLock, quint8 callerMask)
+{
+    const SharedData &data = SharedData::instance();
+    QJsonArray list;
+    QMutexLocker locker(&usersLock);
+    QStringList names = users.keys();
+    names.sort();
+    for (const QString &key : qAsConst(names)) {
+        const User *user = users.value(key);
+        if (user->levelMask() < callerMask)
+            continue;
+        list.append(QJsonObject{{QStringLiteral("username"), user->userName()},
+                                {QStringLiteral("name"), user->name()},
+                                {QStringLiteral("userlevel"), QString::number(shownLevel(user->levelMask()))},
+                                {QStringLiteral("lang"), data.languageCode(user->language())}});
+    }
+    return list;
+}
+
 } // namespace
 
 QString WebServer::adminValue(const ApiCall &call, const QString &key)
@@ -114,106 +230,22 @@ QString WebServer::AutomationResp_Users(const ApiCall &call)
 {
     const QString cat = call.params.value(QStringLiteral("cat"));
     const int level = callerLevel(call);
-    const bool reading = cat == QLatin1String("read_users");
-    if (level < 0 || level > (reading ? 2 : 0))
+    if (level < 0 || level > (cat == QLatin1String("read_users") ? 2 : 0))
         return adminAnswer(false);
-    const quint8 callerMask = call.session.levelMask();
-
-    const QString userName = adminValue(call, QStringLiteral("username"));
-    const QString password = adminValue(call, QStringLiteral("password"));
-    const QString name = adminValue(call, QStringLiteral("name"));
-    const QString languageCode = adminValue(call, QStringLiteral("lang"));
-    const quint8 language = languageCode.isEmpty() ? 0 : languageIdForCode(languageCode);
-    // A level outside 0..7 would leave the user without any level bit.
-    const QString levelText = adminValue(call, QStringLiteral("userlevel"));
-    quint32 userLevel = 0;
-    if (!adminNumber(levelText, HighestLevel, userLevel))
+    UserValues values;
+    if (!readUserValues(call, values))
         return QString();
-    if (levelText.isEmpty())
-        userLevel = DefaultUserLevel;
-    const quint8 userMask = levelMaskForLevel(int(userLevel));
-
-    if (cat == QLatin1String("add_user")) {
-        // The digest is slow: it is made before the lock is taken.
-        auto user = std::make_unique<User>(name, userName, password, language, userMask);
-        const ConfigUser record = configUser(*user);
-        QMutexLocker locker(&m_usersLock);
-        if (SharedData::instance().updateConfigFile(SharedData::AddUser, &record, nullptr) != 0)
-            return adminAnswer(false);
-        delete m_users.take(userName);
-        m_users.insert(userName, user.release());
-        return adminAnswer(true);
-    }
-
-    if (cat == QLatin1String("update_user")) {
-        // Without a new password the stored one stays.
-        std::optional<User> withPassword;
-        if (!password.isEmpty())
-            withPassword.emplace(name, userName, password, language, userMask);
-        QMutexLocker locker(&m_usersLock);
-        User *stored = m_users.value(userName);
-        if (!stored)
-            return adminAnswer(false);
-        User updated = withPassword ? *withPassword : *stored;
-        updated.setName(name);
-        updated.setLanguage(language);
-        updated.setLevel(int(userLevel));
-        const ConfigUser record = configUser(updated);
-        if (SharedData::instance().updateConfigFile(SharedData::ChangeUser, &record, nullptr) != 0)
-            return adminAnswer(false);
-        *stored = updated;
-        return adminAnswer(true);
-    }
-
+    if (cat == QLatin1String("add_user"))
+        return adminAnswer(addUser(m_users, m_usersLock, values));
+    if (cat == QLatin1String("update_user"))
+        return adminAnswer(updateUser(m_users, m_usersLock, values));
+    const quint8 callerMask = call.session.levelMask();
     if (cat == QLatin1String("delete_user")) {
-        QMutexLocker locker(&m_usersLock);
-        // Only users of the caller's level or a lower one; the exact name first, else the first
-        // name (in name order) that differs from it in capitals only.
-        User *target = m_users.value(userName);
-        if (!target || target->levelMask() < callerMask) {
-            target = nullptr;
-            QStringList names = m_users.keys();
-            names.sort();
-            for (const QString &candidate : qAsConst(names)) {
-                User *user = m_users.value(candidate);
-                if (user->levelMask() >= callerMask &&
-                    candidate.compare(userName, Qt::CaseInsensitive) == 0) {
-                    target = user;
-                    break;
-                }
-            }
-        }
-        if (!target)
-            return QString();
-        const ConfigUser record = configUser(*target);
-        if (SharedData::instance().updateConfigFile(SharedData::DeleteUser, &record, nullptr) != 0)
-            return adminAnswer(false);
-        m_users.remove(target->userName());
-        delete target;
-        return adminAnswer(true);
+        const std::optional<bool> deleted = deleteUser(m_users, m_usersLock, values.userName, callerMask);
+        return deleted ? adminAnswer(*deleted) : QString();
     }
-
-    // read_users: the users of the caller's level and the lower ones, in name order; never a
-    // password.
-    QJsonArray users;
-    {
-        QMutexLocker locker(&m_usersLock);
-        QStringList names = m_users.keys();
-        names.sort();
-        const SharedData &data = SharedData::instance();
-        for (const QString &key : qAsConst(names)) {
-            const User *user = m_users.value(key);
-            if (user->levelMask() < callerMask)
-                continue;
-            users.append(
-                QJsonObject{{QStringLiteral("username"), user->userName()},
-                            {QStringLiteral("name"), user->name()},
-                            {QStringLiteral("userlevel"), QString::number(shownLevel(user->levelMask()))},
-                            {QStringLiteral("lang"), data.languageCode(user->language())}});
-        }
-    }
-    return jsonPayload(
-        QJsonObject{{QStringLiteral("respcode"), QLatin1String(StateOk)}, {QStringLiteral("users"), users}});
+    return jsonPayload(QJsonObject{{QStringLiteral("respcode"), QLatin1String(StateOk)},
+                                   {QStringLiteral("users"), readUsers(m_users, m_usersLock, callerMask)}});
 }
 
 QString WebServer::AutomationResp_SerialConfig(const ApiCall &call)

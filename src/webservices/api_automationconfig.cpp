@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <memory>
 
 static const char *TAG = "WebServer";
@@ -39,7 +40,7 @@ struct AutomationValues
     QString type;        // from the JSON body only
 };
 
-// The request's values, or nothing when a number does not fit its field.
+// The request's values; false when a number does not fit its field.
 bool readValues(const WebServer::ApiCall &call, AutomationValues &values)
 {
     quint32 id = 0;
@@ -113,12 +114,6 @@ bool logicAddressTaken(const JZKDriver &driver, quint16 logicAddr)
         [logicAddr](const QSharedPointer<JZKDevice> &device) { return device->logicAddr() == logicAddr; });
 }
 
-QString answerWithId(int id)
-{
-    return jsonPayload(QJsonObject{{QStringLiteral("respcode"), QLatin1String(StateOk)},
-                                   {QStringLiteral("id"), QString::number(id)}});
-}
-
 QJsonObject automationElement(const JZKDevice &device)
 {
     const int classId = device.classId();
@@ -150,29 +145,134 @@ QJsonArray supportedAutomations(quint8 language)
     return automations;
 }
 
+bool writeDevice(SharedData::ConfigAction action, const ConfigDevice *record)
+{
+    return SharedData::instance().updateConfigFile(action, nullptr, record) == 0;
+}
+
+// The new device's id, or -1.
+int addAutomation(JZKDriver &driver, const AutomationValues &values)
+{
+    qDebug("[%s]: Automation id: %i", TAG, values.id);
+    if (driver.deviceExists(values.id, values.physicalAddr, values.logicAddr, values.classId) ||
+        logicAddressTaken(driver, values.logicAddr)) {
+        qDebug("[%s]: Device id already present: %i", TAG, values.id);
+        return -1;
+    }
+    qDebug("[%s]: New Automation id: %i", TAG, values.id);
+    const QSharedPointer<JZKDevice> device = makeDevice(values.id, values);
+    const ConfigDevice record = configDevice(*device);
+    if (!writeDevice(SharedData::AddDevice, &record))
+        return -1;
+    if (driver.insertDevice(device) < 0) {
+        writeDevice(SharedData::DeleteDevice, &record);
+        return -1;
+    }
+    return device->id();
+}
+
+// Replaces every automation by one: its id, or -1. The new device is checked before anything is
+// removed. Once the table is emptied the device counter starts again at 1, which is the id of a
+// new device that names none.
+int addSingleAutomation(JZKDriver &driver, const AutomationValues &values)
+{
+    const ConfigDevice record = configDevice(values.id > 0 ? values.id : 1, values);
+    if (!record.hasClass)
+        return -1;
+    const QMap<int, QSharedPointer<JZKDevice>> previous = driver.devices();
+    if (!writeDevice(SharedData::DeleteAllDevices, nullptr))
+        return -1;
+    if (!writeDevice(SharedData::AddDevice, &record)) {
+        qCritical("[%s]: Cannot add the single automation, putting the previous ones back", TAG);
+        for (const QSharedPointer<JZKDevice> &device : previous) {
+            const ConfigDevice old = configDevice(*device);
+            writeDevice(SharedData::AddDevice, &old);
+        }
+        return -1;
+    }
+    driver.removeAllDevices();
+    const QSharedPointer<JZKDevice> device = makeDevice(record.id, values);
+    driver.insertDevice(device);
+    return device->id();
+}
+
+// The device changes only once the configuration took the change; it keeps its board type when
+// the new one is unknown.
+bool updateAutomation(JZKDriver &driver, const AutomationValues &values)
+{
+    const QSharedPointer<JZKDevice> device = driver.getDevice(values.id);
+    if (!device)
+        return false;
+    const ConfigDevice record = configDevice(device->id(), values);
+    if (!record.hasClass || !writeDevice(SharedData::ChangeDevice, &record))
+        return false;
+    device->setName(values.name);
+    device->setPhysicalAddr(values.physicalAddr);
+    device->setLogicAddr(values.logicAddr);
+    device->setClass(values.classId, values.type);
+    device->setVideoStream(values.videoStream);
+    return true;
+}
+
+bool deleteAutomation(JZKDriver &driver, int id)
+{
+    const QSharedPointer<JZKDevice> device = driver.getDevice(id);
+    if (!device)
+        return false;
+    const ConfigDevice record = configDevice(*device);
+    if (!writeDevice(SharedData::DeleteDevice, &record))
+        return false;
+    qDebug("[%s]: Remove device id: %i", TAG, device->id());
+    driver.removeDevice(device->id());
+    return true;
+}
+
+bool deleteAllAutomations(JZKDriver &driver)
+{
+    if (!writeDevice(SharedData::DeleteAllDevices, nullptr))
+        return false;
+    qDebug("[%s]: Remove all devices", TAG);
+    driver.removeAllDevices();
+    return true;
+}
+
+QJsonArray configuredAutomations(const JZKDriver &driver)
+{
+    QJsonArray automations;
+    for (const QSharedPointer<JZKDevice> &device : driver.devices())
+        automations.append(automationElement(*device));
+    return automations;
+}
+
+QString idAnswer(int id)
+{
+    if (id < 0)
+        return WebServer::adminAnswer(false);
+    return jsonPayload(QJsonObject{{QStringLiteral("respcode"), QLatin1String(StateOk)},
+                                   {QStringLiteral("id"), QString::number(id)}});
+}
+
+QString listAnswer(const QJsonArray &automations)
+{
+    return jsonPayload(QJsonObject{{QStringLiteral("respcode"), QLatin1String(StateOk)},
+                                   {QStringLiteral("automations"), automations}});
+}
+
 } // namespace
 
 QString WebServer::AutomationResp_Automations(const ApiCall &call)
 {
     const QString cat = call.params.value(QStringLiteral("cat"));
     const int level = callerLevel(call);
-    SharedData &data = SharedData::instance();
-
     if (cat == QLatin1String("supported_automations")) {
         if (level < 0)
             return adminAnswer(false);
-        return jsonPayload(QJsonObject{{QStringLiteral("respcode"), QLatin1String(StateOk)},
-                                       {QStringLiteral("automations"), supportedAutomations(call.language)}});
+        return listAnswer(supportedAutomations(call.language));
     }
-
     if (cat == QLatin1String("read_automations")) {
         if (level < 0 || level > 2)
             return adminAnswer(false);
-        QJsonArray automations;
-        for (const QSharedPointer<JZKDevice> &device : m_driver->devices())
-            automations.append(automationElement(*device));
-        return jsonPayload(QJsonObject{{QStringLiteral("respcode"), QLatin1String(StateOk)},
-                                       {QStringLiteral("automations"), automations}});
+        return listAnswer(configuredAutomations(*m_driver));
     }
 
     if (level != 0)
@@ -181,81 +281,13 @@ QString WebServer::AutomationResp_Automations(const ApiCall &call)
     if (!readValues(call, values))
         return QString();
     QMutexLocker locker(&m_usersLock);
-
-    if (cat == QLatin1String("add_automation")) {
-        qDebug("[%s]: Automation id: %i", TAG, values.id);
-        if (m_driver->deviceExists(values.id, values.physicalAddr, values.logicAddr, values.classId) ||
-            logicAddressTaken(*m_driver, values.logicAddr)) {
-            qDebug("[%s]: Device id already present: %i", TAG, values.id);
-            return adminAnswer(false);
-        }
-        qDebug("[%s]: New Automation id: %i", TAG, values.id);
-        const QSharedPointer<JZKDevice> device = makeDevice(values.id, values);
-        const ConfigDevice record = configDevice(*device);
-        if (data.updateConfigFile(SharedData::AddDevice, nullptr, &record) != 0)
-            return adminAnswer(false);
-        if (m_driver->insertDevice(device) < 0) {
-            data.updateConfigFile(SharedData::DeleteDevice, nullptr, &record);
-            return adminAnswer(false);
-        }
-        return answerWithId(device->id());
-    }
-
-    if (cat == QLatin1String("add_single_automation")) {
-        // The new device is checked before anything is removed. Once the table is emptied the
-        // device counter starts again at 1, which is the id of a new device that names none.
-        const ConfigDevice record = configDevice(values.id > 0 ? values.id : 1, values);
-        if (!record.hasClass)
-            return adminAnswer(false);
-        const QMap<int, QSharedPointer<JZKDevice>> previous = m_driver->devices();
-        if (data.updateConfigFile(SharedData::DeleteAllDevices, nullptr, nullptr) != 0)
-            return adminAnswer(false);
-        if (data.updateConfigFile(SharedData::AddDevice, nullptr, &record) != 0) {
-            qCritical("[%s]: Cannot add the single automation, putting the previous ones back", TAG);
-            for (const QSharedPointer<JZKDevice> &device : previous) {
-                const ConfigDevice old = configDevice(*device);
-                data.updateConfigFile(SharedData::AddDevice, nullptr, &old);
-            }
-            return adminAnswer(false);
-        }
-        m_driver->removeAllDevices();
-        const QSharedPointer<JZKDevice> device = makeDevice(record.id, values);
-        m_driver->insertDevice(device);
-        return answerWithId(device->id());
-    }
-
-    if (cat == QLatin1String("update_automation")) {
-        const QSharedPointer<JZKDevice> device = m_driver->getDevice(values.id);
-        if (!device)
-            return adminAnswer(false);
-        // Checked first: the device keeps its board type when the new one is unknown.
-        const ConfigDevice record = configDevice(device->id(), values);
-        if (!record.hasClass || data.updateConfigFile(SharedData::ChangeDevice, nullptr, &record) != 0)
-            return adminAnswer(false);
-        device->setName(values.name);
-        device->setPhysicalAddr(values.physicalAddr);
-        device->setLogicAddr(values.logicAddr);
-        device->setClass(values.classId, values.type);
-        device->setVideoStream(values.videoStream);
-        return adminAnswer(true);
-    }
-
-    if (cat == QLatin1String("delete_automation")) {
-        const QSharedPointer<JZKDevice> device = m_driver->getDevice(values.id);
-        if (!device)
-            return adminAnswer(false);
-        const ConfigDevice record = configDevice(*device);
-        if (data.updateConfigFile(SharedData::DeleteDevice, nullptr, &record) != 0)
-            return adminAnswer(false);
-        qDebug("[%s]: Remove device id: %i", TAG, device->id());
-        m_driver->removeDevice(device->id());
-        return adminAnswer(true);
-    }
-
-    // delete_all_automations
-    if (data.updateConfigFile(SharedData::DeleteAllDevices, nullptr, nullptr) != 0)
-        return adminAnswer(false);
-    qDebug("[%s]: Remove all devices", TAG);
-    m_driver->removeAllDevices();
-    return adminAnswer(true);
+    if (cat == QLatin1String("add_automation"))
+        return idAnswer(addAutomation(*m_driver, values));
+    if (cat == QLatin1String("add_single_automation"))
+        return idAnswer(addSingleAutomation(*m_driver, values));
+    if (cat == QLatin1String("update_automation"))
+        return adminAnswer(updateAutomation(*m_driver, values));
+    if (cat == QLatin1String("delete_automation"))
+        return adminAnswer(deleteAutomation(*m_driver, values.id));
+    return adminAnswer(deleteAllAutomations(*m_driver));
 }
