@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -27,6 +28,41 @@ QByteArray jzks(const QByteArray &query, const char *session = SessionLevel0)
     return "/jzks.json?sessionid=" + QByteArray(session) + "&" + query;
 }
 
+// A /jzks.json request handled off the driver's thread, which receives the answers meanwhile;
+// whileWaiting runs once on this thread while the request is under way.
+QByteArray jzksOffThread(WebServer &server, const RequestParams &params,
+                         const std::function<void()> &whileWaiting = std::function<void()>())
+{
+    QByteArray answer;
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        answer = server.handleJzksJson(params, QJsonObject());
+        done = true;
+    });
+    if (whileWaiting)
+        whileWaiting();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!done && elapsed.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    worker.join();
+    return answer;
+}
+
+// The back end in this process, with a copy of the rig's configuration (so the same boards).
+struct InProcessServices
+{
+    explicit InProcessServices(ApiRig &rig)
+    {
+        valid = services.isValid() && QFile::remove(services.path(QStringLiteral("config.xml")))
+                && QFile::copy(rig.services().path(QStringLiteral("config.xml")),
+                               services.path(QStringLiteral("config.xml")))
+                && services.initialize();
+    }
+    ServicesHarness services;
+    bool valid = false;
+};
+
 } // namespace
 
 // The automation API of /jzks.json through backend-host, against the board simulator.
@@ -39,6 +75,7 @@ private slots:
     void answers_data();
     void answers();
     void stateReadOnlyAfterSessionCheck();
+    void deviceRemovedWhileInUse();
 
 private:
     ApiRig m_rig;
@@ -278,31 +315,14 @@ void TestApiAutomation::answers()
 // send nothing; the first one with a session makes it read every board.
 void TestApiAutomation::stateReadOnlyAfterSessionCheck()
 {
-    ServicesHarness services;
-    QVERIFY(services.isValid());
-    QVERIFY(QFile::remove(services.path(QStringLiteral("config.xml"))));
-    QVERIFY(QFile::copy(m_rig.services().path(QStringLiteral("config.xml")), services.path(QStringLiteral("config.xml"))));
-    QVERIFY(services.initialize());
-    WebServer server(services.dir(), QStringLiteral("config.xml"), false);
+    InProcessServices local(m_rig);
+    QVERIFY(local.valid);
+    WebServer server(local.services.dir(), QStringLiteral("config.xml"), false);
     QVERIFY(server.driver());
     QTRY_VERIFY_WITH_TIMEOUT(server.driver()->isLinkUp(), 10000);
     m_rig.frames();
 
-    // Off the driver's thread, which has to receive the answers meanwhile.
-    const auto request = [&server](const RequestParams &params) {
-        QByteArray answer;
-        std::atomic<bool> done{false};
-        std::thread worker([&] {
-            answer = server.handleJzksJson(params, QJsonObject());
-            done = true;
-        });
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (!done && elapsed.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        worker.join();
-        return answer;
-    };
+    const auto request = [&server](const RequestParams &params) { return jzksOffThread(server, params); };
     QCOMPARE(request({{"sessionid", "Qm7xRt2x"}, {"cat", "jzk_list"}}), ApiRig::answer("fail", "Invalid session"));
     QCOMPARE(request({{"cat", "jzk_list"}}), ApiRig::answer("fail", "Invalid parameters"));
     QVERIFY(!server.driver()->isInitialized());
@@ -312,6 +332,30 @@ void TestApiAutomation::stateReadOnlyAfterSessionCheck()
     QVERIFY(server.driver()->isInitialized());
     QCOMPARE(m_rig.frames(), (QStringList{"0101: 0300 0301 0310", "0b01: 0300 0301 0310", "6301: 0300 0301 0310",
                                           "5002: 0300 0301 0310", "5001: 0300 0301 0310"}));
+}
+
+// A device removed from the table while a handler waits for its board still takes the answer
+// and gives the handler its values; the table no longer knows it afterwards.
+void TestApiAutomation::deviceRemovedWhileInUse()
+{
+    InProcessServices local(m_rig);
+    QVERIFY(local.valid);
+    WebServer server(local.services.dir(), QStringLiteral("config.xml"), true);
+    QTRY_VERIFY_WITH_TIMEOUT(server.driver()->isLinkUp(), 10000);
+    QVERIFY(m_rig.control(QStringLiteral("fault delay 200")).startsWith(QLatin1String("ok")));
+    m_rig.frames();
+
+    const QByteArray answer =
+        jzksOffThread(server, {{"sessionid", SessionLevel0}, {"cat", "jzk_version"}, {"id", "1"}}, [&] {
+            QStringList seen; // the request is with the board
+            QTRY_VERIFY_WITH_TIMEOUT(!(seen += m_rig.frames()).isEmpty(), 5000);
+            QVERIFY(server.driver()->removeDevice(1));
+        });
+    m_rig.control(QStringLiteral("fault clear"));
+    QCOMPARE(answer, ApiRig::answer("ok", R"({"respcode":"ok","class":"1","version":"2.13.0","serial_number":"300"})"));
+    QVERIFY(!server.driver()->getDevice(1));
+    QCOMPARE(jzksOffThread(server, {{"sessionid", SessionLevel0}, {"cat", "jzk_version"}, {"id", "1"}}),
+             ApiRig::answer("fail", "Invalid parameters"));
 }
 
 QTEST_GUILESS_MAIN(TestApiAutomation)
