@@ -196,6 +196,9 @@ qint32 SharedData::editDevices(quint32 action, const ConfigDevice *device)
             if (intAttribute(e, "Id") != device->id && intAttribute(e, "Class") == device->classId &&
                 intAttribute(e, "LogicAddr") == logic)
                 return -1;
+        // The board type goes with the class: a device whose type changed would otherwise come
+        // back at the next start with its old type, or none at all when the class changed too.
+        element.setAttribute(QStringLiteral("Type"), device->type);
     }
     element.setAttribute(QStringLiteral("Class"), device->classId);
     element.setAttribute(QStringLiteral("LogicAddr"), logic);

@@ -145,6 +145,7 @@ private slots:
     void userActions();
     void deviceActions_data();
     void deviceActions();
+    void changedTypeIsWritten();
     void writerFormat();
     void missingGroupsAreCreated();
     void setConfigProperties_data();
@@ -640,6 +641,20 @@ void TestConfigFile::deviceActions()
     if (action == 5 && result == 0)
         QCOMPARE(elementWith(path, "Device", "Id", "11").attribute("VideoStream"),
                  QString("rtsp://127.0.0.1/x"));
+}
+
+// A device given another board type must come back with it after a restart, so a change writes
+// the type along with the class and addresses.
+void TestConfigFile::changedTypeIsWritten()
+{
+    ServicesHarness services(Fixture);
+    QVERIFY(services.initialize(false));
+    ConfigDevice d = device(7, 2, 0x0205, 0x0205);
+    d.type = QStringLiteral("swing2");
+    QCOMPARE(services.data().updateConfigFile(SharedData::ChangeDevice, nullptr, &d), 0);
+    const QDomElement e = elementWith(services.path("config.xml"), "Device", "Id", "7");
+    QCOMPARE(e.attribute("Type"), QString("swing2"));
+    QCOMPARE(e.attribute("VideoStream"), QString()); // kept, not taken from the device
 }
 
 // What the writers write: a byte-order mark, the document's own declaration, one space per level.
