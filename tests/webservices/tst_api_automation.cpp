@@ -102,8 +102,10 @@ void TestApiAutomation::answers_data()
     QTest::newRow("empty category") << none << jzks("cat=") << QByteArray("fail") << invalid << none;
     QTest::newRow("no category") << none << QByteArray("/jzks.json?sessionid=Qm7xRt2w") << QByteArray("fail")
                                  << invalid << none;
-    QTest::newRow("unknown session") << none << jzks("cat=jzk_state&id=1", "Qm7xRt2x") << QByteArray("fail")
-                                     << QByteArray("Invalid session") << none;
+    for (const char *cat : {"jzk_list", "jzk_detail", "jzk_getmode", "jzk_setmode", "jzk_version", "jzk_state", "jzk_action"})
+        QTest::addRow("%s, unknown session", cat)
+            << none << jzks("cat=" + QByteArray(cat) + "&id=1&mode_id=0&action_id=2", "Qm7xRt2x") << QByteArray("fail")
+            << QByteArray("Invalid session") << none;
 
     // jzk_list: no board traffic; mapped devices left out; "enabled" false for gate state 0.
     const QByteArray allDevices =

@@ -53,8 +53,10 @@ void TestApiPages::answers_data()
     // Refusals of the route.
     QTest::newRow("no id") << none << pages("cat=jzk") << QByteArray("fail") << invalid << none;
     QTest::newRow("unknown category") << none << pages("cat=jzk_list&id=1") << QByteArray("fail") << invalid << none;
-    QTest::newRow("unknown session") << none << pages("cat=jzk&id=1", "Qm7xRt2x") << QByteArray("fail")
-                                     << QByteArray("Invalid session") << none;
+    for (const char *cat : {"menus", "lists", "jzk", "jzk_action", "jzk_mode", "jzk_menu", "jzk_setproperty", "jzkstate"})
+        QTest::addRow("%s, unknown session", cat)
+            << none << pages("cat=" + QByteArray(cat) + "&id=1&type=open&name=kora1_light&value=1", "Qm7xRt2x")
+            << QByteArray("fail") << QByteArray("Invalid session") << none;
 
     // Menus and lists: no board traffic.
     QTest::newRow("main menu")
@@ -148,6 +150,9 @@ void TestApiPages::answers_data()
                                  << QByteArray("ok") << ok << QStringList{"0101: 21000219"};
     QTest::newRow("setproperty, value abc") << none << pages("cat=jzk_setproperty&id=1&name=kora1_pausetime&value=abc")
                                             << QByteArray("ok") << fail << none;
+    QTest::newRow("setproperty, level may read, not write")
+        << none << pages("cat=jzk_setproperty&id=1&name=kora1_pausetime&value=25", SessionLevel1) << QByteArray("ok")
+        << fail << none;
     QTest::newRow("setproperty, out of range")
         << none << pages("cat=jzk_setproperty&id=1&name=kora1_pausetime&value=241") << QByteArray("ok") << fail << none;
 }

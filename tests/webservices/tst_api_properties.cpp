@@ -166,9 +166,10 @@ void TestApiProperties::answers_data()
         << QByteArray("ok") << QByteArray(R"({"respcode":"fail"})") << QStringList{"0101: 21002a01"};
     QTest::newRow("setproperties, no device") << none << jzks("cat=jzk_setproperties&kora1_light=1")
                                               << QByteArray("fail") << invalid << none;
-    QTest::newRow("setproperties, unknown session")
-        << none << jzks("cat=jzk_setproperties&id=1&kora1_light=1", "Xo9NsD5s") << QByteArray("fail")
-        << QByteArray("Invalid session") << none;
+    for (const char *cat : {"jzk_getproperties", "jzk_getproperty", "jzk_setproperty", "jzk_setproperties"})
+        QTest::addRow("%s, unknown session", cat)
+            << none << jzks("cat=" + QByteArray(cat) + "&id=1&name=kora1_light&value=1&kora1_light=1", "Xo9NsD5s")
+            << QByteArray("fail") << QByteArray("Invalid session") << none;
 }
 
 void TestApiProperties::answers()
