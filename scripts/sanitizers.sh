@@ -16,6 +16,11 @@ JOBS=${JZK_SANITIZER_JOBS:-$(nproc 2>/dev/null || echo 4)}
 STAGES=("$@")
 [ ${#STAGES[@]} -eq 0 ] && STAGES=(asan tsan)
 
+# Tests whose FTP transfers are aborted midway: Qt's own FTP code then leaves its connection
+# objects behind (every leaked block is allocated inside libQt5Network, none by our code), so
+# they run without leak detection; every other error is still caught in them.
+QT_FTP_LEAK_TESTS='^(tst_filedownload|tst_upload)$'
+
 # Tests that exercise threads against the driver, the listener and the web server.
 TSAN_TESTS='^(tst_drivercore|tst_tcplink|tst_seriallink|tst_driverops_stress|tst_upload|tst_webservices|tst_sessions|tst_fault.*)$'
 
@@ -36,9 +41,11 @@ run_asan() {
     echo "== sanitizers: address,undefined in $dir"
     configure_and_build "$dir" address,undefined
     (cd "$dir" &&
-        ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
-        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        ctest --output-on-failure -j "$JOBS" --timeout 900)
+        export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 &&
+        ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
+            ctest --output-on-failure -j "$JOBS" --timeout 900 -E "$QT_FTP_LEAK_TESTS" &&
+        ASAN_OPTIONS=detect_leaks=0:strict_string_checks=1 \
+            ctest --output-on-failure -j "$JOBS" --timeout 900 -R "$QT_FTP_LEAK_TESTS")
     echo "== sanitizers: address,undefined passed in $((SECONDS - start)) s"
 }
 

@@ -98,8 +98,11 @@ bool editConfig(const QString &configPath, const QList<QPair<QString, QString>> 
     if (!doc.setContent(fileBytes(configPath)))
         return false;
     QDomElement root = doc.documentElement();
-    for (const auto &property : properties)
-        propertyElement(root, property.first).setAttribute(QStringLiteral("Value"), property.second);
+    for (const auto &property : properties) {
+        const QStringList nameAndAttribute = property.first.split(QLatin1Char('/'));
+        propertyElement(root, nameAndAttribute.first())
+            .setAttribute(nameAndAttribute.value(1, QStringLiteral("Value")), property.second);
+    }
     QDomElement list = root.firstChildElement(QStringLiteral("Devices"));
     if (list.isNull())
         list = root.appendChild(doc.createElement(QStringLiteral("Devices"))).toElement();

@@ -35,7 +35,8 @@ QByteArray apiTarget(const char *route, const QByteArray &query);
 // Thread count of a process (0 for this one), from /proc.
 int threadCount(qint64 pid = 0);
 
-// Writes the configuration of a test: properties by name, and the devices, replacing any.
+// Writes the configuration of a test: properties by name ("NAME" sets its Value, "NAME/ATTR"
+// another attribute), and the devices, replacing any.
 struct TestDevice
 {
     int id;

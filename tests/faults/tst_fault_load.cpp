@@ -1,0 +1,206 @@
+// Fifty HTTP clients at once on the back end as its own process (backend-host) with four
+// boards behind the simulator: state polling, gate commands, register writes, board-user pages
+// and web-user administration, mixed, for JZK_LOAD_SECONDS (12 s by default; scripts/soak.sh
+// runs it longer under the sanitizers). Every request gets a whole answer with a result code
+// its category may give; the services configuration is whole after every write; at the end
+// the users table and the file agree and the back end stops cleanly.
+
+#include "faultrig.h"
+#include "servicesharness.h"
+
+#include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const int Clients = 50;
+const int Devices = 4;
+const int SeedUsers = 5;
+
+enum Kind { StatePoll, Command, RegisterWrite, BoardUsers, UserAdmin, KindCount };
+const char *const KindNames[] = {"state", "command", "register", "boardusers", "useradmin"};
+
+struct Tally
+{
+    std::atomic<int> ok[KindCount] = {};
+    std::atomic<int> failed[KindCount] = {};
+    std::atomic<int> torn{0};
+    std::mutex faultsLock;
+    QStringList faults; // guarded by faultsLock; the first few only
+    void fault(const QString &text)
+    {
+        std::lock_guard<std::mutex> lock(faultsLock);
+        if (faults.size() < 10)
+            faults << text;
+    }
+};
+
+QByteArray json(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+class TestFaultLoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void fiftyClients();
+
+private:
+    void runClient(int client, const QDeadlineTimer &deadline, Tally &tally);
+    // One board request of the given kind; true when it was answered as that kind may be.
+    bool boardRequest(Kind kind, int device, int round, Tally &tally);
+    bool adminRound(int client, int round, Tally &tally);
+
+    std::unique_ptr<ServicesHarness> m_services;
+    BoardSim m_sim;
+    BackendHost m_host;
+    quint16 m_port = 0;
+};
+
+void TestFaultLoad::initTestCase()
+{
+    m_services = std::make_unique<ServicesHarness>();
+    QVERIFY(m_services->isValid());
+    QStringList boards;
+    QList<TestDevice> devices;
+    for (int d = 1; d <= Devices; ++d) {
+        boards << "--board" << QStringLiteral("1:kora4:%1").arg(d);
+        devices << TestDevice{d, 1, "kora4", d};
+    }
+    QVERIFY(m_sim.start(boards, m_services->dir()));
+    m_port = freeLoopbackPort();
+    QVERIFY(m_services->setLoopbackPorts(m_port, m_sim.tcpPort()));
+    QVERIFY(editConfig(m_services->path("config.xml"), {{"MaxIncomingConnections", "64"}}, devices));
+    QVERIFY(m_host.start(m_services->dir(), m_port));
+}
+
+void TestFaultLoad::cleanupTestCase()
+{
+    QString why;
+    QVERIFY2(m_host.stop(&why), qPrintable(why));
+    m_sim.stop();
+}
+
+bool TestFaultLoad::boardRequest(Kind kind, int device, int round, Tally &tally)
+{
+    const QByteArray id = QByteArray::number(device);
+    HttpReply reply;
+    switch (kind) {
+    case StatePoll:
+        reply = httpRequest(m_port, apiTarget("jzks.json", "cat=jzk_state&id=" + id));
+        break;
+    case Command:
+        reply = httpRequest(m_port, apiTarget("jzks.json", "cat=jzk_action&id=" + id + "&action_id=" + (round % 2 ? "2" : "5")));
+        break;
+    case RegisterWrite:
+        reply = httpRequest(m_port, apiTarget("jzks.json", "cat=jzk_setproperty&id=" + id + "&name=kora4_pausetime&value="
+                                                               + QByteArray::number(10 + round % 200)));
+        break;
+    default:
+        reply = httpRequest(m_port, apiTarget("jzks.json", "cat=jzk_boardusers&id=" + id), json({{"action_id", "9"}}));
+        break;
+    }
+    if (!reply.complete) {
+        ++tally.torn;
+        tally.fault(QStringLiteral("%1: no whole answer after %2 ms").arg(KindNames[kind]).arg(reply.elapsedMs));
+        return false;
+    }
+    // A board request may fail when the link is busier than its retry budget, never be refused.
+    if (reply.state == "ok" && reply.respcode() == "ok") {
+        ++tally.ok[kind];
+        return true;
+    }
+    ++tally.failed[kind];
+    if (reply.state != "ok" || reply.respcode() != "fail") {
+        tally.fault(QStringLiteral("%1: %2 %3").arg(KindNames[kind], QString::fromLatin1(reply.state),
+                                                    QString::fromLatin1(reply.payload.left(200))));
+        return false;
+    }
+    return true;
+}
+
+bool TestFaultLoad::adminRound(int client, int round, Tally &tally)
+{
+    const QString name = QStringLiteral("load%1_%2").arg(client).arg(round);
+    const QString config = m_services->path("config.xml");
+    const QByteArray steps[] = {
+        json({{"username", name}, {"password", "pw" + name}, {"name", name}, {"userlevel", "3"}, {"lang", "en-us"}}),
+        QByteArray(),
+        json({{"username", name}}),
+    };
+    const char *const categories[] = {"cat=add_user", "cat=read_users", "cat=delete_user"};
+    for (int step = 0; step < 3; ++step) {
+        const HttpReply reply = httpRequest(m_port, apiTarget("automation.json", categories[step]), steps[step]);
+        if (!reply.complete || reply.respcode() != "ok") {
+            ++tally.failed[UserAdmin];
+            tally.fault(QStringLiteral("%1 %2: %3").arg(categories[step], name, QString::fromLatin1(reply.payload.left(200))));
+            return false;
+        }
+        if (step == 1)
+            continue;
+        QString why;
+        if (!configComplete(config, SeedUsers, Devices, &why)) {
+            tally.fault(QStringLiteral("configuration after %1 %2: %3").arg(categories[step], name, why));
+            return false;
+        }
+    }
+    ++tally.ok[UserAdmin];
+    return true;
+}
+
+void TestFaultLoad::runClient(int client, const QDeadlineTimer &deadline, Tally &tally)
+{
+    for (int round = 0; !deadline.hasExpired(); ++round) {
+        const Kind kind = Kind((client + round) % KindCount);
+        const bool fine = kind == UserAdmin ? adminRound(client, round, tally)
+                                            : boardRequest(kind, 1 + (client + round / KindCount) % Devices, round, tally);
+        if (!fine)
+            return;
+    }
+}
+
+void TestFaultLoad::fiftyClients()
+{
+    const int seconds = loadSeconds(12);
+    const int idleThreads = threadCount(m_host.pid());
+    Tally tally;
+    const QDeadlineTimer deadline(seconds * 1000);
+    std::vector<std::thread> clients;
+    for (int c = 0; c < Clients; ++c)
+        clients.emplace_back([this, c, &deadline, &tally] { runClient(c, deadline, tally); });
+    for (std::thread &t : clients)
+        t.join();
+
+    QString counts;
+    for (int k = 0; k < KindCount; ++k)
+        counts += QStringLiteral(" %1 %2/%3").arg(KindNames[k]).arg(tally.ok[k].load()).arg(tally.failed[k].load());
+    qInfo("%d s, ok/failed:%s", seconds, qPrintable(counts));
+    QVERIFY2(tally.faults.isEmpty(), qPrintable(tally.faults.join('\n')));
+    for (int k = 0; k < KindCount; ++k)
+        QVERIFY2(tally.ok[k] > 0, KindNames[k]);
+
+    // Every user the clients added is gone again, from the table and from the file.
+    const HttpReply users = httpRequest(m_port, apiTarget("automation.json", "cat=read_users"));
+    QCOMPARE(users.json.value("users").toArray().size(), SeedUsers);
+    QString why;
+    QVERIFY2(configComplete(m_services->path("config.xml"), SeedUsers, Devices, &why), qPrintable(why));
+    QTRY_VERIFY_WITH_TIMEOUT(threadCount(m_host.pid()) <= idleThreads, 15000);
+    QVERIFY2(!hasSanitizerReport(m_host.output()), m_host.output().right(8000).constData());
+}
+
+QTEST_GUILESS_MAIN(TestFaultLoad)
+#include "tst_fault_load.moc"
