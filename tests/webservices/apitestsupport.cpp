@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <QThread>
 
 const char *const SessionLevel0 = "Qm7xRt2w";
 const char *const SessionLevel1 = "Lp3VdK8n";
@@ -165,8 +166,10 @@ bool ApiRig::start(const QStringList &boards, const QString &devices, const QStr
         return fail(QStringLiteral("backend-host not ready: ") + QString::fromLocal8Bit(seen));
     // The link comes up shortly after the listener: wait until a board answers through it.
     elapsed.restart();
-    while (!fileBytes(m_frameLog).contains(" tx ") && elapsed.elapsed() < 10000)
+    while (!fileBytes(m_frameLog).contains(" tx ") && elapsed.elapsed() < 10000) {
         get("/jzks.json?sessionid=" + QByteArray(SessionLevel0) + "&cat=jzk_state&state_id=16");
+        QThread::msleep(50);
+    }
     frames();
     return true;
 }
