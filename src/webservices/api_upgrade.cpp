@@ -8,7 +8,12 @@
 #include "webanswer.h"
 #include "webserver.h"
 
+#include <QCoreApplication>
 #include <QMutexLocker>
+#include <QThread>
+
+#include <climits>
+#include <utility>
 
 static const char *TAG = "WebServer";
 
@@ -171,9 +176,23 @@ void WebServer::deleteUploadLocked()
 
 void WebServer::finishUpgrade()
 {
-    QMutexLocker locker(&m_uploadLock);
-    // The upload's destructor aborts a run under way and waits for its thread, so the driver
-    // it shares is never used once the server lets it go.
-    deleteUploadLocked();
+    // Called when the services stop, after the request threads have ended: nothing else uses
+    // the upload any more.
+    JZKUpload *upload = nullptr;
+    {
+        QMutexLocker locker(&m_uploadLock);
+        std::swap(upload, m_upload);
+        m_uploadRetiring = false;
+    }
+    if (upload && upload->isRunning()) {
+        upload->abort(true);
+        // The answer to the upload's exchange under way arrives through the link, on the
+        // driver's thread: keep it going while waiting there, or that exchange and the ones
+        // the upload still makes would each run into its time-out.
+        const bool onLinkThread = QThread::currentThread() == m_driver->thread();
+        while (!upload->wait(onLinkThread ? 10 : ULONG_MAX))
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    delete upload;
     m_uploadDriver.reset();
 }

@@ -191,7 +191,8 @@ private:
     QString upgradeAbort(const JZKDevice &device, quint8 levelMask);
     void reapUploadLocked();
     void deleteUploadLocked();
-    // Aborts and waits for a running upload; the destructor calls it before the driver goes.
+    // Aborts and waits for a running upload (keeping the link going when called on the
+    // driver's thread); the destructor calls it before the driver goes.
     void finishUpgrade();
     QMutex m_uploadLock;
     JZKUpload *m_upload = nullptr;

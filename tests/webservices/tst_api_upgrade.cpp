@@ -4,11 +4,16 @@
 
 #include "../boardlink/tst_upload_files.h"
 #include "tst_api_features_support.h"
+#include "jzkdriver.h"
+#include "webserver.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -53,6 +58,36 @@ QByteArray respcode(const char *text)
     return ApiRig::answer("ok", QByteArray(R"({"respcode": ")") + text + "\"}");
 }
 
+// The attribute of a property element of a services configuration.
+QString propertyAttribute(const QString &configPath, const QString &property, const QString &attribute)
+{
+    QFile file(configPath);
+    QDomDocument doc;
+    if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file))
+        return QString();
+    const QDomNodeList properties = doc.elementsByTagName(QStringLiteral("Property"));
+    for (int i = 0; i < properties.size(); ++i) {
+        const QDomElement p = properties.at(i).toElement();
+        if (p.attribute(QStringLiteral("Name")) == property)
+            return p.attribute(attribute);
+    }
+    return QString();
+}
+
+bool addDevice(const QString &configPath, const QByteArray &device)
+{
+    QFile file(configPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray text = file.readAll();
+    file.close();
+    if (text.contains("<Devices/>"))
+        text.replace("<Devices/>", "<Devices>" + device + "</Devices>");
+    else
+        text.replace("</Devices>", device + "</Devices>");
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
 } // namespace
 
 class TestApiUpgrade : public QObject
@@ -66,6 +101,7 @@ private slots:
     void refusals();
     void failedUploadWaitsForAbort();
     void abortMidway();
+    void serverGoesDuringUpload();
     void upgradeToReboot();
 
 private:
@@ -227,6 +263,56 @@ void TestApiUpgrade::abortMidway()
     QVERIFY(m_rig.control("fault clear").startsWith("ok"));
     QCOMPARE(load(R"({"file": "gate-2.3.4.upd"})"), respcode("ok"));
     QCOMPARE(settledState(), state(2, 100, 0));
+}
+
+void TestApiUpgrade::serverGoesDuringUpload()
+{
+    // A web server of this process, on the same simulator; its services stop (as for a restart)
+    // while its upload runs.
+    ServicesHarness services;
+    QVERIFY(services.isValid());
+    const quint16 boardPort =
+        quint16(propertyAttribute(m_rig.services().path(QStringLiteral("config.xml")), "JZKDriverNetConfig", "Port").toUInt());
+    QVERIFY(services.setLoopbackPorts(freeLoopbackPort(), boardPort, QStringLiteral("net")));
+    QVERIFY(addDevice(services.path(QStringLiteral("config.xml")),
+                      R"(<Device Id="1" Class="1" Type="kora4" PhysicalAddr="1" LogicAddr="1" Name="Gate"/>)"));
+    QVERIFY(services.initialize());
+    services.data().setUpgradePath(m_firmwares.path());
+    QVERIFY(writeFirmware("slow.upd", TestUpd::build(TestUpd::payload(200 * 128 - 256))));
+    auto server = std::make_unique<WebServer>(services.dir(), QStringLiteral("config.xml"), true);
+
+    // Each request on a thread of its own while this one carries the link's bytes.
+    const auto request = [&](const char *action, const QJsonObject &body) {
+        RequestParams params;
+        params.insert(QStringLiteral("sessionid"), QLatin1String(SessionLevel0));
+        params.insert(QStringLiteral("cat"), QStringLiteral("jzk_upgrd"));
+        params.insert(QStringLiteral("id"), QStringLiteral("1"));
+        params.insert(QStringLiteral("action_id"), QLatin1String(action));
+        QByteArray answer;
+        std::atomic<bool> done{false};
+        std::thread worker([&] {
+            answer = server->handleJzksJson(params, body);
+            done = true;
+        });
+        if (!QTest::qWaitFor([&] { return done.load(); }, 20000))
+            qWarning("request still running");
+        worker.join();
+        return answer;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(server->driver()->isLinkUp(), 10000);
+    QVERIFY(m_rig.control("fault delay 20").startsWith("ok"));
+    QCOMPARE(request("1", {{"file", "slow.upd"}}), respcode("ok"));
+    QTRY_VERIFY_WITH_TIMEOUT(!request("0", {}).contains(R"("progress": "0")"), 10000);
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    server.reset();
+    QVERIFY2(elapsed.elapsed() < 10000, qPrintable(QString::number(elapsed.elapsed())));
+    const Traffic sent = traffic(m_log->take());
+    QVERIFY(sent.writes > 0 && sent.writes < 200);
+    // The upload ended with the server: nothing follows.
+    QTest::qWait(300);
+    QCOMPARE(traffic(m_log->take()).writes, 0);
 }
 
 void TestApiUpgrade::upgradeToReboot()
