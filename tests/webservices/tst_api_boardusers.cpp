@@ -226,6 +226,9 @@ void TestApiBoardUsers::refusals_data()
                                                       << QByteArray("&id=1") << "" << invalid << none;
     QTest::newRow("bad member: a position to remove over 16 bits")
         << QByteArray(R"({"action_id": "100", "positions": [70000]})") << admin << QByteArray("&id=1") << "" << invalid << none;
+    // The first removal the board refuses (nothing at 40) ends the selection: 41 is not tried.
+    QTest::newRow("selection ends at a refusal") << QByteArray(R"({"action_id": "100", "positions": [40, 41]})") << admin
+                                                 << QByteArray("&id=1") << "" << deny << QStringList{usersFrame("02", 2)};
     QTest::newRow("empty selection") << QByteArray(R"({"action_id": "100", "positions": []})") << admin
                                      << QByteArray("&id=1") << "" << deny << none;
     QTest::newRow("next frame from a client") << QByteArray(R"({"action_id": "10"})") << admin << QByteArray("&id=1") << ""

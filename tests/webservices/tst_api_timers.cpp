@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include <thread>
+
 namespace {
 
 QByteArray compact(const QJsonObject &object)
@@ -50,6 +52,7 @@ private slots:
     void specialDays();
     void refusals_data();
     void refusals();
+    void concurrentReadsKeepTheirPages();
 
 private:
     QByteArray timers(const QJsonObject &body, const QByteArray &query = "&id=1")
@@ -199,6 +202,34 @@ void TestApiTimers::refusals()
     m_log->take();
     QCOMPARE(post(m_rig, "jzk_timers", session.constData(), body, query), answer);
     QCOMPARE(m_log->take(), frames);
+}
+
+void TestApiTimers::concurrentReadsKeepTheirPages()
+{
+    QJsonArray all;
+    for (int n = 0; n < 9; ++n) {
+        QCOMPARE(timers(numbers({{"action_id", 2}, {"mode", 3}, {"s_hour", n}, {"s_min", 0}, {"e_hour", 23},
+                                 {"e_min", 0}, {"w_mask", 1}})).contains("\"position\": \"" + QByteArray::number(n) + '"'),
+                 true);
+        all.append(timer(n, 170, 3, n, 0, 23, 0, 1));
+    }
+    m_log->take();
+    // Three whole reads side by side on one device, each page slowed down so that they overlap:
+    // the board sees one whole read after the other, and each answer lists every timer once.
+    QVERIFY(m_rig.control("fault delay 40").startsWith("ok"));
+    QByteArray answers[3];
+    std::thread readers[3];
+    for (int i = 0; i < 3; ++i)
+        readers[i] = std::thread([&, i] { answers[i] = timers(numbers({{"action_id", 12}})); });
+    for (std::thread &reader : readers)
+        reader.join();
+    for (const QByteArray &answer : answers)
+        QCOMPARE(answer, ApiRig::answer("ok", compact({{"respcode", "ok"}, {"timers", all}})));
+    QStringList wholeReads;
+    for (int i = 0; i < 3; ++i)
+        wholeReads << "0101: 080c" << "0101: 080d" << "0101: 080d";
+    QCOMPARE(m_log->take(), wholeReads);
+    QCOMPARE(timers(numbers({{"action_id", 5}})), RespcodeOk);
 }
 
 QTEST_GUILESS_MAIN(TestApiTimers)
