@@ -1,0 +1,51 @@
+// Drives the checks of a firmware file (.upd), which comes from the firmware folder or from an
+// FTP server: the header read, the whole-file check, the header's log lines and the piece
+// count; and the same bytes as a requested firmware file name.
+#include "jzkupload.h"
+
+#include <QDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray file(reinterpret_cast<const char *>(data), int(size));
+
+    JZKFirmware::Header header;
+    const bool readable = JZKFirmware::readHeader(file, &header);
+    check(!readable || file.size() >= JZKFirmware::HeaderSize);
+    if (readable)
+        check(JZKFirmware::headerLines(header).size() == JZKFirmware::WORD_BOOT_DATE + 1);
+
+    JZKFirmware::Header checked;
+    const JZKFirmware::FileCheck result = JZKFirmware::checkFile(file, &checked);
+    check(JZKFirmware::checkText(result) != nullptr);
+    if (result == JZKFirmware::CHECK_OK) {
+        check(readable);
+        check(file.size() >= JZKFirmware::MinFileSize && file.size() <= JZKFirmware::MaxFileSize);
+        check(JZKFirmware::crc32(file.mid(JZKFirmware::HeaderSize)) == checked.words[JZKFirmware::WORD_CRC_FILE]);
+        check(JZKFirmware::pieceCount(file.size()) * qint64(JZKFirmware::PieceSize) >= file.size());
+    }
+
+    // As a file name: a path is never made of anything but a bare ".upd" name.
+    const QString name = QString::fromUtf8(file);
+    const QString path = JZKFirmware::firmwarePath(QStringLiteral("/firmwares"), name);
+    if (!path.isEmpty()) {
+        check(JZKFirmware::isFirmwareName(name));
+        check(path.startsWith(QStringLiteral("/firmwares/")));
+        check(!path.mid(11).contains(QLatin1Char('/')));
+    }
+    return 0;
+}
