@@ -107,10 +107,9 @@ QString WebServer::JZKSResp_DeviceBoardUsers(const ApiCall &call)
     switch (request.action) {
     case UsersReadFirst:
         result = FeatureApi::readPages([&](bool first) {
-            if (first)
-                return act(UsersReadFirst, 0, 0, 0, 0, QString());
-            qDebug("[%s]: JZKSResp_DeviceBoardUsers: asking next board users frame...", TAG);
-            const int page = act(UsersReadNext, 0, 0, 0, 0, QString());
+            if (!first)
+                qDebug("[%s]: JZKSResp_DeviceBoardUsers: asking next board users frame...", TAG);
+            const int page = act(first ? UsersReadFirst : UsersReadNext, 0, 0, 0, 0, QString());
             if (page == JZKDriver::JZKResultEnd)
                 qDebug("[%s]: JZKSResp_DeviceBoardUsers: no more users frame available.", TAG);
             return page;
