@@ -4,6 +4,7 @@
 
 #include "api_features.h"
 #include "jzkdriver.h"
+#include "logcapture.h"
 #include "tst_api_features_support.h"
 
 #include <QJsonDocument>
@@ -37,6 +38,7 @@ private slots:
     // Pure parts.
     void bodyNumbers_data();
     void bodyNumbers();
+    void refusedValuesNotLogged();
     void pagedReads_data();
     void pagedReads();
 
@@ -83,6 +85,7 @@ void TestApiFeatures::bodyNumbers()
     QFETCH(bool, valid);
     QFETCH(qlonglong, value);
     const QJsonObject object = QJsonDocument::fromJson(body).object();
+    LogCapture log;
     FeatureApi::BodyReader reader(object);
     QCOMPARE(reader.number(QStringLiteral("v"), 0, max), value);
     QCOMPARE(reader.valid(), valid);
@@ -90,6 +93,20 @@ void TestApiFeatures::bodyNumbers()
     FeatureApi::BodyReader strict(object);
     strict.required(QStringLiteral("v"), 0, max);
     QCOMPARE(strict.valid(), valid && object.contains(QStringLiteral("v")));
+}
+
+void TestApiFeatures::refusedValuesNotLogged()
+{
+    // A refused member is named in the log, its value (a password, say) is not.
+    LogCapture log;
+    const QJsonObject body{{"password", "98765"}, {"enabled", 4321}};
+    FeatureApi::BodyReader reader(body);
+    reader.number(QStringLiteral("password"), 0, FeatureApi::WordMax);
+    reader.number(QStringLiteral("enabled"), 0, FeatureApi::ByteMax);
+    QVERIFY(!reader.valid());
+    QCOMPARE(log.count(QStringLiteral("[WebServer]: request member \"password\" is not a number in 0..65535")), 1);
+    QVERIFY(!log.texts().join(' ').contains(QLatin1String("98765")));
+    QVERIFY(!log.texts().join(' ').contains(QLatin1String("4321")));
 }
 
 void TestApiFeatures::pagedReads_data()
@@ -112,6 +129,7 @@ void TestApiFeatures::pagedReads()
     QFETCH(int, result);
     QFETCH(int, pages);
     QList<bool> asked;
+    LogCapture log;
     const int got = FeatureApi::readPages([&](bool first) {
         asked << first;
         return asked.size() <= results.size() ? results.at(asked.size() - 1) : int(JZKDriver::JZKResultDone);
