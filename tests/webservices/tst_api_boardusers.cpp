@@ -151,6 +151,15 @@ void TestApiBoardUsers::wholeCycle()
                                                     {"boardusers", QJsonArray{user(65535, 170, 3, 1, "aabbccddeeff001122")}}})));
     QCOMPARE(m_rig.control("show 1:1").contains("\"users\":18"), true);
 
+    // A code the board already holds: 0xF0 with its place.
+    seen.clear();
+    {
+        Joined known([&] { acquired = users({{"action_id", "8"}, {"mode", "1"}}); });
+        QTRY_VERIFY_WITH_TIMEOUT(!(seen += m_log->take()).isEmpty(), 5000);
+        QVERIFY(m_rig.control("press 1:1 " + codeOf(4) + " 1").startsWith("ok"));
+    }
+    QCOMPARE(acquired, ApiRig::answer("ok", R"({"respcode": "fail", "boardusers": [{"position": "4"}]})"));
+
     // Change one user, then read it back and search for it by its new code.
     QCOMPARE(users({{"action_id", "7"}, {"position", "3"}, {"state", "0"}, {"type", "4"}, {"mode", "5"},
                     {"code", "ffeeddccbbaa998877"}}),

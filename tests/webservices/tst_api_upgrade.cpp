@@ -334,9 +334,15 @@ void TestApiUpgrade::upgradeToReboot()
     QCOMPARE(sent.subCodes.first(), QStringLiteral("06"));
     QCOMPARE(sent.subCodes.last(), QStringLiteral("0a"));
 
+    // A reboot the board refuses leaves the upload complete, to be asked again.
+    QVERIFY(m_rig.control("fault refuse 0x60:0x10").startsWith("ok"));
+    QCOMPARE(upgrade(2), respcode("deny"));
+    QCOMPARE(upgrade(0), state(2, 100, 0));
+    QVERIFY(m_rig.control("fault clear").startsWith("ok"));
+
     // The reboot ends the upgrade: the next state is "no upload", the board runs the new version.
     QCOMPARE(upgrade(2), respcode("ok"));
-    QCOMPARE(traffic(m_log->take()).subCodes, QStringList{"10"});
+    QCOMPARE(traffic(m_log->take()).subCodes, (QStringList{"10", "10"}));
     QCOMPARE(upgrade(0), state(0, 0, 0));
     QTRY_VERIFY_WITH_TIMEOUT(m_rig.get("/jzks.json?sessionid=" + QByteArray(SessionLevel0) + "&cat=jzk_version&id=1")
                                  .contains(R"("version": "2.3.4")"),
