@@ -11,7 +11,6 @@
 #include "webserver.h"
 
 #include <QJsonArray>
-#include <QtMath>
 
 #include <cmath>
 #include <mutex>

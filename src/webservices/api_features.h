@@ -30,7 +30,7 @@ public:
     bool valid() const { return m_valid; }
 
 private:
-    const QJsonObject &m_body;
+    const QJsonObject m_body; // implicitly shared: a cheap copy
     bool m_valid = true;
 };
 
