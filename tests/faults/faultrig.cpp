@@ -146,6 +146,18 @@ bool configComplete(const QString &configPath, int minUsers, int minDevices, QSt
     return true;
 }
 
+QStringList configUsers(const QString &configPath)
+{
+    QDomDocument doc;
+    QStringList names;
+    if (!doc.setContent(fileBytes(configPath)))
+        return names;
+    const QDomNodeList users = doc.documentElement().elementsByTagName(QStringLiteral("User"));
+    for (int i = 0; i < users.count(); ++i)
+        names << users.at(i).toElement().attribute(QStringLiteral("Username"));
+    return names;
+}
+
 BoardSim::~BoardSim()
 {
     stop();

@@ -51,6 +51,9 @@ bool editConfig(const QString &configPath, const QList<QPair<QString, QString>> 
 // and devices given.
 bool configComplete(const QString &configPath, int minUsers, int minDevices, QString *why = nullptr);
 
+// The user names of the web users a configuration file lists.
+QStringList configUsers(const QString &configPath);
+
 // The board simulator as a process on 127.0.0.1, with its control channel.
 class BoardSim
 {

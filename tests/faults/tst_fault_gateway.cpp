@@ -168,9 +168,10 @@ void TestFaultGateway::gatewayGoneAndBack()
 {
     const quint16 gatewayPort = m_sim.tcpPort();
     m_sim.stop();
-    QTest::qWait(300);
 
-    // While it is down a call fails at once: nothing is sent, nothing is waited for.
+    // Once the link has seen the gateway go, a call fails at once: nothing is sent, nothing
+    // is waited for.
+    QTRY_VERIFY_WITH_TIMEOUT(httpRequest(m_port, stateTarget()).elapsedMs < BaseWaitMs, 5000);
     const HttpReply down = httpRequest(m_port, stateTarget());
     QCOMPARE(down.respcode(), QStringLiteral("fail"));
     QVERIFY2(down.elapsedMs < BaseWaitMs, qPrintable(QString::number(down.elapsedMs)));

@@ -27,12 +27,27 @@ const int SeedUsers = 5;
 
 enum Kind { StatePoll, Command, RegisterWrite, BoardUsers, UserAdmin, KindCount };
 const char *const KindNames[] = {"state", "command", "register", "boardusers", "useradmin"};
+// Each client's rounds, in turn (from its own starting point): mostly polling, as the front
+// end does, with commands and settings, now and then a board-user list and a user edit.
+const Kind Rounds[] = {StatePoll, Command, StatePoll, RegisterWrite, StatePoll, BoardUsers,
+                       StatePoll, Command, RegisterWrite, UserAdmin};
+const int RoundCount = int(sizeof(Rounds) / sizeof(Rounds[0]));
+// A request's limit: the front end's own time-out. Under this load a board request may wait
+// long for the link (the longest wait of each kind is printed), but it must end.
+const int RequestLimitMs = 150000;
 
 struct Tally
 {
     std::atomic<int> ok[KindCount] = {};
     std::atomic<int> failed[KindCount] = {};
     std::atomic<int> torn{0};
+    std::atomic<qint64> longestMs[KindCount] = {};
+    void took(Kind kind, qint64 ms)
+    {
+        qint64 seen = longestMs[kind];
+        while (ms > seen && !longestMs[kind].compare_exchange_weak(seen, ms)) {
+        }
+    }
     std::mutex faultsLock;
     QStringList faults; // guarded by faultsLock; the first few only
     void fault(const QString &text)
@@ -101,19 +116,22 @@ bool TestFaultLoad::boardRequest(Kind kind, int device, int round, Tally &tally)
     HttpReply reply;
     switch (kind) {
     case StatePoll:
-        reply = httpRequest(m_port, apiTarget("jzks.json", "cat=jzk_state&id=" + id));
+        reply = httpRequest(m_port, apiTarget("jzks.json", "cat=jzk_state&id=" + id), QByteArray(), RequestLimitMs);
         break;
     case Command:
-        reply = httpRequest(m_port, apiTarget("jzks.json", "cat=jzk_action&id=" + id + "&action_id=" + (round % 2 ? "2" : "5")));
+        reply = httpRequest(m_port, apiTarget("jzks.json", "cat=jzk_action&id=" + id + "&action_id=" + (round % 2 ? "2" : "5")),
+                            QByteArray(), RequestLimitMs);
         break;
     case RegisterWrite:
         reply = httpRequest(m_port, apiTarget("jzks.json", "cat=jzk_setproperty&id=" + id + "&name=kora4_pausetime&value="
-                                                               + QByteArray::number(10 + round % 200)));
+                                                               + QByteArray::number(10 + round % 200)),
+                            QByteArray(), RequestLimitMs);
         break;
     default:
-        reply = httpRequest(m_port, apiTarget("jzks.json", "cat=jzk_boardusers&id=" + id), json({{"action_id", "9"}}));
+        reply = httpRequest(m_port, apiTarget("jzks.json", "cat=jzk_boardusers&id=" + id), json({{"action_id", "9"}}), RequestLimitMs);
         break;
     }
+    tally.took(kind, reply.elapsedMs);
     if (!reply.complete) {
         ++tally.torn;
         tally.fault(QStringLiteral("%1: no whole answer after %2 ms").arg(KindNames[kind]).arg(reply.elapsedMs));
@@ -144,7 +162,8 @@ bool TestFaultLoad::adminRound(int client, int round, Tally &tally)
     };
     const char *const categories[] = {"cat=add_user", "cat=read_users", "cat=delete_user"};
     for (int step = 0; step < 3; ++step) {
-        const HttpReply reply = httpRequest(m_port, apiTarget("automation.json", categories[step]), steps[step]);
+        const HttpReply reply = httpRequest(m_port, apiTarget("automation.json", categories[step]), steps[step], RequestLimitMs);
+        tally.took(UserAdmin, reply.elapsedMs);
         if (!reply.complete || reply.respcode() != "ok") {
             ++tally.failed[UserAdmin];
             tally.fault(QStringLiteral("%1 %2: %3").arg(categories[step], name, QString::fromLatin1(reply.payload.left(200))));
@@ -152,9 +171,11 @@ bool TestFaultLoad::adminRound(int client, int round, Tally &tally)
         }
         if (step == 1)
             continue;
+        // Whole, and holding this client's change whatever the others wrote meanwhile.
         QString why;
-        if (!configComplete(config, SeedUsers, Devices, &why)) {
-            tally.fault(QStringLiteral("configuration after %1 %2: %3").arg(categories[step], name, why));
+        if (!configComplete(config, SeedUsers, Devices, &why) || configUsers(config).contains(name) != (step == 0)) {
+            tally.fault(QStringLiteral("configuration after %1 %2: %3")
+                            .arg(categories[step], name, why.isEmpty() ? QStringLiteral("change lost") : why));
             return false;
         }
     }
@@ -165,9 +186,9 @@ bool TestFaultLoad::adminRound(int client, int round, Tally &tally)
 void TestFaultLoad::runClient(int client, const QDeadlineTimer &deadline, Tally &tally)
 {
     for (int round = 0; !deadline.hasExpired(); ++round) {
-        const Kind kind = Kind((client + round) % KindCount);
+        const Kind kind = Rounds[(client + round) % RoundCount];
         const bool fine = kind == UserAdmin ? adminRound(client, round, tally)
-                                            : boardRequest(kind, 1 + (client + round / KindCount) % Devices, round, tally);
+                                            : boardRequest(kind, 1 + (client + round / RoundCount) % Devices, round, tally);
         if (!fine)
             return;
     }
@@ -187,8 +208,9 @@ void TestFaultLoad::fiftyClients()
 
     QString counts;
     for (int k = 0; k < KindCount; ++k)
-        counts += QStringLiteral(" %1 %2/%3").arg(KindNames[k]).arg(tally.ok[k].load()).arg(tally.failed[k].load());
-    qInfo("%d s, ok/failed:%s", seconds, qPrintable(counts));
+        counts += QStringLiteral(" %1 %2/%3 (%4 ms)").arg(KindNames[k]).arg(tally.ok[k].load())
+                      .arg(tally.failed[k].load()).arg(tally.longestMs[k].load());
+    qInfo("%d s, ok/failed (longest):%s", seconds, qPrintable(counts));
     QVERIFY2(tally.faults.isEmpty(), qPrintable(tally.faults.join('\n')));
     for (int k = 0; k < KindCount; ++k)
         QVERIFY2(tally.ok[k] > 0, KindNames[k]);
@@ -198,6 +220,7 @@ void TestFaultLoad::fiftyClients()
     QCOMPARE(users.json.value("users").toArray().size(), SeedUsers);
     QString why;
     QVERIFY2(configComplete(m_services->path("config.xml"), SeedUsers, Devices, &why), qPrintable(why));
+    QCOMPARE(configUsers(m_services->path("config.xml")).size(), SeedUsers);
     QTRY_VERIFY_WITH_TIMEOUT(threadCount(m_host.pid()) <= idleThreads, 15000);
     QVERIFY2(!hasSanitizerReport(m_host.output()), m_host.output().right(8000).constData());
 }

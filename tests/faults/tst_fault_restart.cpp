@@ -114,7 +114,7 @@ void TestFaultRestart::restartsUnderRequests()
     QVERIFY2(tally.longestMs < 15000, qPrintable(QString::number(tally.longestMs)));
 
     backend.stop();
-    QTRY_VERIFY_WITH_TIMEOUT(threadCount() <= idleThreads + 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(threadCount() <= idleThreads, 10000);
     // And the port is free once the back end is gone.
     QTcpServer again;
     QVERIFY(again.listen(QHostAddress::LocalHost, port));
