@@ -5,13 +5,13 @@
 //
 // After the runs the wire limit of one piece exchange on a serial line (8N1) is
 // printed for comparison, computed from the frame sizes.
+#include "boardsimprocess.h"
 #include "jzkdevice.h"
 #include "jzkdriver.h"
 #include "jzkpacket.h"
 #include "jzkupload.h"
 #include "servicesharness.h"
 #include "tst_upload_files.h"
-#include "tst_upload_sim.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -85,7 +85,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
 
     BoardSimProcess sim;
-    if (!sim.start({"--board", "1:kora1:1,firmware=1.9.0"})) {
+    if (!sim.start({"1:kora1:1,firmware=1.9.0"})) {
         std::fprintf(stderr, "bench_upload: the board simulator did not start\n");
         return 1;
     }

@@ -5,59 +5,15 @@
 
 #include "jzkdriver.h"
 #include "jzkpacket.h"
+#include "offthread.h"
+#include "ptypair.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
 #include <QSerialPort>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTimer>
 #include <QtTest>
 
-#include <atomic>
 #include <functional>
-#include <thread>
-
-// Two linked pseudo-terminals with fixed names in dir: "host" for the driver, "board" for
-// the peer. Stopping removes both names, starting again brings them back.
-class PtyPair
-{
-public:
-    explicit PtyPair(const QString &dir)
-        : hostPath(QDir(dir).filePath("host"))
-        , boardPath(QDir(dir).filePath("board"))
-    {
-    }
-    ~PtyPair() { stop(); }
-
-    bool start()
-    {
-        process.start("socat", {"-d", "-d", "pty,raw,echo=0,link=" + hostPath,
-                                "pty,raw,echo=0,link=" + boardPath});
-        if (!process.waitForStarted(5000))
-            return false;
-        QDeadlineTimer deadline(5000);
-        while (!(QFileInfo::exists(hostPath) && QFileInfo::exists(boardPath)) && !deadline.hasExpired())
-            QTest::qWait(10);
-        return QFileInfo::exists(hostPath) && QFileInfo::exists(boardPath);
-    }
-
-    void stop()
-    {
-        if (process.state() == QProcess::NotRunning)
-            return;
-        process.terminate();
-        if (!process.waitForFinished(5000)) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
-
-    const QString hostPath;
-    const QString boardPath;
-    QProcess process;
-};
 
 // Answers what it receives: script(request, index) gives the chunks to send back (none: stay
 // silent); chunks go out chunkGapMs apart so they reach the driver as separate reads.
@@ -122,16 +78,5 @@ private:
 inline std::unique_ptr<JZKPacket> exchangeInThread(JZKDriver &driver, JZKPacket &request,
                                                    int timeout = -1)
 {
-    // A standard thread, so that the thread sanitizer sees the join.
-    std::unique_ptr<JZKPacket> answer;
-    std::atomic<bool> done{false};
-    std::thread thread([&] {
-        answer = driver.sendPacket(1, request, timeout);
-        done = true;
-    });
-    QDeadlineTimer deadline(20000);
-    while (!done && !deadline.hasExpired())
-        QTest::qWait(5);
-    thread.join();
-    return answer;
+    return runOffThread([&] { return driver.sendPacket(1, request, timeout); }, 20000);
 }

@@ -1,2 +1,2 @@
 add_dependencies(tst_driverops boardsim)
-target_link_libraries(tst_driverops PRIVATE jzktestsupport)
+target_link_libraries(tst_driverops PRIVATE jzksystemtest)

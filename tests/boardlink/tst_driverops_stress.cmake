@@ -1,2 +1,2 @@
 add_dependencies(tst_driverops_stress boardsim)
-target_link_libraries(tst_driverops_stress PRIVATE jzktestsupport)
+target_link_libraries(tst_driverops_stress PRIVATE jzksystemtest)

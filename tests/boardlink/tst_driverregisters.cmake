@@ -1,2 +1,2 @@
 add_dependencies(tst_driverregisters boardsim)
-target_link_libraries(tst_driverregisters PRIVATE jzktestsupport)
+target_link_libraries(tst_driverregisters PRIVATE jzksystemtest)

@@ -1,10 +1,12 @@
 #include "filedownload.h"
-#include "tst_filedownload_ftpserver.h"
+#include "ftpserver.h"
+#include "servicesharness.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMutex>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -88,7 +90,7 @@ private:
     }
 
     QTemporaryDir serverDir;
-    LocalFtpServer server;
+    FtpServer server;
     QByteArray served;
 };
 
@@ -183,7 +185,7 @@ void TestFileDownload::failureLeavesNothing_data()
     QTest::newRow("no credentials") << address << "" << "" << "board.upd" << true;
     QTest::newRow("missing remote file") << address << FtpUser << FtpPassword << "other.upd" << true;
     QTest::newRow("nobody listening")
-        << QStringLiteral("127.0.0.1:%1").arg(LocalFtpServer::freePort()) << FtpUser << FtpPassword
+        << QStringLiteral("127.0.0.1:%1").arg(freeLoopbackPort()) << FtpUser << FtpPassword
         << "board.upd" << true;
     QTest::newRow("empty host") << "" << FtpUser << FtpPassword << "board.upd" << false;
 }

@@ -1,17 +1,19 @@
+#include "boardsimprocess.h"
+#include "ftpserver.h"
 #include "jzkdriver.h"
 #include "jzkupload.h"
 #include "logcapture.h"
+#include "offthread.h"
 #include "servicesharness.h"
 #include "jzkdevice.h"
-#include "tst_filedownload_ftpserver.h"
 #include "tst_upload_files.h"
-#include "tst_upload_sim.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,18 +59,6 @@ bool runToEnd(JZKUpload &upload, int boundMs = 30000, QList<int> *seen = nullptr
 }
 
 // Driver operations block and must not run on the driver's own thread.
-template <typename Call>
-int offThread(Call call)
-{
-    int result = -1;
-    std::unique_ptr<QThread> thread(QThread::create([&] { result = call(); }));
-    thread->start();
-    QDeadlineTimer deadline(30000);
-    while (!thread->isFinished() && !deadline.hasExpired())
-        QTest::qWait(1);
-    thread->wait();
-    return result;
-}
 
 // The firmware service commands (opcode 0x60) among the requests, as sub-codes.
 struct FirmwareTraffic {
@@ -78,12 +68,14 @@ struct FirmwareTraffic {
     int writes = 0;
 };
 
-FirmwareTraffic firmwareTraffic(const QList<JZKPacket> &requests)
+FirmwareTraffic firmwareTraffic(const QList<LoggedFrame> &frames)
 {
     FirmwareTraffic t;
-    for (const JZKPacket &request : requests) {
-        for (int i = 0; i < request.commandCount(); ++i) {
-            const QByteArray c = request.CommandAt(i);
+    for (const LoggedFrame &frame : frames) {
+        if (frame.direction != QLatin1String("rx"))
+            continue;
+        for (const QString &hex : frame.commands) {
+            const QByteArray c = QByteArray::fromHex(hex.toLatin1());
             if (c.size() < 2 || quint8(c.at(0)) != 0x60)
                 continue;
             const int sub = quint8(c.at(1));
@@ -178,7 +170,7 @@ bool TestUpload::startServices(quint16 boardPort, const QString &driverType)
 bool TestUpload::startBoard(const QStringList &extra)
 {
     sim.reset(new BoardSimProcess);
-    if (!sim->start(QStringList{"--board", "1:kora1:1,firmware=1.9.0", "--reboot-ms", "300"} + extra))
+    if (!sim->start({"1:kora1:1,firmware=1.9.0"}, QString(), QStringList{"--reboot-ms", "300"} + extra))
         return false;
     if (!startServices(sim->tcpPort(), QStringLiteral("net")))
         return false;
@@ -283,7 +275,7 @@ void TestUpload::downloadFailureLeavesNothing()
 
     QTemporaryDir serverDir;
     QVERIFY(TestUpd::write(serverDir.filePath("board.upd"), TestUpd::build(TestUpd::payload(3000))));
-    LocalFtpServer ftp;
+    FtpServer ftp;
     QVERIFY(ftp.start(serverDir.path(), FtpUser, FtpPassword));
     QVERIFY(startServices(freeLoopbackPort(), QStringLiteral("none")));
 
@@ -354,7 +346,7 @@ void TestUpload::wholeUpgrade()
     QVERIFY(std::is_sorted(seen.begin(), seen.end()));
 
     // Open with the bare name, every piece in order, then close.
-    const FirmwareTraffic traffic = firmwareTraffic(sim->requests());
+    const FirmwareTraffic traffic = firmwareTraffic(sim->frames(0));
     QCOMPARE(traffic.openedName, QStringLiteral("gate-2.3.4.upd"));
     QCOMPARE(traffic.writes, pieces);
     QCOMPARE(traffic.written, file);
@@ -362,10 +354,10 @@ void TestUpload::wholeUpgrade()
     QCOMPARE(traffic.subCodes.last(), 0x0A);
 
     // The board reboots into the new firmware and reports its version.
-    QCOMPARE(offThread([&] { return driver->upgradeReboot(DeviceId, Installer); }), 0);
+    QCOMPARE(runOffThread([&] { return driver->upgradeReboot(DeviceId, Installer); }, 30000), 0);
     QTest::qWait(400);
     driver->addDevice(2, 0, BoardAddress, 1, QStringLiteral("gate again"), QString(), QStringLiteral("kora1"), -1, -1);
-    QCOMPARE(offThread([&] { return driver->readGeneralState(2, false, false, true); }), 0);
+    QCOMPARE(runOffThread([&] { return driver->readGeneralState(2, false, false, true); }, 30000), 0);
     QCOMPARE(driver->getDevice(2)->firmwareVersionText(), QStringLiteral("2.3.4"));
 }
 
@@ -374,7 +366,7 @@ void TestUpload::upgradeFromFtp()
     QTemporaryDir serverDir;
     const QByteArray file = TestUpd::build(TestUpd::payload(3000), 0x00020000);
     QVERIFY(TestUpd::write(serverDir.filePath("gate.upd"), file));
-    LocalFtpServer ftp;
+    FtpServer ftp;
     QVERIFY(ftp.start(serverDir.path(), FtpUser, FtpPassword));
     QVERIFY(startBoard());
 
@@ -391,7 +383,7 @@ void TestUpload::upgradeFromFtp()
     QVERIFY(fetched.open(QIODevice::ReadOnly));
     QCOMPARE(fetched.readAll(), file);
     QCOMPARE(firmwareFiles(), QStringList{"gate.upd"});
-    QCOMPARE(firmwareTraffic(sim->requests()).written, file);
+    QCOMPARE(firmwareTraffic(sim->frames(0)).written, file);
 }
 
 void TestUpload::boardRefusals_data()
@@ -423,7 +415,7 @@ void TestUpload::boardRefusals()
 
     QVERIFY(startBoard());
     if (!fault.isEmpty())
-        QVERIFY(sim->command("fault " + fault).startsWith("ok"));
+        QVERIFY(sim->control("fault " + fault).startsWith("ok"));
     QVERIFY(!writeFirmware("gate.upd", TestUpd::build(TestUpd::payload(300))).isEmpty());
 
     JZKUpload upload(QStringLiteral("gate.upd"), driver, deviceId);
@@ -431,7 +423,7 @@ void TestUpload::boardRefusals()
     QVERIFY(runToEnd(upload));
     QCOMPARE(upload.state(), int(JZKUpload::UPGRADE_STATUS_ERROR));
     QCOMPARE(upload.errorCode(), error);
-    QCOMPARE(firmwareTraffic(sim->requests()).subCodes, subCodes);
+    QCOMPARE(firmwareTraffic(sim->frames(0)).subCodes, subCodes);
 }
 
 void TestUpload::abortMidTransfer()
@@ -453,7 +445,7 @@ void TestUpload::abortMidTransfer()
     QCOMPARE(upload.state(), int(JZKUpload::UPGRADE_STATUS_ERROR));
     QCOMPARE(upload.errorCode(), int(JZKUpload::UPGRADE_ERROR_CLOSE));
     QCOMPARE(upload.progress(), 0);
-    const FirmwareTraffic traffic = firmwareTraffic(sim->requests());
+    const FirmwareTraffic traffic = firmwareTraffic(sim->frames(0));
     QVERIFY(traffic.writes > 0 && traffic.writes < 200);
     QCOMPARE(traffic.subCodes.last(), 0x0A);
 }
@@ -471,7 +463,7 @@ void TestUpload::boardGoesSilent()
     upload.setUserLevel(Installer);
     upload.start();
     QTRY_VERIFY_WITH_TIMEOUT(upload.progress() >= 5, 20000);
-    QVERIFY(sim->command(QStringLiteral("fault silent 0x%1").arg(BoardAddress, 4, 16, QChar('0'))).startsWith("ok"));
+    QVERIFY(sim->control(QStringLiteral("fault silent 0x%1").arg(BoardAddress, 4, 16, QChar('0'))).startsWith("ok"));
     QTRY_VERIFY_WITH_TIMEOUT(upload.isFinished(), 20000);
     upload.wait();
 

@@ -45,6 +45,12 @@ QDomElement property(QDomElement &root, const QString &name)
     return added;
 }
 
+bool readConfig(const QString &configPath, QDomDocument *doc)
+{
+    QFile file(configPath);
+    return file.open(QIODevice::ReadOnly) && doc->setContent(&file);
+}
+
 } // namespace
 
 ServicesHarness::ServicesHarness(const QString &sourceDir)
@@ -57,11 +63,9 @@ ServicesHarness::ServicesHarness(const QString &sourceDir)
 bool ServicesHarness::setLoopbackPorts(quint16 webServicePort, quint16 driverPort, const QString &driverType)
 {
     const QString configPath = path(QStringLiteral("config.xml"));
-    QFile file(configPath);
     QDomDocument doc;
-    if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file))
+    if (!readConfig(configPath, &doc))
         return false;
-    file.close();
     QDomElement root = doc.documentElement();
     property(root, QStringLiteral("WebServicePort")).setAttribute(QStringLiteral("Value"), webServicePort);
     QDomElement net = property(root, QStringLiteral("JZKDriverNetConfig"));
@@ -70,6 +74,47 @@ bool ServicesHarness::setLoopbackPorts(quint16 webServicePort, quint16 driverPor
     if (!driverType.isEmpty())
         property(root, QStringLiteral("JZKDriverType")).setAttribute(QStringLiteral("Value"), driverType);
     return SharedData::writeXmlRoot(configPath, root);
+}
+
+bool ServicesHarness::setConfigProperty(const QString &name, const QString &value)
+{
+    QDomDocument doc;
+    if (!readConfig(path(QStringLiteral("config.xml")), &doc))
+        return false;
+    QDomElement root = doc.documentElement();
+    property(root, name).setAttribute(QStringLiteral("Value"), value);
+    return SharedData::writeXmlRoot(path(QStringLiteral("config.xml")), root);
+}
+
+bool ServicesHarness::setDevices(const QString &devices)
+{
+    QDomDocument doc;
+    QDomDocument fragment;
+    if (!readConfig(path(QStringLiteral("config.xml")), &doc)
+        || !fragment.setContent(QStringLiteral("<Devices>") + devices + QStringLiteral("</Devices>")))
+        return false;
+    QDomElement root = doc.documentElement();
+    const QDomElement old = root.firstChildElement(QStringLiteral("Devices"));
+    const QDomNode fresh = doc.importNode(fragment.documentElement(), true);
+    if (old.isNull())
+        root.appendChild(fresh);
+    else
+        root.replaceChild(fresh, old);
+    return SharedData::writeXmlRoot(path(QStringLiteral("config.xml")), root);
+}
+
+bool replaceFirstInFile(const QString &path, const QByteArray &from, const QByteArray &to)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray content = file.readAll();
+    file.close();
+    const int at = content.indexOf(from);
+    if (at < 0)
+        return false;
+    content.replace(at, from.size(), to);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
 }
 
 bool ServicesHarness::initialize(bool initOnlyConfigXML)

@@ -21,6 +21,9 @@ constexpr int TestDigestIterations = 1000;
 // A TCP port on 127.0.0.1 that nothing listens on at the time of the call.
 quint16 freeLoopbackPort();
 
+// Replaces the first occurrence of from in the file; false when it is not there.
+bool replaceFirstInFile(const QString &path, const QByteArray &from, const QByteArray &to);
+
 class ServicesHarness
 {
 public:
@@ -40,6 +43,16 @@ public:
     // Sets SharedData's folder and the file names config.xml, data.xml and mapping.xml,
     // then runs SharedData::initialize.
     bool initialize(bool initOnlyConfigXML = false);
+
+    // Sets the Value of a property of config.xml, adding the property when it is missing.
+    bool setConfigProperty(const QString &name, const QString &value);
+    // Replaces the Devices element of config.xml by these Device elements.
+    bool setDevices(const QString &devices);
+    // Replaces the first occurrence of from in a data file; false when it is not there.
+    bool replaceInFile(const QString &fileName, const QByteArray &from, const QByteArray &to)
+    {
+        return replaceFirstInFile(path(fileName), from, to);
+    }
 
     // setLoopbackPorts, then initialize(false).
     bool start(quint16 webServicePort, quint16 driverPort, const QString &driverType = QStringLiteral("net"));

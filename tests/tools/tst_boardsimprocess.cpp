@@ -2,6 +2,7 @@
 // answers read back by the device's own answer parser, paged lists, time-driven behaviour,
 // every fault switch, the control channel and the frame log.
 
+#include "boardsimprocess.h"
 #include "faults.h"
 #include "firmwareimage.h"
 #include "wireframe.h"
@@ -37,82 +38,14 @@ QByteArray hex(const char *text)
     return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
 }
 
-// One boardsim process with its ports, frame log and control connection.
-class Sim
+// The lines of the simulator's frame log.
+QStringList logLines(const BoardSimProcess &sim)
 {
-public:
-    ~Sim() { stop(); }
-
-    bool start(const QStringList &args)
-    {
-        const QString portFile = m_dir.filePath(QStringLiteral("ports"));
-        m_log = m_dir.filePath(QStringLiteral("frames.log"));
-        m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        m_process.start(QStringLiteral(JZK_BIN_DIR "/boardsim"),
-                        QStringList{QStringLiteral("--catalogue"), QStringLiteral(JZK_SOURCE_FILES_DIR),
-                                    QStringLiteral("--port-file"), portFile,
-                                    QStringLiteral("--frame-log"), m_log,
-                                    QStringLiteral("--command-file"), commandFile()} + args);
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 10000 && m_process.state() != QProcess::NotRunning) {
-            QFile f(portFile);
-            if (f.open(QIODevice::ReadOnly)) {
-                const QString text = QString::fromLatin1(f.readAll());
-                tcpPort = quint16(text.section(QStringLiteral("tcp="), 1).section(QLatin1Char('\n'), 0, 0).toUInt());
-                controlPort = quint16(text.section(QStringLiteral("control="), 1).section(QLatin1Char('\n'), 0, 0).toUInt());
-                return true;
-            }
-            m_process.waitForFinished(20);
-        }
-        qWarning("boardsim did not start: %s", m_process.readAllStandardError().constData());
-        return false;
-    }
-
-    void stop()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.terminate();
-        if (!m_process.waitForFinished(3000)) {
-            m_process.kill();
-            m_process.waitForFinished(3000);
-        }
-    }
-
-    QString control(const QString &line)
-    {
-        if (m_control.state() != QAbstractSocket::ConnectedState) {
-            m_control.connectToHost(QHostAddress::LocalHost, controlPort);
-            if (!m_control.waitForConnected(3000))
-                return QStringLiteral("no control connection");
-        }
-        m_control.write(line.toUtf8() + '\n');
-        QByteArray reply;
-        while (!reply.endsWith('\n') && m_control.waitForReadyRead(3000))
-            reply += m_control.readAll();
-        return QString::fromUtf8(reply).trimmed();
-    }
-
-    QString commandFile() const { return m_dir.filePath(QStringLiteral("commands")); }
-
-    QStringList logLines() const
-    {
-        QFile f(m_log);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-
-    quint16 tcpPort = 0;
-    quint16 controlPort = 0;
-
-private:
-    QTemporaryDir m_dir;
-    QString m_log;
-    QProcess m_process;
-    QTcpSocket m_control;
-};
+    QFile f(sim.frameLogPath());
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
 
 // What arrived for one request: every byte, the reads they came in and the answer frame.
 struct Received
@@ -204,10 +137,13 @@ private:
     Received ask(quint16 address, const char *command, int waitMs = 2000);
     bool reconnect();
 
+    QString commandFile() const { return m_commandDir.filePath(QStringLiteral("commands")); }
+
     QTemporaryDir m_catalogueDir;
+    QTemporaryDir m_commandDir;
     SharedData m_data;
     std::unique_ptr<SharedData::Scope> m_scope;
-    Sim m_sim;
+    BoardSimProcess m_sim;
     QTcpSocket m_link;
     QList<std::shared_ptr<JZKDevice>> m_devices;
 };
@@ -225,9 +161,10 @@ void TstBoardSimProcess::initTestCase()
     m_data.setMappingFileName(QStringLiteral("mapping.xml"));
     QVERIFY(m_data.initialize(false));
 
-    QVERIFY(m_sim.start({QStringLiteral("--scenario"), QStringLiteral(JZK_TEST_DATA_DIR "/boards.json"),
-                         QStringLiteral("--tcp"), QStringLiteral("0"),
-                         QStringLiteral("--control-port"), QStringLiteral("0")}));
+    QVERIFY2(m_sim.start({}, QStringLiteral(JZK_SOURCE_FILES_DIR),
+                         {QStringLiteral("--scenario"), QStringLiteral(JZK_TEST_DATA_DIR "/boards.json"),
+                          QStringLiteral("--command-file"), commandFile()}),
+             qPrintable(m_sim.error()));
     QVERIFY(reconnect());
 }
 
@@ -241,7 +178,7 @@ void TstBoardSimProcess::cleanup()
 bool TstBoardSimProcess::reconnect()
 {
     m_link.abort();
-    m_link.connectToHost(QHostAddress::LocalHost, m_sim.tcpPort);
+    m_link.connectToHost(QHostAddress::LocalHost, m_sim.tcpPort());
     return m_link.waitForConnected(3000);
 }
 
@@ -690,7 +627,7 @@ void TstBoardSimProcess::controlChangesBoards()
 
 void TstBoardSimProcess::commandFileIsRun()
 {
-    QFile commands(m_sim.commandFile());
+    QFile commands(commandFile());
     QVERIFY(commands.open(QIODevice::Append));
     commands.write("# comments are skipped\nset 1:1 error 9\n");
     commands.close();
@@ -711,7 +648,7 @@ void TstBoardSimProcess::frameLogRecordsBothDirections()
     QVERIFY(exchange(m_link, add).answered);
     QCOMPARE(ask(MainGate, "07 06 01 deadbeef").answer.CommandAt(0).at(3), char(1));
 
-    const QStringList lines = m_sim.logLines();
+    const QStringList lines = logLines(m_sim);
     const QString seq = QString::number(status.sequence());
     const QString rx = QStringLiteral(" rx 0101 %1 %2").arg(seq, QString::fromLatin1(status.toFrame().toHex()));
     const QString tx = QStringLiteral(" tx 0101 %1 %2").arg(seq, QString::fromLatin1(r.bytes.toHex()));
@@ -739,7 +676,7 @@ void TstBoardSimProcess::requestWithBadCrcIsDropped()
     m_link.write(bad);
     QVERIFY(!m_link.waitForReadyRead(300));
     auto logged = [&] {
-        const QStringList lines = m_sim.logLines();
+        const QStringList lines = logLines(m_sim);
         return std::any_of(lines.begin(), lines.end(), [&](const QString &l) {
             return l.contains(QStringLiteral(" rx 0101 %1 ").arg(p.sequence())) && l.contains(QLatin1String("dropped:CRC"));
         });
@@ -770,11 +707,10 @@ void TstBoardSimProcess::serialLinkOverPty()
     }
     QCOMPARE(ptys.size(), 2);
 
-    Sim serialSim;
-    QVERIFY(serialSim.start({QStringLiteral("--serial"), ptys[0], QStringLiteral("--board"),
-                             QStringLiteral("1:kora4:1,firmware=2.1.0,serial=12"),
-                             QStringLiteral("--fault"), QStringLiteral("split 6 10"),
-                             QStringLiteral("--control-port"), QStringLiteral("0")}));
+    BoardSimProcess serialSim;
+    QVERIFY2(serialSim.start({QStringLiteral("1:kora4:1,firmware=2.1.0,serial=12")}, QStringLiteral(JZK_SOURCE_FILES_DIR),
+                             {QStringLiteral("--fault"), QStringLiteral("split 6 10")}, ptys[0]),
+             qPrintable(serialSim.error()));
     QSerialPort port(ptys[1]);
     port.setBaudRate(38400);
     QVERIFY(port.open(QIODevice::ReadWrite));

@@ -73,18 +73,8 @@ void TestApiAdmin::levels_data()
         {"set_serialconfig", "Baudrate=9600", 0},
         {"set_driverconfig", "Value=serial", 0},
     };
-    const struct
-    {
-        const char *name;
-        const char *session;
-        int level; // -1: no level bit
-    } sessions[] = {{"none", AdminHost::NoLevel, -1},
-                    {"level 3", AdminHost::Plain, 3},
-                    {"level 2", AdminHost::Installer, 2},
-                    {"level 1", AdminHost::Service, 1},
-                    {"level 0", AdminHost::Admin, 0}};
     for (const Category &category : categories) {
-        for (const auto &session : sessions) {
+        for (const AdminHost::LevelSession &session : AdminHost::LevelSessions) {
             const bool allowed = session.level >= 0 && session.level <= category.lowestLevel;
             // The module category has no "fail" of its own: a caller without level gets none.
             const bool module = QByteArray(category.cat).endsWith("_modulecfg");

@@ -1,4 +1,5 @@
 #include "apitestsupport.h"
+#include "offthread.h"
 
 #include "jzkdriver.h"
 #include "servicesharness.h"
@@ -6,9 +7,7 @@
 
 #include <QtTest>
 
-#include <atomic>
 #include <functional>
-#include <thread>
 
 namespace {
 
@@ -33,20 +32,7 @@ QByteArray jzks(const QByteArray &query, const char *session = SessionLevel0)
 QByteArray jzksOffThread(WebServer &server, const RequestParams &params,
                          const std::function<void()> &whileWaiting = std::function<void()>())
 {
-    QByteArray answer;
-    std::atomic<bool> done{false};
-    std::thread worker([&] {
-        answer = server.handleJzksJson(params, QJsonObject());
-        done = true;
-    });
-    if (whileWaiting)
-        whileWaiting();
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!done && elapsed.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    worker.join();
-    return answer;
+    return runOffThread([&] { return server.handleJzksJson(params, QJsonObject()); }, 20000, whileWaiting);
 }
 
 // The back end in this process, with a copy of the rig's configuration (so the same boards).
@@ -88,11 +74,7 @@ void TestApiAutomation::initTestCase()
 
 void TestApiAutomation::answers_data()
 {
-    QTest::addColumn<QStringList>("setup");
-    QTest::addColumn<QByteArray>("target");
-    QTest::addColumn<QByteArray>("state");
-    QTest::addColumn<QByteArray>("payload");
-    QTest::addColumn<QStringList>("frames");
+    ApiRig::addExchangeColumns();
 
     const QStringList none;
     const QByteArray invalid = "Invalid parameters";
@@ -295,22 +277,7 @@ void TestApiAutomation::answers_data()
 
 void TestApiAutomation::answers()
 {
-    QFETCH(QStringList, setup);
-    QFETCH(QByteArray, target);
-    QFETCH(QByteArray, state);
-    QFETCH(QByteArray, payload);
-    QFETCH(QStringList, frames);
-
-    for (const QString &command : setup)
-        QVERIFY2(m_rig.control(command).startsWith(QLatin1String("ok")), qPrintable(command));
-    m_rig.frames();
-    const QByteArray answer = m_rig.get(target);
-    const QStringList received = m_rig.frames();
-    if (!setup.isEmpty())
-        m_rig.control(QStringLiteral("fault clear"));
-    const QByteArray expected = ApiRig::answer(state, payload);
-    QVERIFY2(answer == expected, ApiRig::describe(answer).constData());
-    QCOMPARE(received, frames);
+    m_rig.checkExchange();
 }
 
 // With a driver that has not read its boards yet, a request without a valid session makes it

@@ -1,2 +1,2 @@
-target_link_libraries(tst_api_automationconfig PRIVATE jzktestsupport)
+target_link_libraries(tst_api_automationconfig PRIVATE jzksystemtest)
 add_dependencies(tst_api_automationconfig backend-host)

@@ -94,18 +94,8 @@ void TestApiAutomationConfig::levels_data()
         {"add_single_automation", automation(1, "kora1", 4, 4, "Four"), 0},
         {"delete_all_automations", {}, 0},
     };
-    const struct
-    {
-        const char *name;
-        const char *session;
-        int level; // -1: no level bit
-    } sessions[] = {{"none", AdminHost::NoLevel, -1},
-                    {"level 3", AdminHost::Plain, 3},
-                    {"level 2", AdminHost::Installer, 2},
-                    {"level 1", AdminHost::Service, 1},
-                    {"level 0", AdminHost::Admin, 0}};
     for (const Category &category : categories) {
-        for (const auto &session : sessions) {
+        for (const AdminHost::LevelSession &session : AdminHost::LevelSessions) {
             QTest::addRow("%s, %s", category.cat, session.name)
                 << QByteArray(session.session) << QByteArray(category.cat) << category.body
                 << (session.level >= 0 && session.level <= category.lowestLevel);

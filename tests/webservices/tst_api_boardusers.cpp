@@ -78,19 +78,17 @@ private:
     void addUsers(int first, int count);
 
     ApiRig m_rig;
-    std::unique_ptr<FrameLog> m_log;
 };
 
 void TestApiBoardUsers::initTestCase()
 {
     QVERIFY2(m_rig.start(FeatureBoards, FeatureDevices), qPrintable(m_rig.error()));
-    m_log = std::make_unique<FrameLog>(m_rig);
 }
 
 void TestApiBoardUsers::cleanup()
 {
     QVERIFY(m_rig.control("fault clear").startsWith("ok"));
-    m_log->take();
+    m_rig.frames();
 }
 
 void TestApiBoardUsers::addUsers(int first, int count)
@@ -112,19 +110,19 @@ void TestApiBoardUsers::wholeCycle()
                    "items": [{"id": "0", "name": "Step-by-step"}, {"id": "1", "name": "Open"}, {"id": "2", "name": "Close"},
                              {"id": "3", "name": "Partial opening"}, {"id": "4", "name": "Stop"},
                              {"id": "5", "name": "Courtesy light"}]}]})"));
-    QCOMPARE(m_log->take(), QStringList{usersFrame("00")});
+    QCOMPARE(m_rig.frames(), QStringList{usersFrame("00")});
 
     // Seventeen users: three pages of eight, eight and one, then the board's end of the list.
     addUsers(0, 17);
     QStringList added;
     for (int n = 0; n < 17; ++n)
         added << usersFrame("03", 4 + 9);
-    QCOMPARE(m_log->take(), added);
+    QCOMPARE(m_rig.frames(), added);
     QJsonArray all;
     for (int n = 0; n < 17; ++n)
         all.append(user(n, 170, 1, 1, codeOf(n)));
     QCOMPARE(users({{"action_id", "9"}}), ApiRig::answer("ok", compact({{"respcode", "ok"}, {"boardusers", all}})));
-    QCOMPARE(m_log->take(),
+    QCOMPARE(m_rig.frames(),
              (QStringList{usersFrame("09"), usersFrame("0a"), usersFrame("0a"), usersFrame("0a")}));
 
     // Acquiring waits for a transmitter: the board stores the pressed code at its first free place.
@@ -132,7 +130,7 @@ void TestApiBoardUsers::wholeCycle()
     QStringList seen;
     {
         Joined acquire([&] { acquired = users({{"action_id", "8"}, {"mode", "2"}}); });
-        QTRY_VERIFY_WITH_TIMEOUT(!(seen += m_log->take()).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(seen += m_rig.frames()).isEmpty(), 5000);
         QCOMPARE(seen, QStringList{usersFrame("08", 2)});
         QVERIFY(m_rig.control("press 1:1 0b0c0d0e0f10111213 2").startsWith("ok"));
     }
@@ -143,7 +141,7 @@ void TestApiBoardUsers::wholeCycle()
     seen.clear();
     {
         Joined ghost([&] { acquired = users({{"action_id", "4"}, {"mode", "1"}, {"position", "65535"}}); });
-        QTRY_VERIFY_WITH_TIMEOUT(!(seen += m_log->take()).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(seen += m_rig.frames()).isEmpty(), 5000);
         QCOMPARE(seen, QStringList{usersFrame("04", 4)});
         QVERIFY(m_rig.control("press 1:1 aabbccddeeff001122 3").startsWith("ok"));
     }
@@ -155,7 +153,7 @@ void TestApiBoardUsers::wholeCycle()
     seen.clear();
     {
         Joined known([&] { acquired = users({{"action_id", "8"}, {"mode", "1"}}); });
-        QTRY_VERIFY_WITH_TIMEOUT(!(seen += m_log->take()).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(seen += m_rig.frames()).isEmpty(), 5000);
         QVERIFY(m_rig.control("press 1:1 " + codeOf(4) + " 1").startsWith("ok"));
     }
     QCOMPARE(acquired, ApiRig::answer("ok", R"({"respcode": "fail", "boardusers": [{"position": "4"}]})"));
@@ -170,22 +168,22 @@ void TestApiBoardUsers::wholeCycle()
              ApiRig::answer("ok", R"({"respcode": "ok", "boardusers": [{"position": "3", "state": "0", "mode": "5"}]})"));
     QCOMPARE(users({{"action_id", "6"}, {"type", "1"}, {"code", "999999999999999999"}}),
              ApiRig::answer("ok", R"({"respcode": "ok"})"));
-    QCOMPARE(m_log->take(),
+    QCOMPARE(m_rig.frames(),
              (QStringList{usersFrame("07", 4 + 2 + 9), usersFrame("05", 2), usersFrame("06", 1 + 9), usersFrame("06", 1 + 9)}));
 
     // Remove one, then a selection; a removed place answers the board's 0xF0.
     QCOMPARE(users({{"action_id", "2"}, {"position", "5"}}), ApiRig::answer("ok", R"({"respcode": "ok"})"));
     QCOMPARE(users({{"action_id", "100"}, {"positions", QJsonArray{6, "7", 8}}}), ApiRig::answer("ok", R"({"respcode": "ok"})"));
-    QCOMPARE(m_log->take(),
+    QCOMPARE(m_rig.frames(),
              (QStringList{usersFrame("02", 2), usersFrame("02", 2), usersFrame("02", 2), usersFrame("02", 2)}));
     QCOMPARE(users({{"action_id", "5"}, {"position", "7"}}), ApiRig::answer("ok", R"({"respcode": "fail"})"));
     QCOMPARE(users({{"action_id", "0"}}).contains("\"boardusers_used\": \"14\""), true);
 
     // Remove every user.
     QCOMPARE(users({{"action_id", "1"}}), ApiRig::answer("ok", R"({"respcode": "ok"})"));
-    QCOMPARE(m_log->take(), (QStringList{usersFrame("05", 2), usersFrame("00"), usersFrame("01")}));
+    QCOMPARE(m_rig.frames(), (QStringList{usersFrame("05", 2), usersFrame("00"), usersFrame("01")}));
     QCOMPARE(users({{"action_id", "9"}}), ApiRig::answer("ok", R"({"respcode": "ok"})"));
-    QCOMPARE(m_log->take(), QStringList{usersFrame("09")});
+    QCOMPARE(m_rig.frames(), QStringList{usersFrame("09")});
 }
 
 void TestApiBoardUsers::jsonNumbersAreNumbers()
@@ -269,9 +267,9 @@ void TestApiBoardUsers::refusals()
     QCOMPARE(users({{"action_id", "1"}}), ApiRig::answer("ok", R"({"respcode": "ok"})"));
     if (!fault.isEmpty())
         QVERIFY(m_rig.control("fault " + fault).startsWith("ok"));
-    m_log->take();
+    m_rig.frames();
     QCOMPARE(post(m_rig, "jzk_boardusers", session.constData(), body, query), answer);
-    QCOMPARE(m_log->take(), frames);
+    QCOMPARE(m_rig.frames(), frames);
 }
 
 void TestApiBoardUsers::concurrentReadsKeepTheirPages()
@@ -293,7 +291,7 @@ void TestApiBoardUsers::concurrentReadsKeepTheirPages()
     QStringList wholeReads;
     for (int i = 0; i < 3; ++i)
         wholeReads << usersFrame("09") << usersFrame("0a") << usersFrame("0a") << usersFrame("0a");
-    QCOMPARE(m_log->take().mid(20), wholeReads); // after the twenty additions
+    QCOMPARE(m_rig.frames().mid(20), wholeReads); // after the twenty additions
     for (const QByteArray &answer : answers)
         QCOMPARE(answer, whole);
     QCOMPARE(users({{"action_id", "1"}}), ApiRig::answer("ok", R"({"respcode": "ok"})"));

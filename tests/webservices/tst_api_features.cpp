@@ -54,7 +54,6 @@ private slots:
 
 private:
     ApiRig m_rig;
-    std::unique_ptr<FrameLog> m_log;
 };
 
 void TestApiFeatures::bodyNumbers_data()
@@ -143,13 +142,12 @@ void TestApiFeatures::pagedReads()
 void TestApiFeatures::initTestCase()
 {
     QVERIFY2(m_rig.start(FeatureBoards, FeatureDevices), qPrintable(m_rig.error()));
-    m_log = std::make_unique<FrameLog>(m_rig);
 }
 
 void TestApiFeatures::cleanup()
 {
     QVERIFY(m_rig.control("fault clear").startsWith("ok"));
-    m_log->take();
+    m_rig.frames();
 }
 
 void TestApiFeatures::passwordReadAndSet()
@@ -159,7 +157,7 @@ void TestApiFeatures::passwordReadAndSet()
              respcode("ok"));
     // JSON numbers are read as the same numbers.
     QCOMPARE(post(m_rig, "jzk_password", SessionLevel0, R"({"action_id": 0})"), passwordAnswer("ok", 1, 4321));
-    QCOMPARE(m_log->take(), (QStringList{"0101: 0900", "0101: 0901******", "0101: 0900"}));
+    QCOMPARE(m_rig.frames(), (QStringList{"0101: 0900", "0101: 0901******", "0101: 0900"}));
     QCOMPARE(post(m_rig, "jzk_password", SessionLevel0, R"({"action_id": 1, "password": 65535, "enabled": 0})"),
              respcode("ok"));
     QCOMPARE(post(m_rig, "jzk_password", SessionLevel0, R"({"action_id": "0"})"), passwordAnswer("ok", 0, 65535));
@@ -168,12 +166,12 @@ void TestApiFeatures::passwordReadAndSet()
 void TestApiFeatures::clockSet()
 {
     QCOMPARE(post(m_rig, "jzk_clock", SessionLevel0, Clock), respcode("ok"));
-    QCOMPARE(m_log->take(), QStringList{"0101: 040126123104105930"});
+    QCOMPARE(m_rig.frames(), QStringList{"0101: 040126123104105930"});
     // Present values keep the request builder's bounds: month 13 goes out as 12.
     QCOMPARE(post(m_rig, "jzk_clock", SessionLevel0,
                   R"({"year": 27, "month": 13, "day": 1, "dow": 5, "hour": 0, "min": 0, "sec": 0, "in_dst": 1})"),
              respcode("ok"));
-    QCOMPARE(m_log->take(), QStringList{"0101: 040227120105000000"});
+    QCOMPARE(m_rig.frames(), QStringList{"0101: 040227120105000000"});
 }
 
 void TestApiFeatures::refusals_data()
@@ -256,9 +254,9 @@ void TestApiFeatures::refusals()
     QCOMPARE(post(m_rig, "jzk_password", SessionLevel0, R"({"action_id": "0"})"), passwordAnswer("ok", 1, 7));
     if (!fault.isEmpty())
         QVERIFY(m_rig.control("fault " + fault).startsWith("ok"));
-    m_log->take();
+    m_rig.frames();
     QCOMPARE(post(m_rig, category, session.constData(), body, query), answer);
-    QCOMPARE(m_log->take(), frames);
+    QCOMPARE(m_rig.frames(), frames);
 }
 
 void TestApiFeatures::featuresByLevel_data()
@@ -293,7 +291,7 @@ void TestApiFeatures::featuresByLevel()
     QFETCH(QByteArray, answer);
     QCOMPARE(m_rig.get("/jzks.json?sessionid=" + session + "&cat=jzk_getfeatures" + query), answer);
     // The feature list is the catalogue's: the board is not asked.
-    QCOMPARE(m_log->take(), QStringList());
+    QCOMPARE(m_rig.frames(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestApiFeatures)

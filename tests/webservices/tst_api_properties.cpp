@@ -53,11 +53,7 @@ void TestApiProperties::initTestCase()
 
 void TestApiProperties::answers_data()
 {
-    QTest::addColumn<QStringList>("setup");
-    QTest::addColumn<QByteArray>("target");
-    QTest::addColumn<QByteArray>("state");
-    QTest::addColumn<QByteArray>("payload");
-    QTest::addColumn<QStringList>("frames");
+    ApiRig::addExchangeColumns();
 
     const QStringList none;
     const QByteArray invalid = "Invalid parameters";
@@ -174,21 +170,7 @@ void TestApiProperties::answers_data()
 
 void TestApiProperties::answers()
 {
-    QFETCH(QStringList, setup);
-    QFETCH(QByteArray, target);
-    QFETCH(QByteArray, state);
-    QFETCH(QByteArray, payload);
-    QFETCH(QStringList, frames);
-
-    for (const QString &command : setup)
-        QVERIFY2(m_rig.control(command).startsWith(QLatin1String("ok")), qPrintable(command));
-    m_rig.frames();
-    const QByteArray answer = m_rig.get(target);
-    const QStringList received = m_rig.frames();
-    if (!setup.isEmpty())
-        m_rig.control(QStringLiteral("fault clear"));
-    QVERIFY2(answer == ApiRig::answer(state, payload), ApiRig::describe(answer).constData());
-    QCOMPARE(received, frames);
+    m_rig.checkExchange();
 }
 
 void TestApiProperties::modeControlItems_data()

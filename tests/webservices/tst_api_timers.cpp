@@ -61,19 +61,17 @@ private:
     }
 
     ApiRig m_rig;
-    std::unique_ptr<FrameLog> m_log;
 };
 
 void TestApiTimers::initTestCase()
 {
     QVERIFY2(m_rig.start(FeatureBoards, FeatureDevices), qPrintable(m_rig.error()));
-    m_log = std::make_unique<FrameLog>(m_rig);
 }
 
 void TestApiTimers::cleanup()
 {
     QVERIFY(m_rig.control("fault clear").startsWith("ok"));
-    m_log->take();
+    m_rig.frames();
 }
 
 void TestApiTimers::weeklyTimers()
@@ -83,7 +81,7 @@ void TestApiTimers::weeklyTimers()
                  "control_items": [{"descr": "Timer function", "edit": "true", "id": "0", "name": "mode",
                    "type": "combo", "value": "1",
                    "items": [{"id": "1", "name": "Open and hold"}, {"id": "2", "name": "Output 1"}, {"id": "3", "name": "Output 2"}]}]})"));
-    QCOMPARE(m_log->take(), QStringList{"0101: 0800"});
+    QCOMPARE(m_rig.frames(), QStringList{"0101: 0800"});
 
     // Nine timers (the board's pages hold eight); the board picks each position.
     QStringList added;
@@ -93,13 +91,13 @@ void TestApiTimers::weeklyTimers()
                  ApiRig::answer("ok", compact({{"respcode", "ok"}, {"timers", QJsonArray{numbers({{"position", n}})}}})));
         added << QStringLiteral("0101: 0802aa0107") + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) + QStringLiteral("18051f");
     }
-    QCOMPARE(m_log->take(), added);
+    QCOMPARE(m_rig.frames(), added);
 
     QJsonArray all;
     for (int n = 0; n < 9; ++n)
         all.append(timer(n, 170, 1, 7, n, 18, 5, 31));
     QCOMPARE(timers(numbers({{"action_id", 12}})), ApiRig::answer("ok", compact({{"respcode", "ok"}, {"timers", all}})));
-    QCOMPARE(m_log->take(), (QStringList{"0101: 080c", "0101: 080d", "0101: 080d"}));
+    QCOMPARE(m_rig.frames(), (QStringList{"0101: 080c", "0101: 080d", "0101: 080d"}));
 
     // Change one, read it back, remove one, then all.
     QCOMPARE(timers(numbers({{"action_id", 3}, {"position", 2}, {"state", 0}, {"mode", 2}, {"s_hour", 6},
@@ -110,10 +108,10 @@ void TestApiTimers::weeklyTimers()
     QCOMPARE(timers(numbers({{"action_id", 4}, {"position", 3}})), RespcodeOk);
     QCOMPARE(timers(numbers({{"action_id", 0}})).contains("\"timers_used\": \"8\""), true);
     QCOMPARE(timers(numbers({{"action_id", 5}})), RespcodeOk);
-    QCOMPARE(m_log->take(), (QStringList{"0101: 08030200020615204560", "0101: 080102", "0101: 080403", "0101: 0800",
+    QCOMPARE(m_rig.frames(), (QStringList{"0101: 08030200020615204560", "0101: 080102", "0101: 080403", "0101: 0800",
                                          "0101: 0805"}));
     QCOMPARE(timers(numbers({{"action_id", 12}})), RespcodeOk);
-    QCOMPARE(m_log->take(), QStringList{"0101: 080c"});
+    QCOMPARE(m_rig.frames(), QStringList{"0101: 080c"});
 }
 
 void TestApiTimers::specialDays()
@@ -126,7 +124,7 @@ void TestApiTimers::specialDays()
     QCOMPARE(timers(numbers({{"action_id", 8}, {"mode", 2}, {"year", 27}, {"month", 1}, {"day", 1}, {"s_hour", 8},
                              {"s_min", 0}, {"e_hour", 12}, {"e_min", 30}})),
              ApiRig::answer("ok", R"({"respcode": "ok", "sds": [{"position": "1"}]})"));
-    QCOMPARE(m_log->take(), (QStringList{"0101: 0806", "0101: 08080126122500002359", "0101: 08080227010108001230"}));
+    QCOMPARE(m_rig.frames(), (QStringList{"0101: 0806", "0101: 08080126122500002359", "0101: 08080227010108001230"}));
 
     QCOMPARE(timers(numbers({{"action_id", 9}, {"position", 1}, {"mode", 0}, {"year", 27}, {"month", 1}, {"day", 2},
                              {"s_hour", 9}, {"s_min", 0}, {"e_hour", 10}, {"e_min", 0}})),
@@ -137,13 +135,13 @@ void TestApiTimers::specialDays()
              ApiRig::answer("ok", compact({{"respcode", "ok"},
                                           {"sds", QJsonArray{specialDay(0, 1, 26, 12, 25, 0, 0, 23, 59),
                                                              specialDay(1, 0, 27, 1, 2, 9, 0, 10, 0)}}})));
-    QCOMPARE(m_log->take(), (QStringList{"0101: 0809010027010209001000", "0101: 080701", "0101: 080e", "0101: 080f"}));
+    QCOMPARE(m_rig.frames(), (QStringList{"0101: 0809010027010209001000", "0101: 080701", "0101: 080e", "0101: 080f"}));
 
     QCOMPARE(timers(numbers({{"action_id", 10}, {"position", 0}})), RespcodeOk);
     QCOMPARE(timers(numbers({{"action_id", 6}})), ApiRig::answer("ok", R"({"respcode": "ok", "sd_max": "16", "sd_used": "1"})"));
     QCOMPARE(timers(numbers({{"action_id", 11}})), RespcodeOk);
     QCOMPARE(timers(numbers({{"action_id", 14}})), RespcodeOk);
-    QCOMPARE(m_log->take(), (QStringList{"0101: 080a00", "0101: 0806", "0101: 080b", "0101: 080e"}));
+    QCOMPARE(m_rig.frames(), (QStringList{"0101: 080a00", "0101: 0806", "0101: 080b", "0101: 080e"}));
 }
 
 void TestApiTimers::refusals_data()
@@ -199,9 +197,9 @@ void TestApiTimers::refusals()
     QCOMPARE(timers(numbers({{"action_id", 5}})), RespcodeOk);
     if (!fault.isEmpty())
         QVERIFY(m_rig.control("fault " + fault).startsWith("ok"));
-    m_log->take();
+    m_rig.frames();
     QCOMPARE(post(m_rig, "jzk_timers", session.constData(), body, query), answer);
-    QCOMPARE(m_log->take(), frames);
+    QCOMPARE(m_rig.frames(), frames);
 }
 
 void TestApiTimers::concurrentReadsKeepTheirPages()
@@ -213,7 +211,7 @@ void TestApiTimers::concurrentReadsKeepTheirPages()
                  true);
         all.append(timer(n, 170, 3, n, 0, 23, 0, 1));
     }
-    m_log->take();
+    m_rig.frames();
     // Three whole reads side by side on one device, each page slowed down so that they overlap:
     // the board sees one whole read after the other, and each answer lists every timer once.
     QVERIFY(m_rig.control("fault delay 40").startsWith("ok"));
@@ -228,7 +226,7 @@ void TestApiTimers::concurrentReadsKeepTheirPages()
     QStringList wholeReads;
     for (int i = 0; i < 3; ++i)
         wholeReads << "0101: 080c" << "0101: 080d" << "0101: 080d";
-    QCOMPARE(m_log->take(), wholeReads);
+    QCOMPARE(m_rig.frames(), wholeReads);
     QCOMPARE(timers(numbers({{"action_id", 5}})), RespcodeOk);
 }
 

@@ -3,6 +3,7 @@
 // firmware; the frames the board simulator received.
 
 #include "../boardlink/tst_upload_files.h"
+#include "offthread.h"
 #include "tst_api_features_support.h"
 #include "jzkdriver.h"
 #include "webserver.h"
@@ -12,8 +13,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <atomic>
-#include <thread>
 
 namespace {
 
@@ -124,7 +123,6 @@ private:
     QTemporaryDir m_outer;
     QDir m_firmwares;
     ApiRig m_rig;
-    std::unique_ptr<FrameLog> m_log;
 };
 
 void TestApiUpgrade::initTestCase()
@@ -144,7 +142,6 @@ void TestApiUpgrade::initTestCase()
     m_firmwares = QDir(m_outer.filePath(QStringLiteral("firmwares")));
     QVERIFY(QFileInfo(m_rig.services().dir()).absolutePath() == QFileInfo(m_outer.path()).absoluteFilePath());
     QVERIFY(writeFirmware("gate-2.3.4.upd", TestUpd::build(TestUpd::payload(1000), 0x00020304)));
-    m_log = std::make_unique<FrameLog>(m_rig);
 }
 
 void TestApiUpgrade::cleanup()
@@ -153,7 +150,7 @@ void TestApiUpgrade::cleanup()
     // No upload is left behind for the next test.
     QCOMPARE(upgrade(3), respcode("ok"));
     QTRY_COMPARE_WITH_TIMEOUT(upgrade(0), state(0, 0, 0), 10000);
-    m_log->take();
+    m_rig.frames();
 }
 
 QByteArray TestApiUpgrade::settledState(int limitMs)
@@ -212,7 +209,7 @@ void TestApiUpgrade::refusals()
     QCOMPARE(got, answer);
     // Nothing was started and nothing reached the board.
     QCOMPARE(upgrade(0), state(0, 0, 0));
-    QCOMPARE(m_log->take(), QStringList());
+    QCOMPARE(m_rig.frames(), QStringList());
 }
 
 void TestApiUpgrade::failedUploadWaitsForAbort()
@@ -223,7 +220,7 @@ void TestApiUpgrade::failedUploadWaitsForAbort()
         QVERIFY(m_rig.control(QStringLiteral("fault ") + fault).startsWith("ok"));
         QCOMPARE(load(R"({"file": "gate-2.3.4.upd"})"), respcode("ok"));
         QCOMPARE(settledState(), state(-1, 0, -3));
-        QCOMPARE(traffic(m_log->take()).subCodes, QStringList{"06"});
+        QCOMPARE(traffic(m_rig.frames()).subCodes, QStringList{"06"});
         QCOMPARE(load(R"({"file": "gate-2.3.4.upd"})"), respcode("deny"));
         QCOMPARE(upgrade(3), respcode("ok"));
         QCOMPARE(upgrade(0), state(0, 0, 0));
@@ -233,7 +230,7 @@ void TestApiUpgrade::failedUploadWaitsForAbort()
     QVERIFY(writeFirmware("broken.upd", TestUpd::build(TestUpd::payload(300), 0x00020304, false, TestUpd::CorruptPayload)));
     QCOMPARE(load(R"({"file": "broken.upd"})"), respcode("ok"));
     QCOMPARE(settledState(), state(-1, 0, -4));
-    QCOMPARE(m_log->take(), QStringList());
+    QCOMPARE(m_rig.frames(), QStringList());
 }
 
 void TestApiUpgrade::abortMidway()
@@ -254,7 +251,7 @@ void TestApiUpgrade::abortMidway()
 
     QCOMPARE(upgrade(3), respcode("ok"));
     QTRY_COMPARE_WITH_TIMEOUT(upgrade(0), state(0, 0, 0), 5000);
-    const Traffic sent = traffic(m_log->take());
+    const Traffic sent = traffic(m_rig.frames());
     QCOMPARE(sent.subCodes.first(), QStringLiteral("06"));
     QVERIFY2(sent.writes > 0 && sent.writes < 200, qPrintable(QString::number(sent.writes)));
     QVERIFY(!sent.subCodes.contains(QStringLiteral("10")));
@@ -288,16 +285,7 @@ void TestApiUpgrade::serverGoesDuringUpload()
         params.insert(QStringLiteral("cat"), QStringLiteral("jzk_upgrd"));
         params.insert(QStringLiteral("id"), QStringLiteral("1"));
         params.insert(QStringLiteral("action_id"), QLatin1String(action));
-        QByteArray answer;
-        std::atomic<bool> done{false};
-        std::thread worker([&] {
-            answer = server->handleJzksJson(params, body);
-            done = true;
-        });
-        if (!QTest::qWaitFor([&] { return done.load(); }, 20000))
-            qWarning("request still running");
-        worker.join();
-        return answer;
+        return runOffThread([&] { return server->handleJzksJson(params, body); }, 20000);
     };
     QTRY_VERIFY_WITH_TIMEOUT(server->driver()->isLinkUp(), 10000);
     QVERIFY(m_rig.control("fault delay 20").startsWith("ok"));
@@ -308,11 +296,11 @@ void TestApiUpgrade::serverGoesDuringUpload()
     elapsed.start();
     server.reset();
     QVERIFY2(elapsed.elapsed() < 10000, qPrintable(QString::number(elapsed.elapsed())));
-    const Traffic sent = traffic(m_log->take());
+    const Traffic sent = traffic(m_rig.frames());
     QVERIFY(sent.writes > 0 && sent.writes < 200);
     // The upload ended with the server: nothing follows.
     QTest::qWait(300);
-    QCOMPARE(traffic(m_log->take()).writes, 0);
+    QCOMPARE(traffic(m_rig.frames()).writes, 0);
 }
 
 void TestApiUpgrade::upgradeToReboot()
@@ -327,7 +315,7 @@ void TestApiUpgrade::upgradeToReboot()
     QCOMPARE(upgrade(2, 3), respcode("deny"));
 
     // Open with the bare name, every piece in order, close.
-    const Traffic sent = traffic(m_log->take());
+    const Traffic sent = traffic(m_rig.frames());
     QCOMPARE(sent.openedName, QStringLiteral("gate-2.3.4.upd"));
     QCOMPARE(sent.writes, 10);
     QCOMPARE(sent.written, file);
@@ -342,7 +330,7 @@ void TestApiUpgrade::upgradeToReboot()
 
     // The reboot ends the upgrade: the next state is "no upload", the board runs the new version.
     QCOMPARE(upgrade(2), respcode("ok"));
-    QCOMPARE(traffic(m_log->take()).subCodes, (QStringList{"10", "10"}));
+    QCOMPARE(traffic(m_rig.frames()).subCodes, (QStringList{"10", "10"}));
     QCOMPARE(upgrade(0), state(0, 0, 0));
     QTRY_VERIFY_WITH_TIMEOUT(m_rig.get("/jzks.json?sessionid=" + QByteArray(SessionLevel0) + "&cat=jzk_version&id=1")
                                  .contains(R"("version": "2.3.4")"),

@@ -1,2 +1,2 @@
-target_link_libraries(tst_backendhost PRIVATE jzktestsupport)
+target_link_libraries(tst_backendhost PRIVATE jzksystemtest)
 add_dependencies(tst_backendhost backend-host boardsim)

@@ -1,10 +1,12 @@
+#include "backendhostprocess.h"
+#include "boardsimprocess.h"
+#include "httpclient.h"
 #include "servicesharness.h"
 #include "webanswer.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
-#include <QProcess>
 #include <QTcpSocket>
 #include <QThread>
 #include <QtTest>
@@ -25,53 +27,9 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool replaceInFile(const QString &path, const QByteArray &from, const QByteArray &to)
+HttpExchange exchange(quint16 port, const QByteArray &request)
 {
-    QByteArray content = fileBytes(path);
-    if (!content.contains(from))
-        return false;
-    content.replace(from, to);
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-struct Exchange
-{
-    QByteArray received;
-    bool closed = false;
-    qint64 elapsedMs = 0;
-};
-
-// Sends the request over a raw connection and reads until the server closes it.
-Exchange exchange(quint16 port, const QByteArray &request, int limitMs = 20000)
-{
-    Exchange result;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    if (!socket.waitForConnected(3000))
-        return result;
-    socket.write(request);
-    while (socket.state() != QAbstractSocket::UnconnectedState && elapsed.elapsed() < limitMs) {
-        socket.waitForReadyRead(100);
-        result.received += socket.readAll();
-    }
-    result.received += socket.readAll();
-    result.closed = socket.state() == QAbstractSocket::UnconnectedState;
-    result.elapsedMs = elapsed.elapsed();
-    return result;
-}
-
-bool waitForOutput(QProcess &process, const QByteArray &text, int limitMs, QByteArray &seen)
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!seen.contains(text) && elapsed.elapsed() < limitMs && process.state() != QProcess::NotRunning) {
-        process.waitForReadyRead(100);
-        seen += process.readAllStandardError() + process.readAllStandardOutput();
-    }
-    return seen.contains(text);
+    return httpExchange(port, {request});
 }
 
 } // namespace
@@ -97,8 +55,8 @@ private:
     QByteArray get(const QByteArray &target) const;
 
     std::unique_ptr<ServicesHarness> m_services;
-    QProcess m_boardsim;
-    QProcess m_host;
+    BoardSimProcess m_boardsim;
+    BackendHostProcess m_host;
     quint16 m_port = 0;
 };
 
@@ -106,43 +64,24 @@ void TestBackendHost::initTestCase()
 {
     m_services = std::make_unique<ServicesHarness>();
     QVERIFY(m_services->isValid());
-
-    const QString portFile = m_services->path(QStringLiteral("boardsim.ports"));
-    m_boardsim.start(QStringLiteral(JZK_BIN_DIR "/boardsim"),
-                     {"--tcp", "0", "--port-file", portFile, "--board", "1:kora1:1", "--catalogue", m_services->dir()});
-    QVERIFY(m_boardsim.waitForStarted(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(fileBytes(portFile).contains("tcp="), 10000);
-    QRegularExpressionMatch match = QRegularExpression("tcp=(\\d+)").match(QString::fromLatin1(fileBytes(portFile)));
-    QVERIFY(match.hasMatch());
-    const quint16 boardPort = quint16(match.captured(1).toUInt());
+    QVERIFY2(m_boardsim.start({"1:kora1:1"}, m_services->dir()), qPrintable(m_boardsim.error()));
 
     m_port = freeLoopbackPort();
-    QVERIFY(m_services->setLoopbackPorts(m_port, boardPort, QStringLiteral("net")));
-    const QString config = m_services->path(QStringLiteral("config.xml"));
-    QVERIFY(replaceInFile(config, R"(Name="MaxIncomingConnections" Value="50")", R"(Name="MaxIncomingConnections" Value="3")"));
-    QVERIFY(replaceInFile(config, "<Devices/>", R"(<Devices><Device Id="1" Class="1" Type="kora1" PhysicalAddr="1" LogicAddr="1" Name="Gate"/></Devices>)")
-            || replaceInFile(config, "</Devices>", R"(<Device Id="1" Class="1" Type="kora1" PhysicalAddr="1" LogicAddr="1" Name="Gate"/></Devices>)"));
+    QVERIFY(m_services->setLoopbackPorts(m_port, m_boardsim.tcpPort(), QStringLiteral("net")));
+    QVERIFY(m_services->setConfigProperty(QStringLiteral("MaxIncomingConnections"), QStringLiteral("3")));
+    QVERIFY(m_services->setDevices(R"(<Device Id="1" Class="1" Type="kora1" PhysicalAddr="1" LogicAddr="1" Name="Gate"/>)"));
     QFile index(m_services->path(QStringLiteral("index.html")));
     QVERIFY(index.open(QIODevice::WriteOnly));
     index.write("<html>JZK</html>");
     index.close();
 
-    m_host.start(QStringLiteral(JZK_BIN_DIR "/backend-host"), {m_services->dir()});
-    QByteArray seen;
-    QVERIFY2(waitForOutput(m_host, "Ready on 127.0.0.1:" + QByteArray::number(m_port), 15000, seen), seen.constData());
+    QVERIFY2(m_host.start(m_services->dir(), m_port), m_host.output().constData());
 }
 
 void TestBackendHost::cleanupTestCase()
 {
-    if (m_host.state() != QProcess::NotRunning) {
-        m_host.kill();
-        m_host.waitForFinished(5000);
-    }
-    m_boardsim.terminate();
-    if (!m_boardsim.waitForFinished(5000)) {
-        m_boardsim.kill();
-        m_boardsim.waitForFinished(5000);
-    }
+    m_host.stop();
+    m_boardsim.stop();
 }
 
 QByteArray TestBackendHost::get(const QByteArray &target) const
@@ -178,7 +117,7 @@ void TestBackendHost::answers()
 {
     QFETCH(QByteArray, request);
     QFETCH(QByteArray, answer);
-    const Exchange result = exchange(m_port, request);
+    const HttpExchange result = exchange(m_port, request);
     QCOMPARE(result.received, answer);
     QVERIFY(result.closed);
 }
@@ -210,13 +149,13 @@ void TestBackendHost::requestsThatNeverComplete()
 {
     // Both are given up after the ten reading passes of a second each; run side by side.
     const QByteArray host = "Host: 127.0.0.1:" + QByteArray::number(m_port) + "\r\n";
-    Exchange noBlankLine;
-    Exchange noLength;
+    HttpExchange noBlankLine;
+    HttpExchange noLength;
     std::thread first([&] { noBlankLine = exchange(m_port, "GET /logout.aspx?sessionid=x HTTP/1.1\r\n" + host); });
     std::thread second([&] { noLength = exchange(m_port, "POST /logout.aspx HTTP/1.1\r\n" + host + "\r\nsessionid=x"); });
     first.join();
     second.join();
-    for (const Exchange &result : {noBlankLine, noLength}) {
+    for (const HttpExchange &result : {noBlankLine, noLength}) {
         QCOMPARE(result.received, QByteArray());
         QVERIFY(result.closed);
         QVERIFY2(result.elapsedMs >= 8000, qPrintable(QString::number(result.elapsedMs)));
@@ -225,10 +164,10 @@ void TestBackendHost::requestsThatNeverComplete()
 
 void TestBackendHost::oversizedRequests()
 {
-    const Exchange longHead = exchange(m_port, "GET /x HTTP/1.1\r\nX-Pad: " + QByteArray(20000, 'p') + "\r\n\r\n");
+    const HttpExchange longHead = exchange(m_port, "GET /x HTTP/1.1\r\nX-Pad: " + QByteArray(20000, 'p') + "\r\n\r\n");
     QCOMPARE(longHead.received, QByteArray());
     QVERIFY(longHead.closed);
-    const Exchange bigBody = exchange(m_port, "POST /x HTTP/1.1\r\nContent-Length: 1048577\r\n\r\n" + QByteArray(4096, 'b'));
+    const HttpExchange bigBody = exchange(m_port, "POST /x HTTP/1.1\r\nContent-Length: 1048577\r\n\r\n" + QByteArray(4096, 'b'));
     QCOMPARE(bigBody.received, QByteArray());
     QVERIFY(bigBody.closed);
     // Each was refused as soon as it went over, not after the reading passes.
@@ -245,7 +184,7 @@ void TestBackendHost::connectionLimit()
         QVERIFY(idle.back()->waitForConnected(3000));
     }
     QThread::msleep(300);
-    const Exchange refused = exchange(m_port, get("/logout.aspx?sessionid=x"));
+    const HttpExchange refused = exchange(m_port, get("/logout.aspx?sessionid=x"));
     QCOMPARE(refused.received, envelope("deny", ""));
     QVERIFY(refused.received.contains("Content-Length: 49\r\n"));
 
@@ -262,10 +201,8 @@ void TestBackendHost::connectionLimit()
 
 void TestBackendHost::stopsOnSigterm()
 {
-    m_host.terminate();
-    QVERIFY(m_host.waitForFinished(10000));
-    QCOMPARE(m_host.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(m_host.exitCode(), 0);
+    // A clean exit with code 0.
+    QVERIFY(m_host.stop());
     QTcpSocket late;
     late.connectToHost(QHostAddress::LocalHost, m_port);
     QVERIFY(!late.waitForConnected(1000));

@@ -1,1 +1,1 @@
-target_link_libraries(tst_webservices PRIVATE jzktestsupport)
+target_link_libraries(tst_webservices PRIVATE jzksystemtest)

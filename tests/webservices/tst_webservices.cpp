@@ -1,14 +1,13 @@
 #include "debugflags.h"
+#include "httpclient.h"
 #include "logcapture.h"
 #include "servicesharness.h"
 #include "webanswer.h"
 #include "webserver.h"
 #include "webservices.h"
 
-#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTcpSocket>
-#include <QThread>
 #include <QtTest>
 
 #include <atomic>
@@ -33,45 +32,15 @@ WebTimings testTimings()
     return timings;
 }
 
-struct Exchange
-{
-    QByteArray received;
-    bool closed = false;
-};
-
-// One client on a thread of its own: connects, sends the chunks with a pause between them and
-// reads until the server closes (or limitMs passes).
-void runClient(quint16 port, const QList<QByteArray> &chunks, int gapMs, int limitMs, Exchange &result)
-{
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    if (!socket.waitForConnected(2000))
-        return;
-    for (int i = 0; i < chunks.size(); ++i) {
-        if (i > 0)
-            QThread::msleep(gapMs);
-        socket.write(chunks.at(i));
-        socket.waitForBytesWritten(1000);
-    }
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (socket.state() != QAbstractSocket::UnconnectedState && elapsed.elapsed() < limitMs) {
-        socket.waitForReadyRead(50);
-        result.received += socket.readAll();
-    }
-    result.received += socket.readAll();
-    result.closed = socket.state() == QAbstractSocket::UnconnectedState;
-}
-
 // Runs clients while this thread keeps serving the listener's events.
-QVector<Exchange> talkAll(quint16 port, const QList<QList<QByteArray>> &clients, int gapMs = 0, int limitMs = 5000)
+QVector<HttpExchange> talkAll(quint16 port, const QList<QList<QByteArray>> &clients, int gapMs = 0, int limitMs = 5000)
 {
-    QVector<Exchange> results(clients.size());
+    QVector<HttpExchange> results(clients.size());
     std::atomic<int> done{0};
     std::vector<std::thread> threads;
     for (int i = 0; i < clients.size(); ++i)
         threads.emplace_back([&, i] {
-            runClient(port, clients.at(i), gapMs, limitMs, results[i]);
+            results[i] = httpExchange(port, clients.at(i), gapMs, limitMs);
             ++done;
         });
     while (done < clients.size())
@@ -81,7 +50,7 @@ QVector<Exchange> talkAll(quint16 port, const QList<QList<QByteArray>> &clients,
     return results;
 }
 
-Exchange talk(quint16 port, const QList<QByteArray> &chunks, int gapMs = 0)
+HttpExchange talk(quint16 port, const QList<QByteArray> &chunks, int gapMs = 0)
 {
     return talkAll(port, QList<QList<QByteArray>>{chunks}, gapMs).constFirst();
 }
@@ -179,7 +148,7 @@ void TestWebServices::answers()
     QFETCH(QList<QByteArray>, chunks);
     QFETCH(QByteArray, answer);
 
-    const Exchange exchange = talk(m_port, chunks, 20);
+    const HttpExchange exchange = talk(m_port, chunks, 20);
     QCOMPARE(exchange.received, answer);
     QVERIFY(exchange.closed);
 }
@@ -189,8 +158,8 @@ void TestWebServices::oversizedRequestsAreLogged()
     LogCapture log;
     const QByteArray longHead = "GET /x HTTP/1.1\r\nX-Pad: " + QByteArray(17 * 1024, 'p');
     const QByteArray bigBody = "POST /x HTTP/1.1\r\nContent-Length: 2000000\r\n\r\n";
-    const QVector<Exchange> results = talkAll(m_port, {{longHead}, {bigBody}});
-    for (const Exchange &exchange : results) {
+    const QVector<HttpExchange> results = talkAll(m_port, {{longHead}, {bigBody}});
+    for (const HttpExchange &exchange : results) {
         QCOMPARE(exchange.received, QByteArray());
         QVERIFY(exchange.closed);
     }
@@ -202,7 +171,7 @@ void TestWebServices::traceMasksSecrets()
 {
     LogCapture log;
     webDebug = true;
-    const Exchange exchange = talk(m_port, {get("/login.aspx?username=admin&password=quilt")});
+    const HttpExchange exchange = talk(m_port, {get("/login.aspx?username=admin&password=quilt")});
     webDebug = false;
     QVERIFY(exchange.received.contains("state=\"ok\""));
     const QString id = QString::fromLatin1(exchange.received.mid(exchange.received.indexOf("\" >") + 3, 8));
@@ -219,13 +188,13 @@ void TestWebServices::connectionLimitCountsLiveRequests()
     data.maxIncomingConnections = 2;
 
     // Two connections that send nothing hold both places until their first wait ends.
-    QVector<Exchange> idle(2);
+    QVector<HttpExchange> idle(2);
     std::vector<std::thread> holders;
-    for (Exchange &exchange : idle)
-        holders.emplace_back([&] { runClient(m_port, {}, 0, 5000, exchange); });
+    for (HttpExchange &exchange : idle)
+        holders.emplace_back([&] { exchange = httpExchange(m_port, {}, 0, 5000); });
     QTRY_COMPARE(m_listener->liveRequestCount(), 2);
 
-    const Exchange refused = talk(m_port, {get("/logout.aspx?sessionid=x")});
+    const HttpExchange refused = talk(m_port, {get("/logout.aspx?sessionid=x")});
     QCOMPARE(refused.received, envelope("deny", ""));
     QVERIFY(refused.received.contains("Content-Length: 49\r\n"));
     QVERIFY(refused.closed);
@@ -258,8 +227,8 @@ void TestWebServices::manyClientsAtOnce()
     QList<QList<QByteArray>> clients;
     for (int i = 0; i < 40; ++i)
         clients << QList<QByteArray>{get("/jzks.json?sessionid=Qm7xRt2w&cat=none" + QByteArray::number(i))};
-    const QVector<Exchange> results = talkAll(m_port, clients);
-    for (const Exchange &exchange : results)
+    const QVector<HttpExchange> results = talkAll(m_port, clients);
+    for (const HttpExchange &exchange : results)
         QCOMPARE(exchange.received, envelope("fail", "Invalid parameters"));
 }
 
@@ -269,8 +238,8 @@ void TestWebServices::stopAndDestroyWithRequestAtWork()
     auto listener = std::make_unique<WebServices>(m_server.get(), testTimings());
     QVERIFY(listener->start(port));
 
-    Exchange idle;
-    std::thread holder([&] { runClient(port, {}, 0, 5000, idle); });
+    HttpExchange idle;
+    std::thread holder([&] { idle = httpExchange(port, {}, 0, 5000); });
     QTRY_COMPARE(listener->liveRequestCount(), 1);
     QVERIFY(listener->stop());
     QVERIFY(!listener->stop());
