@@ -23,11 +23,11 @@ QT_FTP_LEAK_TESTS='^(tst_filedownload|tst_upload)$'
 
 # Tests that exercise threads against the driver and its links, whose code hands data between
 # threads only through primitives the thread sanitizer can follow (standard mutexes, condition
-# variables, atomics). TSAN_PENDING_TESTS run too with "tsan-all": the code they drive still
-# relies on QMutex or QThread::wait, which the sanitizer cannot see inside the uninstrumented
-# Qt, so it reports races there until those locks are standard ones as well.
-TSAN_TESTS='^(tst_drivercore|tst_tcplink|tst_seriallink|tst_driverops_stress|tst_driverregisters|tst_driverfeatures|tst_statecache)$'
-TSAN_PENDING_TESTS='^(tst_upload|tst_webservices|tst_sessions|tst_fault_.*)$'
+# variables, atomics). TSAN_PENDING_TESTS run too with "tsan-all": the code they drive (or the
+# test itself) still relies on QMutex or QThread::wait, which the sanitizer cannot see inside
+# the uninstrumented Qt, so it reports races there until those are standard ones as well.
+TSAN_TESTS='^(tst_drivercore|tst_tcplink|tst_seriallink|tst_driverops_stress|tst_driverregisters|tst_statecache)$'
+TSAN_PENDING_TESTS='^(tst_driverfeatures|tst_upload|tst_webservices|tst_sessions|tst_fault_.*)$'
 
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 
