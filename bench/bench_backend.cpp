@@ -122,7 +122,7 @@ void loadRows(const char *name, const LoadFigures &f)
 {
     row(qPrintable(QStringLiteral("%1: requests per second").arg(QLatin1String(name))),
         QString::number(f.perSecond, 'f', 0) + (f.failures ? QStringLiteral(" (%1 failed)").arg(f.failures) : QString()));
-    row(qPrintable(QStringLiteral("%1: median / 99th percentile latency").arg(QLatin1String(name))),
+    row(qPrintable(QStringLiteral("%1: median / p99 latency").arg(QLatin1String(name))),
         QStringLiteral("%1 / %2 ms").arg(f.medianMs, 0, 'f', 2).arg(f.p99Ms, 0, 'f', 2));
 }
 
@@ -199,8 +199,8 @@ int main(int argc, char **argv)
     std::printf("| %-66s | %24s |\n|%s|%s|\n", "measure", "value", std::string(68, '-').c_str(), std::string(26, '-').c_str());
     row("backend-host start to its first answered request", QStringLiteral("%1 ms").arg(startUpMs, 0, 'f', 0));
     row("resident memory after start", QStringLiteral("%1 MiB").arg(rssStart / 1024.0, 0, 'f', 1));
-    loadRows(qPrintable(QStringLiteral("no-board route, %1 clients").arg(clients)), noBoard);
-    loadRows(qPrintable(QStringLiteral("state via simulator (TCP), %1 clients").arg(clients)), state);
+    loadRows(qPrintable(QStringLiteral("no-board route (version), %1 clients").arg(clients)), noBoard);
+    loadRows(qPrintable(QStringLiteral("state via simulator over TCP, %1 clients").arg(clients)), state);
     row("board exchanges per second (during the state requests)", QString::number(exchangesPerSecond, 'f', 0));
     row(qPrintable(QStringLiteral("read all %1 registers of %2 (median of 5)").arg(largest.registers).arg(largest.model)),
         QStringLiteral("%1 ms, %2 exchanges").arg(readAll[2], 0, 'f', 1).arg(readExchanges));

@@ -28,4 +28,7 @@ text = sys.stdin.read()
 data = json.loads(text[text.index("{"):text.rindex("}") + 1])
 print("%.0f" % data["benchmarks"][0]["items_per_second"])')
 printf '| %-66s | %24s |\n' "firmware upload over TCP: pieces per second (1024 pieces)" "$pieces"
-printf '%s' "$upload_json" | sed -n 's/^ *\([0-9]* baud: .*\)/| firmware upload, serial wire limit at \1 |/p'
+printf '%s\n' "$upload_json" | sed -n 's/^ *\([0-9]*\) baud: \([0-9.]*\) pieces\/s.*/\1 \2/p' |
+    while read -r baud rate; do
+        printf '| %-66s | %24s |\n' "firmware upload: serial wire limit at $baud baud" "$rate pieces/s"
+    done
