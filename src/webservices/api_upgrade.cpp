@@ -107,9 +107,7 @@ QString WebServer::upgradeLoad(const JZKDevice &device, const ApiCall &call)
     // Running, complete (waiting for the reboot) or failed (waiting for an abort): one at a time.
     if (m_upload)
         return denied();
-    if (!m_uploadDriver) // shares the driver without owning it; see finishUpgrade
-        m_uploadDriver = QSharedPointer<JZKDriver>(m_driver.get(), [](JZKDriver *) {});
-    m_upload = new JZKUpload(file, m_uploadDriver, device.id());
+    m_upload = new JZKUpload(file, m_driver, device.id());
     // The request thread ends long before the upload: the object lives on the server's thread.
     m_upload->moveToThread(thread());
     m_upload->setUserLevel(mask);
@@ -194,5 +192,4 @@ void WebServer::finishUpgrade()
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     delete upload;
-    m_uploadDriver.reset();
 }

@@ -10,6 +10,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QMutexLocker>
+#include <QThread>
 
 #include <optional>
 
@@ -40,6 +41,17 @@ int deviceTypeOf(const RequestParams &params)
     if (type == QLatin1String("ipad"))
         return 2;
     return 0;
+}
+
+// The driver's link and timers live on its thread, so it is deleted there: at once when the
+// last reference goes on that thread (the server's destructor, after any upload has ended),
+// else by that thread's event loop (an upload thread that held the last reference for a call).
+void deleteDriver(JZKDriver *driver)
+{
+    if (QThread::currentThread() == driver->thread())
+        delete driver;
+    else
+        driver->deleteLater();
 }
 
 } // namespace
@@ -94,7 +106,7 @@ void WebServer::readConfiguration(const JZKLinkOptions &linkOptions, bool driver
             m_dataServiceUrl = property.attribute(QStringLiteral("Value"));
     }
 
-    m_driver = JZKDriver::create(driverInitialized, linkOptions);
+    m_driver = QSharedPointer<JZKDriver>(JZKDriver::create(driverInitialized, linkOptions).release(), deleteDriver);
 
     const QDomNodeList devices = document.elementsByTagName(QStringLiteral("Device"));
     for (int i = 0; i < devices.size(); ++i) {

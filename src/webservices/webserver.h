@@ -173,7 +173,9 @@ private:
                         const QJsonObject &body, bool idRequired, bool readStateFirst);
 
     std::unique_ptr<SessionList> m_sessions;
-    std::unique_ptr<JZKDriver> m_driver;
+    // Shared with a firmware upload, which holds it weakly and strongly only for each of its
+    // driver calls; it is deleted on its own thread (see webserver.cpp).
+    QSharedPointer<JZKDriver> m_driver;
     QHash<QString, User *> m_users; // guarded by m_usersLock
     QMutex m_usersLock;
     const QString m_baseFolder;
@@ -197,7 +199,5 @@ private:
     QMutex m_uploadLock;
     JZKUpload *m_upload = nullptr;
     bool m_uploadRetiring = false;
-    // The driver as the upload holds it (weakly); this pointer does not own it.
-    QSharedPointer<JZKDriver> m_uploadDriver;
     // --- end of firmware upgrade ---
 };

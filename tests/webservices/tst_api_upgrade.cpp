@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -55,36 +56,6 @@ QByteArray state(int status, int progress, int errorCode)
 QByteArray respcode(const char *text)
 {
     return ApiRig::answer("ok", QByteArray(R"({"respcode": ")") + text + "\"}");
-}
-
-// The attribute of a property element of a services configuration.
-QString propertyAttribute(const QString &configPath, const QString &property, const QString &attribute)
-{
-    QFile file(configPath);
-    QDomDocument doc;
-    if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file))
-        return QString();
-    const QDomNodeList properties = doc.elementsByTagName(QStringLiteral("Property"));
-    for (int i = 0; i < properties.size(); ++i) {
-        const QDomElement p = properties.at(i).toElement();
-        if (p.attribute(QStringLiteral("Name")) == property)
-            return p.attribute(attribute);
-    }
-    return QString();
-}
-
-bool addDevice(const QString &configPath, const QByteArray &device)
-{
-    QFile file(configPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray text = file.readAll();
-    file.close();
-    if (text.contains("<Devices/>"))
-        text.replace("<Devices/>", "<Devices>" + device + "</Devices>");
-    else
-        text.replace("</Devices>", device + "</Devices>");
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
 
 } // namespace
@@ -268,11 +239,8 @@ void TestApiUpgrade::serverGoesDuringUpload()
     // while its upload runs.
     ServicesHarness services;
     QVERIFY(services.isValid());
-    const quint16 boardPort =
-        quint16(propertyAttribute(m_rig.services().path(QStringLiteral("config.xml")), "JZKDriverNetConfig", "Port").toUInt());
-    QVERIFY(services.setLoopbackPorts(freeLoopbackPort(), boardPort, QStringLiteral("net")));
-    QVERIFY(addDevice(services.path(QStringLiteral("config.xml")),
-                      R"(<Device Id="1" Class="1" Type="kora4" PhysicalAddr="1" LogicAddr="1" Name="Gate"/>)"));
+    QVERIFY(services.setLoopbackPorts(freeLoopbackPort(), m_rig.sim().tcpPort(), QStringLiteral("net")));
+    QVERIFY(services.setDevices(R"(<Device Id="1" Class="1" Type="kora4" PhysicalAddr="1" LogicAddr="1" Name="Gate"/>)"));
     QVERIFY(services.initialize());
     services.data().setUpgradePath(m_firmwares.path());
     QVERIFY(writeFirmware("slow.upd", TestUpd::build(TestUpd::payload(200 * 128 - 256))));
@@ -292,10 +260,13 @@ void TestApiUpgrade::serverGoesDuringUpload()
     QCOMPARE(request("1", {{"file", "slow.upd"}}), respcode("ok"));
     QTRY_VERIFY_WITH_TIMEOUT(!request("0", {}).contains(R"("progress": "0")"), 10000);
 
+    const QPointer<JZKDriver> driver = server->driver();
     QElapsedTimer elapsed;
     elapsed.start();
     server.reset();
     QVERIFY2(elapsed.elapsed() < 10000, qPrintable(QString::number(elapsed.elapsed())));
+    // The driver went with the server, on this thread, not later by a thread of the upload.
+    QVERIFY(driver.isNull());
     const Traffic sent = traffic(m_rig.frames());
     QVERIFY(sent.writes > 0 && sent.writes < 200);
     // The upload ended with the server: nothing follows.
