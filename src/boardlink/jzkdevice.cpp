@@ -13,6 +13,7 @@
 #include <mutex>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 
 static const char *TAG = "JZKDevice";
@@ -44,10 +45,13 @@ void JZKDevice::setTimeSource(TimeSource source)
     s_timeSource.store(source);
 }
 
-QDateTime JZKDevice::now()
+qint64 JZKDevice::now()
 {
     const TimeSource source = s_timeSource.load();
-    return source ? source() : QDateTime::currentDateTime();
+    if (source)
+        return source();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 JZKDevice::TimeSourceScope::TimeSourceScope(TimeSource source)
@@ -81,6 +85,8 @@ JZKDevice::JZKDevice(int id, quint16 physicalAddr, quint16 logicAddr, int classI
     std::memset(m_statusData, 0, sizeof(m_statusData));
     for (int &length : m_statusLengths)
         length = 0;
+    for (qint64 &time : m_statusTimes)
+        time = NoStamp;
 }
 
 JZKDevice::~JZKDevice() = default;
@@ -620,21 +626,21 @@ void JZKDevice::invalidateStatus(int status)
     if (!validStatus(status))
         return;
     const std::lock_guard<std::mutex> lock(m_statusLock);
-    m_statusTimes[status] = QDateTime();
+    m_statusTimes[status] = NoStamp;
 }
 
 void JZKDevice::invalidateAllStatuses()
 {
     const std::lock_guard<std::mutex> lock(m_statusLock);
-    for (QDateTime &t : m_statusTimes)
-        t = QDateTime();
+    for (qint64 &t : m_statusTimes)
+        t = NoStamp;
 }
 
 void JZKDevice::stampAllStatuses()
 {
-    const QDateTime t = now();
+    const qint64 t = now();
     const std::lock_guard<std::mutex> lock(m_statusLock);
-    for (QDateTime &time : m_statusTimes)
+    for (qint64 &time : m_statusTimes)
         time = t;
 }
 
@@ -653,13 +659,13 @@ void JZKDevice::setStatus(int status, const QByteArray &data)
 
 void JZKDevice::setOffline()
 {
-    const QDateTime t = now();
+    const qint64 t = now();
     const std::lock_guard<std::mutex> lock(m_statusLock);
     clearEntryLocked(eAutomation);
     m_statusData[eAutomation][0] = 255;
     m_statusLengths[eAutomation] = 2;
     m_firmwareMajor = -1;
-    for (QDateTime &time : m_statusTimes)
+    for (qint64 &time : m_statusTimes)
         time = t;
 }
 
@@ -681,14 +687,14 @@ bool JZKDevice::isStatusFresh(int status)
         return false;
     }
 
-    const QDateTime current = now();
+    const qint64 current = now();
     const std::lock_guard<std::mutex> lock(m_statusLock);
-    const QDateTime &stamp = m_statusTimes[status];
-    if (!stamp.isValid()) {
+    const qint64 stamp = m_statusTimes[status];
+    if (stamp == NoStamp) {
         qDebug("[%s]: Status %i NEEDS UPDATE (DATE INVALID)", TAG, status);
         return false;
     }
-    const qint64 age = stamp.msecsTo(current);
+    const qint64 age = current - stamp;
     qDebug("[%s]: msecsTo: %i, iTout: %i", TAG, int(age), timeout);
     if (age < 0 || age > timeout) {
         qDebug("[%s]: Status %i NEEDS UPDATE (CACHE TIME EXPIRED)", TAG, status);
@@ -696,8 +702,8 @@ bool JZKDevice::isStatusFresh(int status)
         // in this one holding, so no reader sees a half-reset cache.
         if (gateStateByteLocked() == 255) {
             m_statusData[eAutomation][0] = 0;
-            for (QDateTime &t : m_statusTimes)
-                t = QDateTime();
+            for (qint64 &t : m_statusTimes)
+                t = NoStamp;
         }
         return false;
     }
@@ -711,7 +717,7 @@ bool JZKDevice::markRegisterRead(int registerId)
 {
     if (!registerById(registerId))
         return false;
-    const QDateTime t = now();
+    const qint64 t = now();
     const std::lock_guard<std::mutex> lock(m_registerLock);
     m_registerTimes.insert(registerId, t);
     return true;
@@ -721,14 +727,14 @@ bool JZKDevice::isRegisterFresh(int registerId) const
 {
     if (!registerById(registerId))
         return false;
-    QDateTime stamp;
+    qint64 stamp = NoStamp;
     {
         const std::lock_guard<std::mutex> lock(m_registerLock);
-        stamp = m_registerTimes.value(registerId);
+        stamp = m_registerTimes.value(registerId, NoStamp);
     }
-    if (!stamp.isValid())
+    if (stamp == NoStamp)
         return false;
-    const qint64 age = stamp.msecsTo(now());
+    const qint64 age = now() - stamp;
     return age >= 0 && age <= SharedData::instance().settingTimeout;
 }
 

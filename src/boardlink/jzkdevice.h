@@ -2,7 +2,6 @@
 #define JZKDEVICE_H
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
@@ -10,6 +9,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <limits>
 #include <mutex>
 
 class JZKClass;
@@ -64,11 +64,13 @@ public:
     static const int StatusDataSize = 29;
     static const int IoBoardClassId = 80;
 
-    // Time source of the status and register caches. The default is the
-    // system clock; tests install their own to age entries without sleeping.
-    typedef QDateTime (*TimeSource)();
-    static void setTimeSource(TimeSource source); // nullptr: system clock
-    static QDateTime now();
+    // Time source of the status and register caches, in milliseconds. The default is a
+    // monotonic clock: the age of an entry is what counts, and it must neither jump with the
+    // wall clock nor need the local time zone (whose library code is not safe to run from
+    // many threads). Tests install their own to age entries without sleeping.
+    typedef qint64 (*TimeSource)();
+    static void setTimeSource(TimeSource source); // nullptr: the monotonic clock
+    static qint64 now();
     // Installs a time source for its lifetime and restores the previous one.
     class TimeSourceScope
     {
@@ -238,8 +240,10 @@ private:
     qint16 m_firmwareMajor;
     QString m_videoStream;
     QString m_type;
-    QDateTime m_statusTimes[StatusCount];
-    QMap<int, QDateTime> m_registerTimes;
+    // When each entry was last stamped (now()), NoStamp when it was not or was invalidated.
+    static constexpr qint64 NoStamp = std::numeric_limits<qint64>::min();
+    qint64 m_statusTimes[StatusCount];
+    QMap<int, qint64> m_registerTimes;
     mutable std::mutex m_registerLock;
     mutable std::mutex m_statusLock;
     quint8 m_statusData[StatusCount][StatusDataSize];

@@ -12,10 +12,10 @@
 
 namespace {
 
-QDateTime g_now;
-QDateTime fakeNow() { return g_now; }
+qint64 g_now = 0;
+qint64 fakeNow() { return g_now; }
 
-void advance(qint64 ms) { g_now = g_now.addMSecs(ms); }
+void advance(qint64 ms) { g_now += ms; }
 
 JZKDevice *kora(int id = 0)
 {
@@ -38,6 +38,7 @@ private slots:
     void statusFreshness_data();
     void statusFreshness();
     void offlineMarkExpiresIntoEmptyCache();
+    void defaultClockCountsMilliseconds();
     void registerFreshness();
     void opModeRestore();
     void withoutClass();
@@ -58,7 +59,7 @@ void TestDevice::init()
 {
     m_cat.reset(new DeviceCatalogue);
     QVERIFY(m_cat->ok);
-    g_now = QDateTime(QDate(2026, 1, 2), QTime(10, 0), Qt::UTC);
+    g_now = 1000000;
     m_clock.reset(new JZKDevice::TimeSourceScope(&fakeNow));
 }
 
@@ -149,7 +150,7 @@ void TestDevice::offlineMarkExpiresIntoEmptyCache()
     QVERIFY(!dev->hasBoardInfo());
     QVERIFY(dev->isStatusFresh(2)); // the offline mark itself counts as cached
 
-    const QDateTime markedAt = g_now;
+    const qint64 markedAt = g_now;
     advance(1);
     QVERIFY(!dev->isStatusFresh(1));
     QCOMPARE(dev->statusByte(1, 0), quint8(0));
@@ -158,6 +159,22 @@ void TestDevice::offlineMarkExpiresIntoEmptyCache()
     g_now = markedAt;
     for (int s = 0; s < JZKDevice::StatusCount; ++s)
         QVERIFY2(!dev->isStatusFresh(s), qPrintable(QString::number(s)));
+}
+
+// The clock the services run with: a stamp is fresh at once and stale once more
+// milliseconds than the time-out have passed.
+void TestDevice::defaultClockCountsMilliseconds()
+{
+    const JZKDevice::TimeSourceScope systemClock(nullptr);
+    m_cat->data->genericStatusTimeout = 5000;
+    m_cat->data->statusTimeout = 5000;
+    QScopedPointer<JZKDevice> dev(kora());
+    dev->setStatus(1, QByteArray(1, char(5)));
+    dev->stampAllStatuses();
+    QVERIFY(dev->isStatusFresh(2));
+    QTest::qSleep(30);
+    m_cat->data->genericStatusTimeout = 10;
+    QVERIFY(!dev->isStatusFresh(2));
 }
 
 void TestDevice::registerFreshness()

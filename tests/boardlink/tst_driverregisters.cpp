@@ -240,7 +240,7 @@ private slots:
         };
         QVERIFY(rig.start(Boards));
         // A frozen clock keeps the values read first fresh.
-        JZKDevice::TimeSourceScope clock([] { return QDateTime::fromMSecsSinceEpoch(1700000000000); });
+        JZKDevice::TimeSourceScope clock([] { return qint64(1000000); });
         const int id = rig.addDevice(1, "kora1", 1);
         const QSharedPointer<JZKDevice> device = rig.driver->getDevice(id);
         QCOMPARE(rig.run([&] { return rig.driver->readRegisters(id, AdminLevel); }), 0);

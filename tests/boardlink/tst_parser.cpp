@@ -9,8 +9,8 @@
 
 namespace {
 
-QDateTime g_now;
-QDateTime fakeNow() { return g_now; }
+qint64 g_now = 0;
+qint64 fakeNow() { return g_now; }
 
 QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
 
@@ -84,7 +84,7 @@ void TestParser::init()
     QVERIFY(m_cat->ok);
     // The clock stands still: an entry stamped by the answer is fresh, and
     // with an unknown gate state (offline time-out 0) only a stamp makes it so.
-    g_now = QDateTime(QDate(2026, 1, 2), QTime(10, 0), Qt::UTC);
+    g_now = 1000000;
     m_clock.reset(new JZKDevice::TimeSourceScope(&fakeNow));
 }
 

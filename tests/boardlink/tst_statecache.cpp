@@ -7,8 +7,8 @@
 
 namespace {
 
-QDateTime fakeNow;
-QDateTime fakeClock() { return fakeNow; }
+qint64 fakeNow = 0;
+qint64 fakeClock() { return fakeNow; }
 
 } // namespace
 
@@ -17,7 +17,7 @@ class TestStateCache : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { fakeNow = QDateTime::fromMSecsSinceEpoch(1700000000000); }
+    void init() { fakeNow = 1000000; }
 
     void freshAndStale_data()
     {
@@ -48,7 +48,7 @@ private slots:
         const int id = rig.addDevice(1, "kora1", 1);
         QCOMPARE(rig.run([&] { return rig.driver->sendStateRequest(id, {0, 1, 16}); }), 0);
 
-        fakeNow = fakeNow.addMSecs(ageMs);
+        fakeNow += ageMs;
         const qint64 mark = rig.sim.mark();
         QCOMPARE(rig.run([&] { return rig.driver->sendStateRequest(id, statuses); }), 0);
         QCOMPARE(rig.sim.requests(mark), requests);
@@ -75,7 +75,7 @@ private slots:
         QVERIFY(rig.sim.requests(mark).isEmpty());
 
         QVERIFY(rig.sim.control("fault clear").startsWith("ok"));
-        fakeNow = fakeNow.addMSecs(1);
+        fakeNow += 1;
         mark = rig.sim.mark();
         QCOMPARE(rig.run([&] { return rig.driver->sendStateRequest(id, {0, 1}); }), 0);
         QCOMPARE(rig.sim.requests(mark), QStringList{"0101:0300 0301"});
