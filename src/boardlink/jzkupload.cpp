@@ -270,6 +270,17 @@ int JZKUpload::closeOnBoard(const Settings &s)
     return withDriver([&](JZKDriver &d) { return d.upgradeCloseFile(s.deviceId, s.levelMask); });
 }
 
+void JZKUpload::startUpload()
+{
+    {
+        QMutexLocker l(&lock);
+        m_progress = 0;
+        m_errorCode = UPGRADE_ERROR_NONE;
+        m_state = UPGRADE_STATUS_DEVLOAD;
+    }
+    start();
+}
+
 void JZKUpload::run()
 {
     qDebug("[%s]: update START...", TAG);

@@ -145,6 +145,10 @@ public:
     // download. An abort given before the run begins is kept for it.
     void abort(bool flag = true);
 
+    // Starts the run, showing it as loading from this moment on: a state read right after the
+    // start must not see the upload idle (and take it for finished) before its thread runs.
+    void startUpload();
+
 protected:
     void run() override;
 

@@ -118,7 +118,7 @@ QString WebServer::upgradeLoad(const JZKDevice &device, const ApiCall &call)
     if (call.body.contains(QStringLiteral("downloadPwd")))
         m_upload->setDownloadPassword(call.body.value(QStringLiteral("downloadPwd")).toString());
     qDebug("[%s]: set upload thread...", TAG);
-    m_upload->start();
+    m_upload->startUpload();
     return respcodeOnly(QLatin1String(StateOk));
 }
 

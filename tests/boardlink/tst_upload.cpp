@@ -46,7 +46,7 @@ const quint8 Installer = 0x01;       // level 0: may upgrade firmware
 // the progress values seen on the way go to *seen.
 bool runToEnd(JZKUpload &upload, int boundMs = 30000, QList<int> *seen = nullptr)
 {
-    upload.start();
+    upload.startUpload();
     QDeadlineTimer deadline(boundMs);
     while (!upload.isFinished()) {
         if (deadline.hasExpired())
@@ -237,7 +237,11 @@ void TestUpload::noDriver()
     driver.reset(); // the back end went away before the run
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    QVERIFY(runToEnd(upload));
+    // From its start the upload reads as loading or as failed, never as idle: a client polling
+    // right after the start would take idle for an upload that ended.
+    upload.startUpload();
+    QVERIFY(upload.state() != int(JZKUpload::UPGRADE_STATUS_READY));
+    QVERIFY(upload.wait(30000));
     QCOMPARE(upload.state(), int(JZKUpload::UPGRADE_STATUS_ERROR));
     QCOMPARE(upload.errorCode(), int(JZKUpload::UPGRADE_ERROR_DEVICE_OPEN));
     QCOMPARE(upload.progress(), 0);
