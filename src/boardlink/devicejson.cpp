@@ -73,15 +73,37 @@ bool opModeEnabled(const JZKClass &c, const JZKItem &mode)
     return !reg || reg->value() != 0;
 }
 
+// The device's class, or null with a warning naming the fragment that cannot be built.
+JZKClassPtr classFor(const JZKDevice &device, const char *fragment)
+{
+    JZKClassPtr c = device.jzkClass();
+    if (!c)
+        qWarning("[%s]: %s, NULL class!", TAG, fragment);
+    return c;
+}
+
+// One entry per catalogue item (operating mode or command) that the caller's level may use,
+// as an array under key; no key at all when there is none.
+template<typename Allowed, typename Entry>
+void appendAllowedItems(QJsonObject &obj, const QString &key, const QList<JZKItem *> &items, Allowed allowed,
+                        Entry entry)
+{
+    QJsonArray entries;
+    for (const JZKItem *item : items) {
+        if (allowed(quint8(item->id())))
+            entries.append(entry(*item));
+    }
+    if (!entries.isEmpty())
+        obj.insert(key, entries);
+}
+
 } // namespace
 
 void JZKDevice::appendRegistersJSON(QJsonObject &obj, quint8 language, quint8 mask) const
 {
-    const JZKClassPtr c = jzkClass();
-    if (!c) {
-        qWarning("[%s]: appendRegistersJSON, NULL class!", TAG);
+    const JZKClassPtr c = classFor(*this, "appendRegistersJSON");
+    if (!c)
         return;
-    }
     if (c->registerGroupCount() == 0) {
         QJsonObject section;
         section.insert(QStringLiteral("name"), QStringLiteral("service"));
@@ -118,111 +140,87 @@ void JZKDevice::appendRegistersJSON(QJsonObject &obj, quint8 language, quint8 ma
 
 void JZKDevice::appendOpModesJSON(QJsonObject &obj, quint8 language, quint8 mask) const
 {
-    const JZKClassPtr c = jzkClass();
-    if (!c) {
-        qWarning("[%s]: appendOpModesJSON, NULL class!", TAG);
+    const JZKClassPtr c = classFor(*this, "appendOpModesJSON");
+    if (!c)
         return;
-    }
     SharedData &sd = SharedData::instance();
     const quint8 current = currentOpMode();
-    QJsonArray modes;
-    for (const JZKItem *mode : sd.opModes()) {
-        const quint8 modeId = quint8(mode->id());
-        if (!c->opModeAllowed(modeId, mask))
-            continue;
-        const QString icon = sd.iconsPath() + mode->name() + QStringLiteral(".png");
-        QJsonObject entry;
-        entry.insert(QStringLiteral("cat"), QStringLiteral("jzk_mode"));
-        entry.insert(QStringLiteral("id"), number(id()));
-        entry.insert(QStringLiteral("type"), mode->name());
-        entry.insert(QStringLiteral("haschild"), flag(false));
-        entry.insert(QStringLiteral("descr"), mode->description(language));
-        entry.insert(QStringLiteral("iconurl"), icon);
-        entry.insert(QStringLiteral("datetime"), sd.fileTimestamp(icon));
-        entry.insert(QStringLiteral("enabled"), flag(opModeEnabled(*c, *mode)));
-        entry.insert(QStringLiteral("selected"), flag(modeId == current));
-        modes.append(entry);
-    }
-    if (!modes.isEmpty())
-        obj.insert(QStringLiteral("modes"), modes);
+    appendAllowedItems(obj, QStringLiteral("modes"), sd.opModes(),
+                       [&](quint8 modeId) { return c->opModeAllowed(modeId, mask); },
+                       [&](const JZKItem &mode) {
+                           const QString icon = sd.iconsPath() + mode.name() + QStringLiteral(".png");
+                           QJsonObject entry;
+                           entry.insert(QStringLiteral("cat"), QStringLiteral("jzk_mode"));
+                           entry.insert(QStringLiteral("id"), number(id()));
+                           entry.insert(QStringLiteral("type"), mode.name());
+                           entry.insert(QStringLiteral("haschild"), flag(false));
+                           entry.insert(QStringLiteral("descr"), mode.description(language));
+                           entry.insert(QStringLiteral("iconurl"), icon);
+                           entry.insert(QStringLiteral("datetime"), sd.fileTimestamp(icon));
+                           entry.insert(QStringLiteral("enabled"), flag(opModeEnabled(*c, mode)));
+                           entry.insert(QStringLiteral("selected"), flag(quint8(mode.id()) == current));
+                           return entry;
+                       });
 }
 
 void JZKDevice::appendOpModesJSON_JZKS(QJsonObject &obj, quint8 mask) const
 {
-    const JZKClassPtr c = jzkClass();
-    if (!c) {
-        qWarning("[%s]: appendOpModesJSON_JZKS, NULL class!", TAG);
+    const JZKClassPtr c = classFor(*this, "appendOpModesJSON_JZKS");
+    if (!c)
         return;
-    }
     const quint8 current = currentOpMode();
-    QJsonArray modes;
-    for (const JZKItem *mode : SharedData::instance().opModes()) {
-        const quint8 modeId = quint8(mode->id());
-        if (!c->opModeAllowed(modeId, mask))
-            continue;
-        QJsonObject entry;
-        entry.insert(QStringLiteral("id"), number(modeId));
-        entry.insert(QStringLiteral("enabled"), flag(opModeEnabled(*c, *mode)));
-        entry.insert(QStringLiteral("selected"), flag(modeId == current));
-        modes.append(entry);
-    }
-    if (!modes.isEmpty())
-        obj.insert(QStringLiteral("modes"), modes);
+    appendAllowedItems(obj, QStringLiteral("modes"), SharedData::instance().opModes(),
+                       [&](quint8 modeId) { return c->opModeAllowed(modeId, mask); },
+                       [&](const JZKItem &mode) {
+                           const quint8 modeId = quint8(mode.id());
+                           QJsonObject entry;
+                           entry.insert(QStringLiteral("id"), number(modeId));
+                           entry.insert(QStringLiteral("enabled"), flag(opModeEnabled(*c, mode)));
+                           entry.insert(QStringLiteral("selected"), flag(modeId == current));
+                           return entry;
+                       });
 }
 
 void JZKDevice::appendCommandsJSON(QJsonObject &obj, quint8 language, quint8 mask) const
 {
-    const JZKClassPtr c = jzkClass();
-    if (!c) {
-        qWarning("[%s]: appendCommandsJSON, NULL class!", TAG);
+    const JZKClassPtr c = classFor(*this, "appendCommandsJSON");
+    if (!c)
         return;
-    }
-    QJsonArray actions;
-    for (const JZKItem *command : SharedData::instance().commands()) {
-        const quint8 commandId = quint8(command->id());
-        if (!c->commandAllowed(commandId, mask))
-            continue;
-        QString descr = c->commandDescription(commandId, language);
-        if (descr.isEmpty())
-            descr = command->description(language);
-        QJsonObject entry;
-        entry.insert(QStringLiteral("id"), number(commandId));
-        entry.insert(QStringLiteral("enabled"), flag(true));
-        entry.insert(QStringLiteral("descr"), descr);
-        actions.append(entry);
-    }
-    if (!actions.isEmpty())
-        obj.insert(QStringLiteral("actions"), actions);
+    appendAllowedItems(obj, QStringLiteral("actions"), SharedData::instance().commands(),
+                       [&](quint8 commandId) { return c->commandAllowed(commandId, mask); },
+                       [&](const JZKItem &command) {
+                           const quint8 commandId = quint8(command.id());
+                           QString descr = c->commandDescription(commandId, language);
+                           if (descr.isEmpty())
+                               descr = command.description(language);
+                           QJsonObject entry;
+                           entry.insert(QStringLiteral("id"), number(commandId));
+                           entry.insert(QStringLiteral("enabled"), flag(true));
+                           entry.insert(QStringLiteral("descr"), descr);
+                           return entry;
+                       });
 }
 
 void JZKDevice::appendCommandsJSON_JZKS(QJsonObject &obj, quint8 mask) const
 {
-    const JZKClassPtr c = jzkClass();
-    if (!c) {
-        qWarning("[%s]: appendCommandsJSON_JZKS, NULL class!", TAG);
+    const JZKClassPtr c = classFor(*this, "appendCommandsJSON_JZKS");
+    if (!c)
         return;
-    }
-    QJsonArray actions;
-    for (const JZKItem *command : SharedData::instance().commands()) {
-        const quint8 commandId = quint8(command->id());
-        if (!c->commandAllowed(commandId, mask))
-            continue;
-        QJsonObject entry;
-        entry.insert(QStringLiteral("id"), number(commandId));
-        entry.insert(QStringLiteral("enabled"), flag(true));
-        actions.append(entry);
-    }
-    if (!actions.isEmpty())
-        obj.insert(QStringLiteral("actions"), actions);
+    appendAllowedItems(obj, QStringLiteral("actions"), SharedData::instance().commands(),
+                       [&](quint8 commandId) { return c->commandAllowed(commandId, mask); },
+                       [](const JZKItem &command) {
+                           QJsonObject entry;
+                           entry.insert(QStringLiteral("id"), number(quint8(command.id())));
+                           entry.insert(QStringLiteral("enabled"), flag(true));
+                           return entry;
+                       });
 }
 
 void JZKDevice::appendInOutStateJSON_JZKS(QJsonObject &obj) const
 {
-    const JZKClassPtr c = jzkClass();
-    if (!c) {
-        qWarning("[%s]: appendInOutStateJSON_JZKS, NULL class!", TAG);
+    const JZKClassPtr c = classFor(*this, "appendInOutStateJSON_JZKS");
+    if (!c)
         return;
-    }
     const std::lock_guard<std::mutex> lock(m_answerLock); // the values of one answer together
     if (c->inputCount() != 0) {
         QJsonArray inputs;
@@ -254,11 +252,9 @@ int JZKDevice::appendStatusJSON(int status, QJsonObject &obj) const
 
 void JZKDevice::appendPropertiesJSON_JZKS(QJsonObject &obj, quint8 mask) const
 {
-    const JZKClassPtr c = jzkClass();
-    if (!c) {
-        qWarning("[%s]: appendPropertiesJSON_JZKS, NULL class!", TAG);
+    const JZKClassPtr c = classFor(*this, "appendPropertiesJSON_JZKS");
+    if (!c)
         return;
-    }
     QJsonArray properties;
     for (int g = 0; g < c->registerGroupCount(); ++g) {
         const JZKRegisterGroup *group = c->registerGroupAt(g);

@@ -46,6 +46,14 @@ const RegisterMap *registerMapOf(const JZKRegister &reg)
     return SharedData::instance().registerMap(reg.mapTo());
 }
 
+// The I/O board a mapped register of the automation lives on, with its inputs and outputs
+// just read from the board; the result of that read (no answer when there is no such board).
+int readIoBoardOf(JZKDriver &driver, const JZKDevice &automation, QSharedPointer<JZKDevice> *ioBoard)
+{
+    *ioBoard = driver.getDevice(automation.mappedTo());
+    return *ioBoard ? driver.readInOutState((*ioBoard)->id()) : int(JZKDriver::JZKResultNoAnswer);
+}
+
 } // namespace
 
 // --- reads ---
@@ -96,10 +104,8 @@ int JZKDriver::readRegister(int devId, quint16 registerId, quint8 levelMask)
 
 int JZKDriver::readMappedRegister(const JZKDevice &automation, JZKRegister *reg)
 {
-    const QSharedPointer<JZKDevice> ioBoard = getDevice(automation.mappedTo());
-    if (!ioBoard)
-        return JZKResultNoAnswer;
-    const int result = readInOutState(ioBoard->id());
+    QSharedPointer<JZKDevice> ioBoard;
+    const int result = readIoBoardOf(*this, automation, &ioBoard);
     if (result != JZKResultDone)
         return result;
     const RegisterMap *map = registerMapOf(*reg);
@@ -193,10 +199,8 @@ int JZKDriver::writeRegister(const QSharedPointer<JZKDevice> &device, JZKRegiste
 
 int JZKDriver::writeMappedRegister(const JZKDevice &automation, JZKRegister *reg, int value)
 {
-    const QSharedPointer<JZKDevice> ioBoard = getDevice(automation.mappedTo());
-    if (!ioBoard)
-        return JZKResultNoAnswer;
-    const int result = readInOutState(ioBoard->id());
+    QSharedPointer<JZKDevice> ioBoard;
+    const int result = readIoBoardOf(*this, automation, &ioBoard);
     if (result != JZKResultDone)
         return result;
     const RegisterMap *map = registerMapOf(*reg);

@@ -16,11 +16,6 @@ JZKControlItem *catalogueControlItem(int id)
     return element.isNull() ? nullptr : new JZKControlItem(element);
 }
 
-JZKControlItem *cloneOf(const JZKControlItem *item)
-{
-    return item ? item->clone() : nullptr;
-}
-
 template<typename T>
 T entryAt(const QList<T> &list, int index)
 {
@@ -34,34 +29,59 @@ JZKFeature::JZKFeature(const QDomElement &element)
 {
 }
 
+// --- parts with a control item ---
+
+ControlledFeature::ControlledFeature(const QDomElement &element, int controlItemId)
+    : JZKFeature(element),
+      m_controlItem(controlItemId == NoControlItem ? nullptr : catalogueControlItem(controlItemId)),
+      m_description(element.attribute(QStringLiteral("Description")))
+{
+}
+
+ControlledFeature::ControlledFeature(const ControlledFeature &other)
+    : JZKFeature(other),
+      m_controlItem(other.m_controlItem ? other.m_controlItem->clone() : nullptr),
+      m_description(other.m_description)
+{
+}
+
+ControlledFeature::~ControlledFeature()
+{
+    delete m_controlItem;
+}
+
+QString ControlledFeature::description(quint8 language) const
+{
+    return SharedData::instance().translate(m_description, language);
+}
+
 // --- board users ---
 
-BoardUsers::BoardUsers(const QDomElement &element)
-    : JZKFeature(element)
+namespace {
+int boardUsersControlItem(const QDomElement &element)
 {
     const QString control = element.attribute(QStringLiteral("ControlItem"));
-    if (control.isEmpty())
+    if (control.isEmpty()) {
         qDebug("[%s]: Control item not found!", "BoardUsers");
-    else
-        m_controlItem = catalogueControlItem(control.toInt());
-    m_description = element.attribute(QStringLiteral("Description"));
+        return ControlledFeature::NoControlItem;
+    }
+    return control.toInt();
+}
+}
+
+BoardUsers::BoardUsers(const QDomElement &element)
+    : ControlledFeature(element, boardUsersControlItem(element))
+{
 }
 
 BoardUsers::BoardUsers(const BoardUsers &other)
-    : JZKFeature(other),
-      m_controlItem(cloneOf(other.m_controlItem)),
-      m_description(other.m_description)
+    : ControlledFeature(other)
 {
     Lock locker(other.m_lock);
     m_maxUsersNum = other.m_maxUsersNum;
     m_usedUsersNum = other.m_usedUsersNum;
     m_codeFound = other.m_codeFound;
     m_users = other.m_users;
-}
-
-BoardUsers::~BoardUsers()
-{
-    delete m_controlItem;
 }
 
 BoardUsers *BoardUsers::clone() const
@@ -79,11 +99,6 @@ bool BoardUsers::access(int kind, quint8 levelMask) const
     default:
         return false;
     }
-}
-
-QString BoardUsers::description(quint8 language) const
-{
-    return SharedData::instance().translate(m_description, language);
 }
 
 int BoardUsers::maxUsersNum() const { Lock l(m_lock); return m_maxUsersNum; }
@@ -148,18 +163,14 @@ void PasswordFeature::clear() { Lock l(m_lock); m_password = m_enabled = -1; }
 
 // --- timers ---
 
+// No emptiness test here: an absent attribute names control item 0.
 TimersFeature::TimersFeature(const QDomElement &element)
-    : JZKFeature(element)
+    : ControlledFeature(element, JZKAttr::decimal(element, QStringLiteral("ControlItem"), 0))
 {
-    // No emptiness test here: an absent attribute names control item 0.
-    m_controlItem = catalogueControlItem(JZKAttr::decimal(element, QStringLiteral("ControlItem"), 0));
-    m_description = element.attribute(QStringLiteral("Description"));
 }
 
 TimersFeature::TimersFeature(const TimersFeature &other)
-    : JZKFeature(other),
-      m_controlItem(cloneOf(other.m_controlItem)),
-      m_description(other.m_description)
+    : ControlledFeature(other)
 {
     Lock locker(other.m_lock);
     m_maxTimers = other.m_maxTimers;
@@ -168,11 +179,6 @@ TimersFeature::TimersFeature(const TimersFeature &other)
     m_usedSD = other.m_usedSD;
     m_timers = other.m_timers;
     m_specialDays = other.m_specialDays;
-}
-
-TimersFeature::~TimersFeature()
-{
-    delete m_controlItem;
 }
 
 TimersFeature *TimersFeature::clone() const
@@ -194,11 +200,6 @@ bool TimersFeature::access(int kind, quint8 levelMask) const
 bool TimersFeature::clockAccess(int kind, quint8 levelMask) const
 {
     return kind == 0 ? canRead(levelMask) : kind == 1 ? canWrite(levelMask) : false;
-}
-
-QString TimersFeature::description(quint8 language) const
-{
-    return SharedData::instance().translate(m_description, language);
 }
 
 int TimersFeature::maxTimers() const { Lock l(m_lock); return m_maxTimers; }

@@ -157,17 +157,35 @@ private:
     QString m_minFwVer;
 };
 
-class BoardUsers : public JZKFeature
+// A part whose page has a control item of its own (its mode selector), built from the
+// catalogue, and a description; each copy owns a copy of the control item.
+class ControlledFeature : public JZKFeature
+{
+public:
+    static constexpr int NoControlItem = -1;
+
+    const JZKControlItem *controlItem() const { return m_controlItem; }
+    QString description(quint8 language) const;
+
+protected:
+    // controlItemId: the catalogue control item, or NoControlItem.
+    ControlledFeature(const QDomElement &element, int controlItemId);
+    ControlledFeature(const ControlledFeature &other);
+    ~ControlledFeature();
+
+private:
+    JZKControlItem *m_controlItem = nullptr;
+    QString m_description;
+};
+
+class BoardUsers : public ControlledFeature
 {
 public:
     explicit BoardUsers(const QDomElement &element);
-    ~BoardUsers();
     BoardUsers *clone() const;
 
     // Kinds 0, 5, 6, 9, 10 read; 1, 2, 3, 4, 7, 8, 100 write; any other kind false.
     bool access(int kind, quint8 levelMask) const;
-    const JZKControlItem *controlItem() const { return m_controlItem; }
-    QString description(quint8 language) const;
 
     int maxUsersNum() const;
     int usedUsersNum() const;
@@ -186,8 +204,6 @@ public:
 private:
     BoardUsers(const BoardUsers &other);
 
-    JZKControlItem *m_controlItem = nullptr;
-    QString m_description;
     mutable std::mutex m_lock;
     int m_maxUsersNum = -1;
     int m_usedUsersNum = -1;
@@ -219,19 +235,16 @@ private:
     int m_enabled = -1;
 };
 
-class TimersFeature : public JZKFeature
+class TimersFeature : public ControlledFeature
 {
 public:
     explicit TimersFeature(const QDomElement &element);
-    ~TimersFeature();
     TimersFeature *clone() const;
 
     // Kinds 0..15: read kinds where bit k of 0xF0C3 is set, write kinds where bit k of 0x0F3C is.
     bool access(int kind, quint8 levelMask) const;
     // The board clock: kind 0 read, 1 set.
     bool clockAccess(int kind, quint8 levelMask) const;
-    const JZKControlItem *controlItem() const { return m_controlItem; }
-    QString description(quint8 language) const;
 
     int maxTimers() const;
     int usedTimers() const;
@@ -256,8 +269,6 @@ public:
 private:
     TimersFeature(const TimersFeature &other);
 
-    JZKControlItem *m_controlItem = nullptr;
-    QString m_description;
     mutable std::mutex m_lock;
     int m_maxTimers = -1;
     int m_usedTimers = -1;
