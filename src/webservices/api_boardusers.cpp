@@ -18,6 +18,7 @@ static const char *TAG = "WebServer";
 namespace {
 
 using FeatureApi::BodyReader;
+using FeatureApi::putKnown;
 
 enum BoardUsersAction {
     UsersInfo = 0,
@@ -69,14 +70,10 @@ bool readRequest(const QJsonObject &json, UsersRequest *request)
 QJsonObject userJson(const BoardUserEntry &entry)
 {
     QJsonObject object;
-    const auto put = [&](const char *key, int value) {
-        if (value >= 0)
-            object.insert(QLatin1String(key), QString::number(value));
-    };
-    put("position", entry.position());
-    put("state", entry.state());
-    put("type", entry.type());
-    put("mode", entry.mode());
+    putKnown(object, "position", entry.position());
+    putKnown(object, "state", entry.state());
+    putKnown(object, "type", entry.type());
+    putKnown(object, "mode", entry.mode());
     if (!entry.code().isEmpty())
         object.insert(QStringLiteral("code"), QString::fromLatin1(entry.code().toHex()));
     return object;
@@ -139,10 +136,8 @@ QString WebServer::JZKSResp_DeviceBoardUsers(const ApiCall &call)
         return jsonPayload(answer);
     }
     if (request.action == UsersInfo) {
-        if (part->maxUsersNum() >= 0)
-            answer.insert(QStringLiteral("boardusers_max"), QString::number(part->maxUsersNum()));
-        if (part->usedUsersNum() >= 0)
-            answer.insert(QStringLiteral("boardusers_used"), QString::number(part->usedUsersNum()));
+        putKnown(answer, "boardusers_max", part->maxUsersNum());
+        putKnown(answer, "boardusers_used", part->usedUsersNum());
         if (const JZKControlItem *item = part->controlItem()) {
             answer.insert(QStringLiteral("control_items"),
                           QJsonArray::fromVariantList(modeControlItems(

@@ -85,6 +85,12 @@ int readPages(const std::function<int(bool first)> &page, int maxPages)
     return result == JZKDriver::JZKResultEnd ? int(JZKDriver::JZKResultDone) : result;
 }
 
+void putKnown(QJsonObject &object, const char *key, int value)
+{
+    if (value >= 0)
+        object.insert(QLatin1String(key), QString::number(value));
+}
+
 } // namespace FeatureApi
 
 using FeatureApi::BodyReader;

@@ -38,6 +38,9 @@ private:
 // [min, max].
 bool integerValue(const QJsonValue &value, qint64 min, qint64 max, qint64 *out);
 
+// Puts value under key as a decimal text when the board has reported it (not negative).
+void putKnown(QJsonObject &object, const char *key, int value);
+
 // Ranges of the members as the board takes them.
 constexpr qint64 ByteMax = 0xFF;
 constexpr qint64 WordMax = 0xFFFF;

@@ -15,6 +15,8 @@
 
 static const char *TAG = "WebServer";
 
+using FeatureApi::putKnown;
+
 namespace {
 
 enum TimersAction {
@@ -54,44 +56,30 @@ bool readRequest(const QJsonObject &json, TimersRequest *request)
 QJsonObject timerJson(const TimerEntry &e)
 {
     QJsonObject object;
-    const auto put = [&](const char *key, int value) {
-        if (value >= 0)
-            object.insert(QLatin1String(key), QString::number(value));
-    };
-    put("position", e.position());
-    put("state", e.state());
-    put("mode", e.mode());
-    put("s_hour", e.startHour());
-    put("s_min", e.startMinute());
-    put("e_hour", e.endHour());
-    put("e_min", e.endMinute());
-    put("w_mask", e.weekdayMask());
+    putKnown(object, "position", e.position());
+    putKnown(object, "state", e.state());
+    putKnown(object, "mode", e.mode());
+    putKnown(object, "s_hour", e.startHour());
+    putKnown(object, "s_min", e.startMinute());
+    putKnown(object, "e_hour", e.endHour());
+    putKnown(object, "e_min", e.endMinute());
+    putKnown(object, "w_mask", e.weekdayMask());
     return object;
 }
 
 QJsonObject specialDayJson(const TimerSDEntry &e)
 {
     QJsonObject object;
-    const auto put = [&](const char *key, int value) {
-        if (value >= 0)
-            object.insert(QLatin1String(key), QString::number(value));
-    };
-    put("position", e.position());
-    put("mode", e.mode());
-    put("year", e.year());
-    put("month", e.month());
-    put("day", e.day());
-    put("s_hour", e.startHour());
-    put("s_min", e.startMinute());
-    put("e_hour", e.endHour());
-    put("e_min", e.endMinute());
+    putKnown(object, "position", e.position());
+    putKnown(object, "mode", e.mode());
+    putKnown(object, "year", e.year());
+    putKnown(object, "month", e.month());
+    putKnown(object, "day", e.day());
+    putKnown(object, "s_hour", e.startHour());
+    putKnown(object, "s_min", e.startMinute());
+    putKnown(object, "e_hour", e.endHour());
+    putKnown(object, "e_min", e.endMinute());
     return object;
-}
-
-void putCount(QJsonObject &answer, const char *key, int value)
-{
-    if (value >= 0)
-        answer.insert(QLatin1String(key), QString::number(value));
 }
 
 enum Listing { NoList, WeeklyList, SpecialDayList };
@@ -168,16 +156,16 @@ QString WebServer::JZKSResp_DeviceTimers(const ApiCall &call)
         return jsonPayload(answer);
     }
     if (request.action == TimersInfo) {
-        putCount(answer, "timers_max", part->maxTimers());
-        putCount(answer, "timers_used", part->usedTimers());
+        putKnown(answer, "timers_max", part->maxTimers());
+        putKnown(answer, "timers_used", part->usedTimers());
         if (const JZKControlItem *item = part->controlItem()) {
             answer.insert(QStringLiteral("control_items"),
                           QJsonArray::fromVariantList(modeControlItems(
                               part->description(call.language), *item, call.language)));
         }
     } else if (request.action == SpecialDaysInfo) {
-        putCount(answer, "sd_max", part->maxSD());
-        putCount(answer, "sd_used", part->usedSD());
+        putKnown(answer, "sd_max", part->maxSD());
+        putKnown(answer, "sd_used", part->usedSD());
     }
     QJsonArray entries;
     switch (listingOf(request.action)) {
