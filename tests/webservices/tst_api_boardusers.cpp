@@ -265,11 +265,7 @@ void TestApiBoardUsers::refusals()
     QFETCH(QStringList, frames);
     // The part holds nothing from earlier requests: a refusal answers what it holds.
     QCOMPARE(users({{"action_id", "1"}}), ApiRig::answer("ok", R"({"respcode": "ok"})"));
-    if (!fault.isEmpty())
-        QVERIFY(m_rig.control("fault " + fault).startsWith("ok"));
-    m_rig.frames();
-    QCOMPARE(post(m_rig, "jzk_boardusers", session.constData(), body, query), answer);
-    QCOMPARE(m_rig.frames(), frames);
+    checkPost(m_rig, "jzk_boardusers", session, body, query, fault, answer, frames);
 }
 
 void TestApiBoardUsers::concurrentReadsKeepTheirPages()

@@ -252,11 +252,7 @@ void TestApiFeatures::refusals()
     QCOMPARE(post(m_rig, "jzk_password", SessionLevel0, R"({"action_id": "1", "password": "7", "enabled": "1"})"),
              respcode("ok"));
     QCOMPARE(post(m_rig, "jzk_password", SessionLevel0, R"({"action_id": "0"})"), passwordAnswer("ok", 1, 7));
-    if (!fault.isEmpty())
-        QVERIFY(m_rig.control("fault " + fault).startsWith("ok"));
-    m_rig.frames();
-    QCOMPARE(post(m_rig, category, session.constData(), body, query), answer);
-    QCOMPARE(m_rig.frames(), frames);
+    checkPost(m_rig, category, session, body, query, fault, answer, frames);
 }
 
 void TestApiFeatures::featuresByLevel_data()

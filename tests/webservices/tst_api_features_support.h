@@ -9,6 +9,8 @@
 
 #include "apitestsupport.h"
 
+#include <QtTest>
+
 // Device 1: kora4 (board users, password, timers, firmware) at 1:1; device 2: a kora4 at 1:2
 // with no board behind it; device 3: sesto1 at 11:1 (no board users); device 4: kora1 at 1:3
 // (no timers, no password); device 5: a class the catalogue does not know.
@@ -25,4 +27,17 @@ inline QByteArray post(ApiRig &rig, const QByteArray &category, const char *sess
                        const QByteArray &body, const QByteArray &query = "&id=1")
 {
     return rig.postJson("/jzks.json?sessionid=" + QByteArray(session) + "&cat=" + category + query, body);
+}
+
+// One row of a table of requests: with the simulator fault switched on (when given), the POST's
+// whole answer and the frames it sent.
+inline void checkPost(ApiRig &rig, const QByteArray &category, const QByteArray &session, const QByteArray &body,
+                      const QByteArray &query, const QString &fault, const QByteArray &answer,
+                      const QStringList &frames)
+{
+    if (!fault.isEmpty())
+        QVERIFY(rig.control("fault " + fault).startsWith("ok"));
+    rig.frames();
+    QCOMPARE(post(rig, category, session.constData(), body, query), answer);
+    QCOMPARE(rig.frames(), frames);
 }

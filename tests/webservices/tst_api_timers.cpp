@@ -195,11 +195,7 @@ void TestApiTimers::refusals()
     QFETCH(QStringList, frames);
     // The part holds nothing from earlier requests: a refusal answers what it holds.
     QCOMPARE(timers(numbers({{"action_id", 5}})), RespcodeOk);
-    if (!fault.isEmpty())
-        QVERIFY(m_rig.control("fault " + fault).startsWith("ok"));
-    m_rig.frames();
-    QCOMPARE(post(m_rig, "jzk_timers", session.constData(), body, query), answer);
-    QCOMPARE(m_rig.frames(), frames);
+    checkPost(m_rig, "jzk_timers", session, body, query, fault, answer, frames);
 }
 
 void TestApiTimers::concurrentReadsKeepTheirPages()
