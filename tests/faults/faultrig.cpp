@@ -173,7 +173,10 @@ bool BoardSim::start(const QStringList &args, const QString &workDir, quint16 tc
     all << QStringLiteral("--control-port") << QStringLiteral("0") << QStringLiteral("--port-file") << portFile
         << QStringLiteral("--catalogue") << QStringLiteral(JZK_SOURCE_FILES_DIR) << QStringLiteral("--move-ms")
         << QStringLiteral("300") << QStringLiteral("--reboot-ms") << QStringLiteral("300");
+    // Its output goes to a file: a pipe nobody drains would stall it once full.
+    m_logPath = workDir + QStringLiteral("/boardsim.log");
     m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.setStandardOutputFile(m_logPath, QIODevice::Append);
     m_process.start(QStringLiteral(JZK_BIN_DIR "/boardsim"), all);
     if (!m_process.waitForStarted(5000))
         return false;
@@ -189,7 +192,7 @@ bool BoardSim::start(const QStringList &args, const QString &workDir, quint16 tc
         }
         m_process.waitForFinished(20);
     }
-    qWarning("boardsim did not start: %s", m_process.readAll().constData());
+    qWarning("boardsim did not start: %s", output().right(4000).constData());
     return false;
 }
 
@@ -219,7 +222,7 @@ QByteArray BoardSim::control(const QByteArray &command) const
 
 QByteArray BoardSim::output()
 {
-    return m_process.readAll();
+    return fileBytes(m_logPath);
 }
 
 BackendHost::~BackendHost()
@@ -232,20 +235,22 @@ BackendHost::~BackendHost()
 
 bool BackendHost::start(const QString &dataDir, quint16 port, const QStringList &extraArgs)
 {
+    // Its output goes to a file: a pipe nobody drains would stall its main thread once full.
+    m_logPath = dataDir + QStringLiteral("/backend-host.log");
+    QFile::remove(m_logPath);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.setStandardOutputFile(m_logPath);
     m_process.start(QStringLiteral(JZK_BIN_DIR "/backend-host"), QStringList(extraArgs) << dataDir);
     if (!m_process.waitForStarted(5000))
         return false;
     const QByteArray ready = "Ready on 127.0.0.1:" + QByteArray::number(port);
     QElapsedTimer elapsed;
     elapsed.start();
-    while (!m_output.contains(ready) && elapsed.elapsed() < 30000 && m_process.state() == QProcess::Running) {
-        m_process.waitForReadyRead(100);
-        m_output += m_process.readAll();
-    }
-    if (!m_output.contains(ready))
-        qWarning("backend-host did not start: %s", m_output.constData());
-    return m_output.contains(ready);
+    while (!output().contains(ready) && elapsed.elapsed() < 30000 && m_process.state() == QProcess::Running)
+        m_process.waitForFinished(20);
+    if (!output().contains(ready))
+        qWarning("backend-host did not start: %s", output().right(4000).constData());
+    return output().contains(ready);
 }
 
 bool BackendHost::stop(QString *why)
@@ -261,19 +266,18 @@ bool BackendHost::stop(QString *why)
         m_process.waitForFinished(5000);
         return fail(QStringLiteral("did not stop on SIGTERM"));
     }
-    m_output += m_process.readAll();
-    if (hasSanitizerReport(m_output))
-        return fail(QStringLiteral("sanitizer report:\n") + QString::fromLocal8Bit(m_output.right(8000)));
+    const QByteArray log = output();
+    if (hasSanitizerReport(log))
+        return fail(QStringLiteral("sanitizer report:\n") + QString::fromLocal8Bit(log.right(8000)));
     if (m_process.exitStatus() != QProcess::NormalExit || m_process.exitCode() != 0)
         return fail(QStringLiteral("exit code %1:\n%2").arg(m_process.exitCode())
-                        .arg(QString::fromLocal8Bit(m_output.right(4000))));
+                        .arg(QString::fromLocal8Bit(log.right(4000))));
     return true;
 }
 
 QByteArray BackendHost::output()
 {
-    m_output += m_process.readAll();
-    return m_output;
+    return fileBytes(m_logPath);
 }
 
 bool hasSanitizerReport(const QByteArray &output)

@@ -70,10 +70,12 @@ public:
     quint16 tcpPort() const { return m_tcpPort; }
     // One control command; its reply line (empty when there was none).
     QByteArray control(const QByteArray &command) const;
+    // Everything it has written so far (its log file in the work folder).
     QByteArray output();
 
 private:
     QProcess m_process;
+    QString m_logPath;
     quint16 m_tcpPort = 0;
     quint16 m_controlPort = 0;
 };
@@ -93,11 +95,12 @@ public:
     bool stop(QString *why = nullptr);
     qint64 pid() const { return m_process.processId(); }
     bool running() const { return m_process.state() == QProcess::Running; }
+    // Everything it has written so far (backend-host.log in the data folder).
     QByteArray output();
 
 private:
     QProcess m_process;
-    QByteArray m_output;
+    QString m_logPath;
 };
 
 // Whether a process's output carries a sanitizer report.

@@ -1,9 +1,9 @@
 // Fifty HTTP clients at once on the back end as its own process (backend-host) with four
 // boards behind the simulator: state polling, gate commands, register writes, board-user pages
 // and web-user administration, mixed, for JZK_LOAD_SECONDS (12 s by default; scripts/soak.sh
-// runs it longer under the sanitizers). Every request gets a whole answer with a result code
-// its category may give; the services configuration is whole after every write; at the end
-// the users table and the file agree and the back end stops cleanly.
+// runs it longer under the sanitizers). Every request is answered "ok" in time; the services
+// configuration is whole, and holds the change, after every write; at the end the users table
+// and the file agree, no request thread is left and the back end stops cleanly.
 
 #include "faultrig.h"
 #include "servicesharness.h"
@@ -32,8 +32,7 @@ const char *const KindNames[] = {"state", "command", "register", "boardusers", "
 const Kind Rounds[] = {StatePoll, Command, StatePoll, RegisterWrite, StatePoll, BoardUsers,
                        StatePoll, Command, RegisterWrite, UserAdmin};
 const int RoundCount = int(sizeof(Rounds) / sizeof(Rounds[0]));
-// A request's limit: the front end's own time-out. Under this load a board request may wait
-// long for the link (the longest wait of each kind is printed), but it must end.
+// A request's limit: the front end's own time-out; the longest wait of each kind is printed.
 const int RequestLimitMs = 150000;
 
 struct Tally
@@ -137,18 +136,15 @@ bool TestFaultLoad::boardRequest(Kind kind, int device, int round, Tally &tally)
         tally.fault(QStringLiteral("%1: no whole answer after %2 ms").arg(KindNames[kind]).arg(reply.elapsedMs));
         return false;
     }
-    // A board request may fail when the link is busier than its retry budget, never be refused.
+    // The boards are sound and the link carries far more than this load: every request is done.
     if (reply.state == "ok" && reply.respcode() == "ok") {
         ++tally.ok[kind];
         return true;
     }
     ++tally.failed[kind];
-    if (reply.state != "ok" || reply.respcode() != "fail") {
-        tally.fault(QStringLiteral("%1: %2 %3").arg(KindNames[kind], QString::fromLatin1(reply.state),
-                                                    QString::fromLatin1(reply.payload.left(200))));
-        return false;
-    }
-    return true;
+    tally.fault(QStringLiteral("%1: %2 after %3 ms: %4").arg(KindNames[kind], QString::fromLatin1(reply.state))
+                    .arg(reply.elapsedMs).arg(QString::fromLatin1(reply.payload.left(200))));
+    return false;
 }
 
 bool TestFaultLoad::adminRound(int client, int round, Tally &tally)
