@@ -1,6 +1,6 @@
 #include "backendhostprocess.h"
 
-#include "processstop.h"
+#include "childprocess.h"
 
 #include <QDeadlineTimer>
 
@@ -9,19 +9,16 @@ bool BackendHostProcess::start(const QString &dataDir, quint16 webPort, const QS
     m_dir = dataDir;
     m_port = webPort;
     m_arguments = arguments;
-    m_output.clear();
     m_process = std::make_unique<QProcess>();
-    m_process->setProcessChannelMode(QProcess::MergedChannels);
+    sendOutputToFile(*m_process, logPath());
     m_process->start(QStringLiteral(JZK_BIN_DIR "/backend-host"), m_arguments + QStringList{m_dir});
     if (!m_process->waitForStarted(5000))
         return false;
     const QByteArray ready = "Ready on 127.0.0.1:" + QByteArray::number(m_port);
     QDeadlineTimer deadline(15000);
-    while (!m_output.contains(ready) && !deadline.hasExpired() && m_process->state() == QProcess::Running) {
-        m_process->waitForReadyRead(100);
-        m_output += m_process->readAll();
-    }
-    return m_output.contains(ready);
+    while (!output().contains(ready) && !deadline.hasExpired() && m_process->state() == QProcess::Running)
+        m_process->waitForFinished(50);
+    return output().contains(ready);
 }
 
 bool BackendHostProcess::stop()
@@ -30,7 +27,6 @@ bool BackendHostProcess::stop()
         return true;
     const bool wasRunning = m_process->state() != QProcess::NotRunning;
     const bool ended = stopProcess(*m_process, 10000);
-    m_output += m_process->readAll();
     return ended && (!wasRunning || (m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0));
 }
 
@@ -39,9 +35,7 @@ bool BackendHostProcess::restart()
     return stop() && start(m_dir, m_port, m_arguments);
 }
 
-QByteArray BackendHostProcess::output()
+QByteArray BackendHostProcess::output() const
 {
-    if (m_process)
-        m_output += m_process->readAll();
-    return m_output;
+    return fileContent(logPath());
 }

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -35,12 +36,14 @@ public:
     quint16 port() const { return m_port; }
     bool isRunning() const { return m_process && m_process->state() != QProcess::NotRunning; }
     // What the host wrote to its standard output and error since it was last started.
-    QByteArray output();
+    QByteArray output() const;
 
 private:
+    QString logPath() const { return m_logDir.filePath(QStringLiteral("output.log")); }
+
+    QTemporaryDir m_logDir; // apart from the data folder, whose files the host serves
     QString m_dir;
     quint16 m_port = 0;
     QStringList m_arguments;
     std::unique_ptr<QProcess> m_process;
-    QByteArray m_output;
 };

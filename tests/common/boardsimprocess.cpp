@@ -1,5 +1,6 @@
 #include "boardsimprocess.h"
 
+#include "childprocess.h"
 #include "jzkpacket.h"
 
 #include <QDeadlineTimer>
@@ -8,8 +9,6 @@
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QTcpSocket>
-
-#include "processstop.h"
 
 DecodedFrame decodeFrame(const QByteArray &wire)
 {
@@ -76,10 +75,7 @@ bool parseFrameLine(const QByteArray &line, LoggedFrame *frame)
     return true;
 }
 
-BoardSimProcess::BoardSimProcess()
-{
-    m_process.setProcessChannelMode(QProcess::MergedChannels);
-}
+BoardSimProcess::BoardSimProcess() = default;
 
 BoardSimProcess::~BoardSimProcess()
 {
@@ -106,6 +102,7 @@ bool BoardSimProcess::start(const QStringList &boards, const QString &catalogueD
     for (const QString &board : boards)
         args << "--board" << board;
     args << options;
+    sendOutputToFile(m_process, m_work.filePath("output.log"));
     m_process.start(QStringLiteral(JZK_BIN_DIR "/boardsim"), args);
     if (!m_process.waitForStarted(5000))
         return fail(QStringLiteral("boardsim did not start"));
@@ -137,9 +134,9 @@ void BoardSimProcess::stop()
     stopProcess(m_process);
 }
 
-QByteArray BoardSimProcess::output()
+QByteArray BoardSimProcess::output() const
 {
-    return m_process.readAll();
+    return fileContent(m_work.filePath("output.log"));
 }
 
 QString BoardSimProcess::control(const QString &line) const

@@ -64,7 +64,7 @@ public:
     void stop();
     QString error() const { return m_error; }
     // What the simulator wrote to its standard output and error.
-    QByteArray output();
+    QByteArray output() const;
 
     quint16 tcpPort() const { return m_tcpPort; }
     quint16 controlPort() const { return m_controlPort; }

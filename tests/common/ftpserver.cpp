@@ -1,6 +1,6 @@
 #include "ftpserver.h"
 
-#include "processstop.h"
+#include "childprocess.h"
 #include "servicesharness.h"
 
 #include <QDeadlineTimer>
@@ -12,7 +12,7 @@ bool FtpServer::start(const QString &dir, const QString &user, const QString &pa
 {
     for (int attempt = 0; attempt < 3; ++attempt) {
         m_port = freeLoopbackPort();
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        sendOutputToFile(m_process, m_logDir.filePath(QStringLiteral("output.log")));
         m_process.start(QStringLiteral("/usr/bin/python3"),
                         {"-m", "pyftpdlib", "-i", "127.0.0.1", "-p", QString::number(m_port), "-u", user,
                          "-P", password, "-d", dir});
@@ -23,6 +23,11 @@ bool FtpServer::start(const QString &dir, const QString &user, const QString &pa
         stop(); // the port was taken meanwhile: try another one
     }
     return false;
+}
+
+QByteArray FtpServer::output() const
+{
+    return fileContent(m_logDir.filePath(QStringLiteral("output.log")));
 }
 
 void FtpServer::stop()

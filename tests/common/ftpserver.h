@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 
 class FtpServer
 {
@@ -21,11 +22,13 @@ public:
     quint16 port() const { return m_port; }
     // "127.0.0.1:PORT".
     QString address() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
-    QByteArray output() { return m_process.readAll(); }
+    // What the server wrote to its standard output and error since it was last started.
+    QByteArray output() const;
 
 private:
     bool waitUntilAccepting();
 
+    QTemporaryDir m_logDir;
     QProcess m_process;
     quint16 m_port = 0;
 };

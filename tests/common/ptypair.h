@@ -4,7 +4,7 @@
 // under test, "board" for the peer (a scripted one or the board simulator). Stopping removes
 // both names, starting again brings them back.
 
-#include "processstop.h"
+#include "childprocess.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -104,7 +104,7 @@ public:
     bool stop() { return m_host.stop(); }
     bool restart() { return m_host.restart(); }
     // What the host wrote to its standard output and error since it was last started.
-    QByteArray output() { return m_host.output(); }
+    QByteArray output() const { return m_host.output(); }
 
     ApiAnswer get(const char *session, const QByteArray &cat, const QByteArray &query = QByteArray()) const
     {

@@ -1,0 +1,36 @@
+#pragma once
+
+// Child processes of a test (board simulator, backend-host, FTP server).
+
+#include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+
+// Sends the process's standard output and error to a file (new for each start). A pipe that
+// the test reads only now and then would stall the child once full, a verbose back end first.
+inline void sendOutputToFile(QProcess &process, const QString &path)
+{
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setStandardOutputFile(path, QIODevice::Truncate);
+}
+
+inline QByteArray fileContent(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Ends a child process of a test: SIGTERM, and SIGKILL when it has not gone within termMs.
+// True when it ended of itself on the SIGTERM (or had already ended).
+inline bool stopProcess(QProcess &process, int termMs = 5000)
+{
+    if (process.state() == QProcess::NotRunning)
+        return true;
+    process.terminate();
+    if (process.waitForFinished(termMs))
+        return true;
+    process.kill();
+    process.waitForFinished(5000);
+    return false;
+}
