@@ -93,10 +93,14 @@ void TestFaultRestart::restartsUnderRequests()
         });
     }
 
+    qint64 longestStopMs = 0;
     for (int restart = 0; restart < Restarts; ++restart) {
         const int before = tally.answered;
         QTRY_VERIFY_WITH_TIMEOUT(tally.answered > before + Clients, 20000);
+        QElapsedTimer stopping;
+        stopping.start();
         backend.stop();
+        longestStopMs = std::max(longestStopMs, stopping.elapsed());
         // The port is free again at once: the new listener takes it on the first try.
         QVERIFY2(backend.start(true), qPrintable(QStringLiteral("restart %1").arg(restart)));
     }
@@ -108,8 +112,8 @@ void TestFaultRestart::restartsUnderRequests()
     QTRY_COMPARE_WITH_TIMEOUT(finished.load(), Clients, 30000);
     for (std::thread &t : clients)
         t.join();
-    qInfo("answered %d, refused %d, longest %lld ms", tally.answered.load(), tally.refused.load(),
-          qlonglong(tally.longestMs.load()));
+    qInfo("answered %d, refused %d, longest request %lld ms, longest stop %lld ms", tally.answered.load(),
+          tally.refused.load(), qlonglong(tally.longestMs.load()), qlonglong(longestStopMs));
     QCOMPARE(tally.torn.load(), 0);
     QVERIFY2(tally.longestMs < 15000, qPrintable(QString::number(tally.longestMs)));
 
