@@ -7,10 +7,48 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QHostAddress>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTcpServer>
+
+namespace {
+
+// The lowest port the system hands out for outgoing connections. A port the kernel picks for a
+// listener lies in that same range, so under a parallel test run another test's client socket
+// can take it before our server listens on it; ports below the range are handed out only on
+// request.
+int firstEphemeralPort()
+{
+    QFile range(QStringLiteral("/proc/sys/net/ipv4/ip_local_port_range"));
+    if (range.open(QIODevice::ReadOnly)) {
+        bool ok = false;
+        const int low = QString::fromLatin1(range.readAll()).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)
+                            .value(0).toInt(&ok);
+        if (ok)
+            return low;
+    }
+    return 32768;
+}
+
+bool canListen(quint16 port)
+{
+    QTcpServer server;
+    return server.listen(QHostAddress::LocalHost, port);
+}
+
+} // namespace
 
 quint16 freeLoopbackPort()
 {
+    const int high = firstEphemeralPort();
+    const int low = 10000;
+    if (high - low > 1000) {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            const auto port = quint16(low + QRandomGenerator::global()->bounded(high - low));
+            if (canListen(port))
+                return port;
+        }
+    }
     QTcpServer server;
     if (!server.listen(QHostAddress::LocalHost, 0))
         return 0;

@@ -18,7 +18,8 @@
 
 constexpr int TestDigestIterations = 1000;
 
-// A TCP port on 127.0.0.1 that nothing listens on at the time of the call.
+// A TCP port on 127.0.0.1 that nothing listens on at the time of the call, chosen below the
+// range the system takes ports for outgoing connections from.
 quint16 freeLoopbackPort();
 
 // Replaces the first occurrence of from in the file; false when it is not there.
