@@ -38,6 +38,11 @@ jzk_install_deps() {
 jzk_build() {
     local jobs
     jobs=$(nproc 2>/dev/null || echo 4)
+    echo "== building into $JZK_BUILD (log: $JZK_BUILD/build.log)"
     cmake -S "$JZK_ROOT" -B "$JZK_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null || return 1
-    cmake --build "$JZK_BUILD" -j "$jobs" || return 1
+    if ! cmake --build "$JZK_BUILD" -j "$jobs" >"$JZK_BUILD/build.log" 2>&1; then
+        grep -E "error|Error" "$JZK_BUILD/build.log" | head -n 40 >&2
+        tail -n 20 "$JZK_BUILD/build.log" >&2
+        return 1
+    fi
 }
