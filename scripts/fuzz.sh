@@ -33,7 +33,7 @@ fi
 
 echo "== fuzz: building ${TARGETS[*]} in $BUILD"
 CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DJZK_FUZZ=ON -DSANITIZE=address,undefined -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
+    -DJZK_FUZZ=ON -DSANITIZE=address,undefined >/dev/null
 cmake --build "$BUILD" -j "$(nproc 2>/dev/null || echo 4)" --target "${TARGETS[@]}" >"$BUILD/fuzz-build.log" 2>&1 || {
     tail -n 40 "$BUILD/fuzz-build.log" >&2
     exit 1

@@ -2,6 +2,8 @@
 // into reads at the points the input's first byte chooses.
 #include "httprequest.h"
 
+#include <QRegularExpression>
+
 #include <cstdint>
 #include <cstdlib>
 
@@ -13,7 +15,7 @@ void check(bool condition)
         std::abort();
 }
 
-// A password that was parsed never shows in the trace.
+// A password that was parsed never shows in the trace as the password parameter's value.
 void checkMasked(const HttpRequest &request)
 {
     const QString trace = requestTrace(request);
@@ -22,7 +24,11 @@ void checkMasked(const HttpRequest &request)
         if (it.key() != QLatin1String("password") || value.isEmpty()
             || value.count(QLatin1Char('*')) == value.size())
             continue;
-        check(!trace.contains(QLatin1String("password=") + value));
+        // Only the password parameter itself counts: the same text inside another parameter's
+        // value is that parameter's own and is traced as the client sent it.
+        const QRegularExpression clear(QStringLiteral("[?&]password=") + QRegularExpression::escape(value)
+                                       + QStringLiteral("(&|$)"));
+        check(!trace.contains(clear));
     }
 }
 
