@@ -9,7 +9,9 @@
 //   exchange at 38400 and 115200 baud.
 //
 //   bench_backend [REQUESTS [CLIENTS]]     (default 10000 requests from 8 clients per route)
-#include "faultrig.h"
+#include "backendhostprocess.h"
+#include "boardsimprocess.h"
+#include "httpclient.h"
 #include "jzkpacket.h"
 #include "servicesharness.h"
 
@@ -41,6 +43,7 @@ LoadFigures load(quint16 port, const QByteArray &target, int requests, int clien
     std::vector<std::vector<double>> latencies(static_cast<size_t>(clients));
     std::atomic<int> next{0};
     std::atomic<int> failures{0};
+    const HttpClient http(port, 30000);
     QElapsedTimer wall;
     wall.start();
     std::vector<std::thread> threads;
@@ -49,7 +52,7 @@ LoadFigures load(quint16 port, const QByteArray &target, int requests, int clien
             while (next++ < requests) {
                 QElapsedTimer one;
                 one.start();
-                const HttpReply reply = httpRequest(port, target);
+                const ApiReply reply = http.call(target);
                 latencies[size_t(c)].push_back(double(one.nsecsElapsed()) / 1e6);
                 if (!reply.complete || reply.respcode() != "ok")
                     ++failures;
@@ -82,9 +85,9 @@ long residentKiB(qint64 pid)
     return -1;
 }
 
-int boardRequests(const BoardSim &sim)
+int boardRequests(const BoardSimProcess &sim)
 {
-    const QByteArray stats = sim.control("stats");
+    const QString stats = sim.control("stats");
     const int at = stats.indexOf("requests=");
     return at < 0 ? -1 : stats.mid(at + 9).split(' ').value(0).toInt();
 }
@@ -137,32 +140,35 @@ int main(int argc, char **argv)
 
     ServicesHarness services;
     const LargestType largest = largestType(services.path(QStringLiteral("data.xml")));
-    BoardSim sim;
+    BoardSimProcess sim;
     if (!services.isValid() || largest.registers == 0
-        || !sim.start({"--board", "1:kora4:1", "--board", QStringLiteral("%1:%2:2").arg(largest.classId).arg(largest.model)},
-                      services.dir())) {
+        || !sim.start({"1:kora4:1", QStringLiteral("%1:%2:2").arg(largest.classId).arg(largest.model)}, services.dir(),
+                      {"--move-ms", "300", "--reboot-ms", "300"})) {
         std::fprintf(stderr, "bench_backend: the board simulator did not start\n");
         return 1;
     }
     const quint16 port = freeLoopbackPort();
     // Status and setting time-outs of 0 keep nothing fresh: every request asks the board.
-    if (!services.setLoopbackPorts(port, sim.tcpPort())
-        || !editConfig(services.path(QStringLiteral("config.xml")),
-                       {{"GetStatusTimeout", "0"}, {"GetSettingTimeout", "0"}, {"MaxIncomingConnections", "64"}},
-                       {{1, 1, "kora4", 1}, {2, largest.classId, largest.model, 2}})) {
+    if (!services.setLoopbackPorts(port, sim.tcpPort()) || !services.setConfigProperty("GetStatusTimeout", "0")
+        || !services.setConfigProperty("GetSettingTimeout", "0")
+        || !services.setConfigProperty("MaxIncomingConnections", "64")
+        || !services.setDevices(
+            QStringLiteral(R"(<Device Id="1" Class="1" Type="kora4" PhysicalAddr="1" LogicAddr="1" Name="kora4"/>)"
+                           R"(<Device Id="2" Class="%1" Type="%2" PhysicalAddr="2" LogicAddr="2" Name="%2"/>)")
+                .arg(largest.classId).arg(largest.model))) {
         std::fprintf(stderr, "bench_backend: cannot write the configuration\n");
         return 1;
     }
 
     const QByteArray versionTarget = apiTarget("jzks.json", "cat=jzk_version");
-    BackendHost host;
+    BackendHostProcess host;
     QElapsedTimer startUp;
     startUp.start();
     if (!host.start(services.dir(), port)) {
         std::fprintf(stderr, "bench_backend: backend-host did not start\n");
         return 1;
     }
-    while (!httpRequest(port, versionTarget, QByteArray(), 2000).complete && startUp.elapsed() < 30000)
+    while (!HttpClient(port, 2000).call(versionTarget).complete && startUp.elapsed() < 30000)
         QThread::msleep(1);
     const double startUpMs = double(startUp.nsecsElapsed()) / 1e6;
     QThread::msleep(200);
@@ -182,7 +188,7 @@ int main(int argc, char **argv)
         const int before = boardRequests(sim);
         QElapsedTimer one;
         one.start();
-        const HttpReply reply = httpRequest(port, apiTarget("jzks.json", "cat=jzk_getproperties&id=2"));
+        const ApiReply reply = HttpClient(port, 30000).call(apiTarget("jzks.json", "cat=jzk_getproperties&id=2"));
         readAll.push_back(double(one.nsecsElapsed()) / 1e6);
         readExchanges = boardRequests(sim) - before;
         if (reply.respcode() != "ok")
@@ -211,9 +217,8 @@ int main(int argc, char **argv)
                            .arg(baud).arg(requestBytes).arg(answerBytes)),
             QStringLiteral("%1 exchanges/s").arg(baud / 10.0 / (requestBytes + answerBytes), 0, 'f', 0));
 
-    QString why;
-    if (!host.stop(&why)) {
-        std::fprintf(stderr, "bench_backend: %s\n", qPrintable(why));
+    if (!host.stop()) {
+        std::fprintf(stderr, "bench_backend: backend-host did not stop cleanly: %s\n", host.output().right(4000).constData());
         return 1;
     }
     return 0;

@@ -34,6 +34,7 @@ public:
     bool restart();
 
     quint16 port() const { return m_port; }
+    qint64 pid() const { return m_process ? m_process->processId() : 0; }
     bool isRunning() const { return m_process && m_process->state() != QProcess::NotRunning; }
     // What the host wrote to its standard output and error since it was last started.
     QByteArray output() const;

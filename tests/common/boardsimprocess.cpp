@@ -91,17 +91,36 @@ bool BoardSimProcess::fail(const QString &error)
 bool BoardSimProcess::start(const QStringList &boards, const QString &catalogueDir,
                             const QStringList &options, const QString &serialPath)
 {
+    m_boards = boards;
+    m_catalogueDir = catalogueDir;
+    m_options = options;
+    m_serialPath = serialPath;
+    return launch(0);
+}
+
+bool BoardSimProcess::restart()
+{
+    stop();
+    return launch(m_serialPath.isEmpty() ? m_tcpPort : 0);
+}
+
+bool BoardSimProcess::launch(quint16 tcpPort)
+{
     if (!m_work.isValid())
         return fail(QStringLiteral("no folder for the simulator's files"));
-    m_serial = !serialPath.isEmpty();
+    m_serial = !m_serialPath.isEmpty();
+    // The ports of an earlier run must not pass for this one's.
+    QFile::remove(m_work.filePath("ports"));
+    m_tcpPort = 0;
+    m_controlPort = 0;
     QStringList args{"--frame-log", frameLogPath(), "--port-file", m_work.filePath("ports"),
                      "--control-port", "0"};
-    args << (m_serial ? QStringList{"--serial", serialPath} : QStringList{"--tcp", "0"});
-    if (!catalogueDir.isEmpty())
-        args << "--catalogue" << catalogueDir;
-    for (const QString &board : boards)
+    args << (m_serial ? QStringList{"--serial", m_serialPath} : QStringList{"--tcp", QString::number(tcpPort)});
+    if (!m_catalogueDir.isEmpty())
+        args << "--catalogue" << m_catalogueDir;
+    for (const QString &board : m_boards)
         args << "--board" << board;
-    args << options;
+    args << m_options;
     sendOutputToFile(m_process, m_work.filePath("output.log"));
     m_process.start(QStringLiteral(JZK_BIN_DIR "/boardsim"), args);
     if (!m_process.waitForStarted(5000))

@@ -62,6 +62,9 @@ public:
     bool start(const QStringList &boards, const QString &catalogueDir = QString(),
                const QStringList &options = QStringList(), const QString &serialPath = QString());
     void stop();
+    // stop, then start again with the same boards and options; on TCP on the same port, as
+    // a gateway that comes back on its address.
+    bool restart();
     QString error() const { return m_error; }
     // What the simulator wrote to its standard output and error.
     QByteArray output() const;
@@ -88,7 +91,13 @@ public:
 
 private:
     bool fail(const QString &error);
+    bool launch(quint16 tcpPort);
     bool readPorts();
+
+    QStringList m_boards;
+    QString m_catalogueDir;
+    QStringList m_options;
+    QString m_serialPath;
 
     QTemporaryDir m_work;
     QProcess m_process;

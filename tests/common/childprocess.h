@@ -3,6 +3,7 @@
 // Child processes of a test (board simulator, backend-host, FTP server).
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QString>
@@ -33,4 +34,17 @@ inline bool stopProcess(QProcess &process, int termMs = 5000)
     process.kill();
     process.waitForFinished(5000);
     return false;
+}
+
+// Thread count of a process (0: this one), from /proc.
+inline int threadCount(qint64 pid = 0)
+{
+    const QString path = pid > 0 ? QStringLiteral("/proc/%1/task").arg(pid) : QStringLiteral("/proc/self/task");
+    return int(QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// Whether a process's output carries a sanitizer report.
+inline bool hasSanitizerReport(const QByteArray &output)
+{
+    return output.contains("Sanitizer") || output.contains("runtime error:");
 }

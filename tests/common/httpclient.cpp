@@ -13,8 +13,10 @@ HttpExchange httpExchange(quint16 port, const QList<QByteArray> &chunks, int gap
     elapsed.start();
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, port);
-    if (!socket.waitForConnected(3000))
+    if (!socket.waitForConnected(3000)) {
+        result.elapsedMs = elapsed.elapsed();
         return result;
+    }
     for (int i = 0; i < chunks.size(); ++i) {
         if (i > 0)
             QThread::msleep(gapMs);
@@ -57,18 +59,44 @@ QByteArray HttpClient::send(const QByteArray &request) const
     return httpExchange(m_port, {request}, 0, m_limitMs).received;
 }
 
+QByteArray HttpClient::getRequest(const QByteArray &target) const
+{
+    return "GET " + target + " HTTP/1.1\r\n" + hostHeader() + "\r\n";
+}
+
+QByteArray HttpClient::postRequest(const QByteArray &target, const QByteArray &json) const
+{
+    return "POST " + target + " HTTP/1.1\r\n" + hostHeader() + "Content-Type: application/json\r\n"
+           + "Content-Length: " + QByteArray::number(json.size()) + "\r\n\r\n" + json;
+}
+
 QByteArray HttpClient::get(const QByteArray &target) const
 {
-    return send("GET " + target + " HTTP/1.1\r\n" + hostHeader() + "\r\n");
+    return send(getRequest(target));
 }
 
 QByteArray HttpClient::postJson(const QByteArray &target, const QByteArray &json) const
 {
-    return send("POST " + target + " HTTP/1.1\r\n" + hostHeader() + "Content-Type: application/json\r\n"
-                + "Content-Length: " + QByteArray::number(json.size()) + "\r\n\r\n" + json);
+    return send(postRequest(target, json));
 }
 
 QByteArray HttpClient::postJson(const QByteArray &target, const QJsonObject &body) const
 {
     return postJson(target, QJsonDocument(body).toJson(QJsonDocument::Compact));
+}
+
+ApiReply HttpClient::call(const QByteArray &target, const QByteArray &json) const
+{
+    const HttpExchange exchange
+        = httpExchange(m_port, {json.isNull() ? getRequest(target) : postRequest(target, json)}, 0, m_limitMs);
+    ApiReply reply;
+    static_cast<ApiAnswer &>(reply) = ApiAnswer::parse(exchange.received);
+    reply.complete = exchange.closed && !reply.state.isEmpty();
+    reply.elapsedMs = exchange.elapsedMs;
+    return reply;
+}
+
+QByteArray apiTarget(const char *route, const QByteArray &query)
+{
+    return QByteArray("/") + route + "?sessionid=Qm7xRt2w&" + query;
 }

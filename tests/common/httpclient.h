@@ -6,8 +6,10 @@
 //   const QByteArray whole = http.get("/logout.aspx?sessionid=x");   // status line to the end
 //   const ApiAnswer answer = ApiAnswer::parse(http.postJson("/jzks.json?...", body));
 //   const HttpExchange raw = httpExchange(port, {"GET / HTTP/1.1\r\n", "\r\n"}, 200);
+//   const ApiReply reply = http.call(apiTarget("jzks.json", "cat=jzk_list"));  // .complete, .elapsedMs
 //
-// Blocking, so a test that serves the server in its own thread calls it from another thread.
+// Blocking, so a test that serves the server in its own thread calls it from another thread;
+// it needs no event loop, so any thread may use it.
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -36,6 +38,18 @@ struct ApiAnswer
     bool refused() const { return state == "fail" && payload == "Invalid parameters"; }
 };
 
+// An API call as a client sees it: the answer, whether it came whole (the server closed the
+// connection after a whole envelope) and how long it took.
+struct ApiReply : ApiAnswer
+{
+    bool complete = false;
+    qint64 elapsedMs = 0;
+};
+
+// The /jzks.json, /pages.json or /automation.json target of the query for the shipped
+// configuration's built-in level-0 session.
+QByteArray apiTarget(const char *route, const QByteArray &query);
+
 class HttpClient
 {
 public:
@@ -50,8 +64,13 @@ public:
     QByteArray get(const QByteArray &target) const;
     QByteArray postJson(const QByteArray &target, const QByteArray &json) const;
     QByteArray postJson(const QByteArray &target, const QJsonObject &body) const;
+    // GET target or, with a body, a POST of that JSON; the answer as an API call.
+    ApiReply call(const QByteArray &target, const QByteArray &json = QByteArray()) const;
 
 private:
+    QByteArray getRequest(const QByteArray &target) const;
+    QByteArray postRequest(const QByteArray &target, const QByteArray &json) const;
+
     quint16 m_port;
     int m_limitMs;
 };

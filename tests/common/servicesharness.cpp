@@ -114,13 +114,13 @@ bool ServicesHarness::setLoopbackPorts(quint16 webServicePort, quint16 driverPor
     return SharedData::writeXmlRoot(configPath, root);
 }
 
-bool ServicesHarness::setConfigProperty(const QString &name, const QString &value)
+bool ServicesHarness::setConfigProperty(const QString &name, const QString &value, const QString &attribute)
 {
     QDomDocument doc;
     if (!readConfig(path(QStringLiteral("config.xml")), &doc))
         return false;
     QDomElement root = doc.documentElement();
-    property(root, name).setAttribute(QStringLiteral("Value"), value);
+    property(root, name).setAttribute(attribute, value);
     return SharedData::writeXmlRoot(path(QStringLiteral("config.xml")), root);
 }
 
@@ -139,6 +139,45 @@ bool ServicesHarness::setDevices(const QString &devices)
     else
         root.replaceChild(fresh, old);
     return SharedData::writeXmlRoot(path(QStringLiteral("config.xml")), root);
+}
+
+bool ServicesHarness::configComplete(int minUsers, int minDevices, QString *why) const
+{
+    auto fail = [why](const QString &text) {
+        if (why)
+            *why = text;
+        return false;
+    };
+    QDomDocument doc;
+    QFile file(path(QStringLiteral("config.xml")));
+    QString error;
+    if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file, &error))
+        return fail(QStringLiteral("does not parse: ") + error);
+    const QDomElement root = doc.documentElement();
+    auto count = [&root](const char *section, const char *entry) {
+        const QDomElement element = root.firstChildElement(QLatin1String(section));
+        return element.isNull() ? -1 : element.elementsByTagName(QLatin1String(entry)).count();
+    };
+    const int properties = count("Properties", "Property");
+    const int users = count("Users", "User");
+    const int sessions = count("Sessions", "Session");
+    const int devices = count("Devices", "Device");
+    if (properties < 15 || users < minUsers || sessions < 4 || devices < minDevices)
+        return fail(QStringLiteral("%1 properties, %2 users, %3 sessions, %4 devices (-1: no such section)")
+                        .arg(properties).arg(users).arg(sessions).arg(devices));
+    return true;
+}
+
+QStringList ServicesHarness::configUsers() const
+{
+    QDomDocument doc;
+    QStringList names;
+    if (!readConfig(path(QStringLiteral("config.xml")), &doc))
+        return names;
+    const QDomNodeList users = doc.documentElement().elementsByTagName(QStringLiteral("User"));
+    for (int i = 0; i < users.count(); ++i)
+        names << users.at(i).toElement().attribute(QStringLiteral("Username"));
+    return names;
 }
 
 bool replaceFirstInFile(const QString &path, const QByteArray &from, const QByteArray &to)

@@ -14,6 +14,7 @@
 
 #include "shareddata.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 
 constexpr int TestDigestIterations = 1000;
@@ -45,8 +46,10 @@ public:
     // then runs SharedData::initialize.
     bool initialize(bool initOnlyConfigXML = false);
 
-    // Sets the Value of a property of config.xml, adding the property when it is missing.
-    bool setConfigProperty(const QString &name, const QString &value);
+    // Sets the Value (or another attribute) of a property of config.xml, adding the property
+    // when it is missing.
+    bool setConfigProperty(const QString &name, const QString &value,
+                           const QString &attribute = QStringLiteral("Value"));
     // Replaces the Devices element of config.xml by these Device elements.
     bool setDevices(const QString &devices);
     // Replaces the first occurrence of from in a data file; false when it is not there.
@@ -54,6 +57,12 @@ public:
     {
         return replaceFirstInFile(path(fileName), from, to);
     }
+
+    // Whether config.xml parses and holds its four sections, with the shipped properties and
+    // sessions and at least minUsers users and minDevices devices; *why says what is amiss.
+    bool configComplete(int minUsers, int minDevices, QString *why = nullptr) const;
+    // The user names of the web users config.xml lists.
+    QStringList configUsers() const;
 
     // setLoopbackPorts, then initialize(false).
     bool start(quint16 webServicePort, quint16 driverPort, const QString &driverType = QStringLiteral("net"));

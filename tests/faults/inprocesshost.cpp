@@ -4,10 +4,6 @@
 #include "webserver.h"
 #include "webservices.h"
 
-#include <QTest>
-
-#include <chrono>
-#include <future>
 
 InProcessBackend::InProcessBackend(ServicesHarness &services, quint16 port, const JZKLinkOptions &link,
                                    const WebTimings &timings)
@@ -36,12 +32,4 @@ void InProcessBackend::stop()
         m_listener->stop();
     m_listener.reset();
     m_server.reset();
-}
-
-HttpReply requestWhileServing(quint16 port, const QByteArray &target, const QByteArray &body, int limitMs)
-{
-    auto reply = std::async(std::launch::async, [=] { return httpRequest(port, target, body, limitMs); });
-    while (reply.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
-        QTest::qWait(5);
-    return reply.get();
 }

@@ -6,7 +6,6 @@
 // server with its driver. The main thread must keep serving events meanwhile, as the
 // program's does: board bytes arrive there.
 
-#include "faultrig.h"
 #include "jzkdriver.h"
 #include "webtimings.h"
 
@@ -37,7 +36,3 @@ private:
     std::unique_ptr<WebServer> m_server;
     std::unique_ptr<WebServices> m_listener;
 };
-
-// Runs one request on another thread while this thread serves its events; the reply.
-HttpReply requestWhileServing(quint16 port, const QByteArray &target, const QByteArray &body = QByteArray(),
-                              int limitMs = 30000);

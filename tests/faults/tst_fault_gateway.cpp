@@ -3,7 +3,10 @@
 // that drops off the network and comes back. Every API call must end with the result code the
 // fault calls for, within the driver's retry budget, and no request thread may stay behind.
 
-#include "faultrig.h"
+#include "backendhostprocess.h"
+#include "boardsimprocess.h"
+#include "childprocess.h"
+#include "httpclient.h"
 #include "servicesharness.h"
 
 #include <QElapsedTimer>
@@ -16,6 +19,9 @@ namespace {
 // The base wait of one attempt, and the answer delay that outlasts one attempt but not two.
 const int BaseWaitMs = 300;
 const int LateAnswerMs = 450;
+const int RequestLimitMs = 30000;
+// Board movements and reboots short enough for a test.
+const QStringList SimulatorTimings{"--move-ms", "300", "--reboot-ms", "300"};
 
 // One status of the board: one request frame per call.
 QByteArray stateTarget() { return apiTarget("jzks.json", "cat=jzk_state&id=1&state_id=1"); }
@@ -47,8 +53,9 @@ private:
     int boardRequests() const;
 
     std::unique_ptr<ServicesHarness> m_services;
-    BoardSim m_sim;
-    BackendHost m_host;
+    BoardSimProcess m_sim;
+    BackendHostProcess m_host;
+    HttpClient m_http;
     quint16 m_port = 0;
     qint64 m_callBudgetMs = 0;
     int m_idleThreads = 0;
@@ -58,22 +65,25 @@ void TestFaultGateway::initTestCase()
 {
     m_services = std::make_unique<ServicesHarness>();
     QVERIFY(m_services->isValid());
-    QVERIFY(m_sim.start({"--board", "1:kora4:1"}, m_services->dir()));
+    QVERIFY2(m_sim.start({"1:kora4:1"}, m_services->dir(), SimulatorTimings), qPrintable(m_sim.error()));
     m_port = freeLoopbackPort();
+    m_http = HttpClient(m_port, RequestLimitMs);
     QVERIFY(m_services->setLoopbackPorts(m_port, m_sim.tcpPort()));
-    const QString wait = QString::number(BaseWaitMs);
     // A status time-out of 0 keeps no status fresh: every call asks the board.
-    QVERIFY(editConfig(m_services->path("config.xml"),
-                       {{"JZKTimeoutNet", wait}, {"GetStatusTimeout", "0"}, {"JZKRetries", "2"}, {"JZKMainRetries", "3"}},
-                       {{1, 1, "kora4", 1}}));
-    QVERIFY(m_host.start(m_services->dir(), m_port));
+    for (const auto &property : QList<QPair<QString, QString>>{{"JZKTimeoutNet", QString::number(BaseWaitMs)},
+                                                               {"GetStatusTimeout", "0"},
+                                                               {"JZKRetries", "2"},
+                                                               {"JZKMainRetries", "3"}})
+        QVERIFY(m_services->setConfigProperty(property.first, property.second));
+    QVERIFY(m_services->setDevices(R"(<Device Id="1" Class="1" Type="kora4" PhysicalAddr="1" LogicAddr="1" Name="kora4"/>)"));
+    QVERIFY2(m_host.start(m_services->dir(), m_port), m_host.output().right(4000).constData());
 
-    QTRY_COMPARE_WITH_TIMEOUT(httpRequest(m_port, stateTarget()).respcode(), QStringLiteral("ok"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_http.call(stateTarget()).respcode(), QStringLiteral("ok"), 10000);
     m_idleThreads = threadCount(m_host.pid());
 
     // The longest a call may take: one that no board answers, with some room.
     QVERIFY(setFaults({"silent 0x0101"}));
-    const HttpReply silent = httpRequest(m_port, stateTarget());
+    const ApiReply silent = m_http.call(stateTarget());
     QCOMPARE(silent.respcode(), QStringLiteral("fail"));
     m_callBudgetMs = 2 * silent.elapsedMs + 1000;
     QVERIFY(setFaults({}));
@@ -81,8 +91,8 @@ void TestFaultGateway::initTestCase()
 
 void TestFaultGateway::cleanupTestCase()
 {
-    QString why;
-    QVERIFY2(m_host.stop(&why), qPrintable(why));
+    QVERIFY2(m_host.stop(), m_host.output().right(4000).constData());
+    QVERIFY2(!hasSanitizerReport(m_host.output()), m_host.output().right(8000).constData());
     m_sim.stop();
 }
 
@@ -91,7 +101,7 @@ bool TestFaultGateway::setFaults(const QStringList &switches)
     if (!m_sim.control("fault clear").startsWith("ok"))
         return false;
     for (const QString &s : switches)
-        if (!m_sim.control("fault " + s.toLatin1()).startsWith("ok"))
+        if (!m_sim.control("fault " + s).startsWith("ok"))
             return false;
     return true;
 }
@@ -99,7 +109,7 @@ bool TestFaultGateway::setFaults(const QStringList &switches)
 // Requests the simulator has received so far.
 int TestFaultGateway::boardRequests() const
 {
-    const QByteArray stats = m_sim.control("stats");
+    const QString stats = m_sim.control("stats");
     const int at = stats.indexOf("requests=");
     return at < 0 ? -1 : stats.mid(at + 9).split(' ').value(0).toInt();
 }
@@ -135,7 +145,7 @@ void TestFaultGateway::faultyAnswers()
     // How many requests one such call sends to a sound board.
     const QByteArray target = targetOf(kind);
     int before = boardRequests();
-    QVERIFY(httpRequest(m_port, target).complete);
+    QVERIFY(m_http.call(target).complete);
     const int perCall = boardRequests() - before;
     QVERIFY(perCall > 0);
 
@@ -143,7 +153,7 @@ void TestFaultGateway::faultyAnswers()
     const int calls = 4;
     before = boardRequests();
     for (int call = 0; call < calls; ++call) {
-        const HttpReply reply = httpRequest(m_port, target);
+        const ApiReply reply = m_http.call(target);
         QVERIFY2(reply.complete, reply.payload.constData());
         QCOMPARE(reply.state, QByteArray("ok"));
         if (respcode.isEmpty())
@@ -160,36 +170,35 @@ void TestFaultGateway::faultyAnswers()
 
     // Once the link is sound again the next call succeeds: nothing of the fault lingers.
     QVERIFY(setFaults({}));
-    QCOMPARE(httpRequest(m_port, stateTarget()).respcode(), QStringLiteral("ok"));
+    QCOMPARE(m_http.call(stateTarget()).respcode(), QStringLiteral("ok"));
     QTRY_VERIFY_WITH_TIMEOUT(threadCount(m_host.pid()) <= m_idleThreads, 10000);
 }
 
 void TestFaultGateway::gatewayGoneAndBack()
 {
-    const quint16 gatewayPort = m_sim.tcpPort();
     m_sim.stop();
 
     // Once the link has seen the gateway go, a call fails at once: nothing is sent, nothing
     // is waited for.
-    QTRY_VERIFY_WITH_TIMEOUT(httpRequest(m_port, stateTarget()).elapsedMs < BaseWaitMs, 5000);
-    const HttpReply down = httpRequest(m_port, stateTarget());
+    QTRY_VERIFY_WITH_TIMEOUT(m_http.call(stateTarget()).elapsedMs < BaseWaitMs, 5000);
+    const ApiReply down = m_http.call(stateTarget());
     QCOMPARE(down.respcode(), QStringLiteral("fail"));
     QVERIFY2(down.elapsedMs < BaseWaitMs, qPrintable(QString::number(down.elapsedMs)));
 
     // It comes back on the same address; the link's next attempt (every 20 s) reconnects.
-    QVERIFY(m_sim.start({"--board", "1:kora4:1"}, m_services->dir(), gatewayPort));
+    QVERIFY2(m_sim.restart(), qPrintable(m_sim.error()));
     QElapsedTimer elapsed;
     elapsed.start();
     QString result;
     while (result != "ok" && elapsed.elapsed() < 30000) {
-        const HttpReply reply = httpRequest(m_port, stateTarget());
+        const ApiReply reply = m_http.call(stateTarget());
         result = reply.respcode();
         QVERIFY2(result == "ok" || reply.elapsedMs < BaseWaitMs, qPrintable(QString::number(reply.elapsedMs)));
         if (result != "ok")
             QTest::qWait(250);
     }
     QCOMPARE(result, QStringLiteral("ok"));
-    QCOMPARE(httpRequest(m_port, targetOf("action")).respcode(), QStringLiteral("ok"));
+    QCOMPARE(m_http.call(targetOf("action")).respcode(), QStringLiteral("ok"));
     QTRY_VERIFY_WITH_TIMEOUT(threadCount(m_host.pid()) <= m_idleThreads, 10000);
 }
 

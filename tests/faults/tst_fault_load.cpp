@@ -5,7 +5,10 @@
 // configuration is whole, and holds the change, after every write; at the end the users table
 // and the file agree, no request thread is left and the back end stops cleanly.
 
-#include "faultrig.h"
+#include "backendhostprocess.h"
+#include "boardsimprocess.h"
+#include "childprocess.h"
+#include "httpclient.h"
 #include "servicesharness.h"
 
 #include <QDeadlineTimer>
@@ -57,6 +60,14 @@ struct Tally
     }
 };
 
+// Seconds the test runs: JZK_LOAD_SECONDS, else fallback.
+int loadSeconds(int fallback)
+{
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("JZK_LOAD_SECONDS", &ok);
+    return ok && seconds > 0 ? seconds : fallback;
+}
+
 QByteArray json(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
@@ -80,8 +91,9 @@ private:
     bool adminRound(int client, int round, Tally &tally);
 
     std::unique_ptr<ServicesHarness> m_services;
-    BoardSim m_sim;
-    BackendHost m_host;
+    BoardSimProcess m_sim;
+    BackendHostProcess m_host;
+    HttpClient m_http;
     quint16 m_port = 0;
 };
 
@@ -90,44 +102,44 @@ void TestFaultLoad::initTestCase()
     m_services = std::make_unique<ServicesHarness>();
     QVERIFY(m_services->isValid());
     QStringList boards;
-    QList<TestDevice> devices;
+    QString devices;
     for (int d = 1; d <= Devices; ++d) {
-        boards << "--board" << QStringLiteral("1:kora4:%1").arg(d);
-        devices << TestDevice{d, 1, "kora4", d};
+        boards << QStringLiteral("1:kora4:%1").arg(d);
+        devices += QStringLiteral(R"(<Device Id="%1" Class="1" Type="kora4" PhysicalAddr="%1" LogicAddr="%1" Name="kora4"/>)").arg(d);
     }
-    QVERIFY(m_sim.start(boards, m_services->dir()));
+    QVERIFY2(m_sim.start(boards, m_services->dir(), {"--move-ms", "300", "--reboot-ms", "300"}), qPrintable(m_sim.error()));
     m_port = freeLoopbackPort();
+    m_http = HttpClient(m_port, RequestLimitMs);
     QVERIFY(m_services->setLoopbackPorts(m_port, m_sim.tcpPort()));
-    QVERIFY(editConfig(m_services->path("config.xml"), {{"MaxIncomingConnections", "64"}}, devices));
-    QVERIFY(m_host.start(m_services->dir(), m_port));
+    QVERIFY(m_services->setConfigProperty("MaxIncomingConnections", "64"));
+    QVERIFY(m_services->setDevices(devices));
+    QVERIFY2(m_host.start(m_services->dir(), m_port), m_host.output().right(4000).constData());
 }
 
 void TestFaultLoad::cleanupTestCase()
 {
-    QString why;
-    QVERIFY2(m_host.stop(&why), qPrintable(why));
+    QVERIFY2(m_host.stop(), m_host.output().right(4000).constData());
+    QVERIFY2(!hasSanitizerReport(m_host.output()), m_host.output().right(8000).constData());
     m_sim.stop();
 }
 
 bool TestFaultLoad::boardRequest(Kind kind, int device, int round, Tally &tally)
 {
     const QByteArray id = QByteArray::number(device);
-    HttpReply reply;
+    ApiReply reply;
     switch (kind) {
     case StatePoll:
-        reply = httpRequest(m_port, apiTarget("jzks.json", "cat=jzk_state&id=" + id), QByteArray(), RequestLimitMs);
+        reply = m_http.call(apiTarget("jzks.json", "cat=jzk_state&id=" + id));
         break;
     case Command:
-        reply = httpRequest(m_port, apiTarget("jzks.json", "cat=jzk_action&id=" + id + "&action_id=" + (round % 2 ? "2" : "5")),
-                            QByteArray(), RequestLimitMs);
+        reply = m_http.call(apiTarget("jzks.json", "cat=jzk_action&id=" + id + "&action_id=" + (round % 2 ? "2" : "5")));
         break;
     case RegisterWrite:
-        reply = httpRequest(m_port, apiTarget("jzks.json", "cat=jzk_setproperty&id=" + id + "&name=kora4_pausetime&value="
-                                                               + QByteArray::number(10 + round % 200)),
-                            QByteArray(), RequestLimitMs);
+        reply = m_http.call(apiTarget("jzks.json", "cat=jzk_setproperty&id=" + id + "&name=kora4_pausetime&value="
+                                                       + QByteArray::number(10 + round % 200)));
         break;
     default:
-        reply = httpRequest(m_port, apiTarget("jzks.json", "cat=jzk_boardusers&id=" + id), json({{"action_id", "9"}}), RequestLimitMs);
+        reply = m_http.call(apiTarget("jzks.json", "cat=jzk_boardusers&id=" + id), json({{"action_id", "9"}}));
         break;
     }
     tally.took(kind, reply.elapsedMs);
@@ -150,7 +162,6 @@ bool TestFaultLoad::boardRequest(Kind kind, int device, int round, Tally &tally)
 bool TestFaultLoad::adminRound(int client, int round, Tally &tally)
 {
     const QString name = QStringLiteral("load%1_%2").arg(client).arg(round);
-    const QString config = m_services->path("config.xml");
     const QByteArray steps[] = {
         json({{"username", name}, {"password", "pw" + name}, {"name", name}, {"userlevel", "3"}, {"lang", "en-us"}}),
         QByteArray(),
@@ -158,7 +169,7 @@ bool TestFaultLoad::adminRound(int client, int round, Tally &tally)
     };
     const char *const categories[] = {"cat=add_user", "cat=read_users", "cat=delete_user"};
     for (int step = 0; step < 3; ++step) {
-        const HttpReply reply = httpRequest(m_port, apiTarget("automation.json", categories[step]), steps[step], RequestLimitMs);
+        const ApiReply reply = m_http.call(apiTarget("automation.json", categories[step]), steps[step]);
         tally.took(UserAdmin, reply.elapsedMs);
         if (!reply.complete || reply.respcode() != "ok") {
             ++tally.failed[UserAdmin];
@@ -169,7 +180,7 @@ bool TestFaultLoad::adminRound(int client, int round, Tally &tally)
             continue;
         // Whole, and holding this client's change whatever the others wrote meanwhile.
         QString why;
-        if (!configComplete(config, SeedUsers, Devices, &why) || configUsers(config).contains(name) != (step == 0)) {
+        if (!m_services->configComplete(SeedUsers, Devices, &why) || m_services->configUsers().contains(name) != (step == 0)) {
             tally.fault(QStringLiteral("configuration after %1 %2: %3")
                             .arg(categories[step], name, why.isEmpty() ? QStringLiteral("change lost") : why));
             return false;
@@ -212,11 +223,11 @@ void TestFaultLoad::fiftyClients()
         QVERIFY2(tally.ok[k] > 0, KindNames[k]);
 
     // Every user the clients added is gone again, from the table and from the file.
-    const HttpReply users = httpRequest(m_port, apiTarget("automation.json", "cat=read_users"));
+    const ApiReply users = HttpClient(m_port, 30000).call(apiTarget("automation.json", "cat=read_users"));
     QCOMPARE(users.json.value("users").toArray().size(), SeedUsers);
     QString why;
-    QVERIFY2(configComplete(m_services->path("config.xml"), SeedUsers, Devices, &why), qPrintable(why));
-    QCOMPARE(configUsers(m_services->path("config.xml")).size(), SeedUsers);
+    QVERIFY2(m_services->configComplete(SeedUsers, Devices, &why), qPrintable(why));
+    QCOMPARE(m_services->configUsers().size(), SeedUsers);
     QTRY_VERIFY_WITH_TIMEOUT(threadCount(m_host.pid()) <= idleThreads, 15000);
     QVERIFY2(!hasSanitizerReport(m_host.output()), m_host.output().right(8000).constData());
 }

@@ -3,7 +3,11 @@
 // answer or is refused by a closed port, never a hang; the port is listened on again at once;
 // no request thread outlives a restart. Leaks show up in the address-sanitizer build.
 
+#include "boardsimprocess.h"
+#include "childprocess.h"
+#include "httpclient.h"
 #include "inprocesshost.h"
+#include "offthread.h"
 #include "servicesharness.h"
 
 #include <QTcpServer>
@@ -58,18 +62,25 @@ void TestFaultRestart::restartsUnderRequests()
 {
     ServicesHarness services;
     QVERIFY(services.isValid());
-    BoardSim sim;
-    QVERIFY(sim.start({"--board", "1:kora4:1", "--board", "1:kora2:2"}, services.dir()));
+    BoardSimProcess sim;
+    QVERIFY2(sim.start({"1:kora4:1", "1:kora2:2"}, services.dir(), {"--move-ms", "300", "--reboot-ms", "300"}),
+             qPrintable(sim.error()));
     const quint16 port = freeLoopbackPort();
     QVERIFY(services.setLoopbackPorts(port, sim.tcpPort()));
-    QVERIFY(editConfig(services.path("config.xml"), {{"JZKTimeoutNet", "150"}},
-                       {{1, 1, "kora4", 1}, {2, 1, "kora2", 2}}));
+    QVERIFY(services.setConfigProperty("JZKTimeoutNet", "150"));
+    QVERIFY(services.setDevices(R"(<Device Id="1" Class="1" Type="kora4" PhysicalAddr="1" LogicAddr="1" Name="kora4"/>)"
+                                R"(<Device Id="2" Class="1" Type="kora2" PhysicalAddr="2" LogicAddr="2" Name="kora2"/>)"));
 
     const int idleThreads = threadCount();
     InProcessBackend backend(services, port);
     QVERIFY(backend.start(false));
-    QTRY_COMPARE_WITH_TIMEOUT(requestWhileServing(port, apiTarget("jzks.json", "cat=jzk_state&id=1")).respcode(),
-                              QStringLiteral("ok"), 10000);
+    // The first answer while this thread serves the board's bytes.
+    const auto firstState = [port] {
+        return runOffThread([port] { return HttpClient(port, 30000).call(apiTarget("jzks.json", "cat=jzk_state&id=1")); });
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(firstState().respcode(), QStringLiteral("ok"), 10000);
+
+    const HttpClient http(port, 20000);
 
     ClientTally tally;
     std::atomic<bool> stopping{false};
@@ -78,7 +89,7 @@ void TestFaultRestart::restartsUnderRequests()
     for (int c = 0; c < Clients; ++c) {
         clients.emplace_back([&, c] {
             for (int round = 0; !stopping; ++round) {
-                const HttpReply reply = httpRequest(port, clientTarget(c, round), QByteArray(), 20000);
+                const ApiReply reply = http.call(clientTarget(c, round));
                 if (reply.complete)
                     ++tally.answered;
                 else if (reply.elapsedMs < 5000)

@@ -2,11 +2,14 @@
 // end) that disappears, as an unplugged USB adapter does, and comes back: calls fail at once
 // while it is gone, and the driver reopens the line by itself once it is there again.
 
+#include "boardsimprocess.h"
+#include "childprocess.h"
+#include "httpclient.h"
 #include "inprocesshost.h"
+#include "offthread.h"
+#include "ptypair.h"
 #include "servicesharness.h"
 
-#include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -17,6 +20,12 @@ namespace {
 const int SerialWaitMs = 200;
 
 QByteArray stateTarget() { return apiTarget("jzks.json", "cat=jzk_state&id=1&state_id=1"); }
+
+// One request on another thread while this thread serves the driver's line.
+ApiReply callWhileServing(quint16 port, const QByteArray &target)
+{
+    return runOffThread([&] { return HttpClient(port, 30000).call(target); });
+}
 
 } // namespace
 
@@ -32,35 +41,27 @@ private slots:
 private:
     bool plugIn();
     void unplug();
-    QString hostEnd() const { return m_services->path("host-tty"); }
-    QString boardEnd() const { return m_services->path("board-tty"); }
 
     std::unique_ptr<ServicesHarness> m_services;
     std::unique_ptr<InProcessBackend> m_backend;
-    QProcess m_socat;
-    BoardSim m_sim;
+    std::unique_ptr<PtyPair> m_line;
+    BoardSimProcess m_sim;
     quint16 m_port = 0;
 };
 
 // The pty pair and the simulator on its far end.
 bool TestFaultSerial::plugIn()
 {
-    m_socat.start(QStringLiteral("socat"), {"pty,raw,echo=0,link=" + hostEnd(), "pty,raw,echo=0,link=" + boardEnd()});
-    if (!m_socat.waitForStarted(5000))
-        return false;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!(QFileInfo::exists(hostEnd()) && QFileInfo::exists(boardEnd())) && elapsed.elapsed() < 5000)
-        QTest::qWait(20);
-    return QFileInfo::exists(hostEnd())
-           && m_sim.start({"--serial", boardEnd(), "--baud", "38400", "--board", "1:kora4:1"}, m_services->dir());
+    return m_line->start()
+           && m_sim.start({"1:kora4:1"}, m_services->dir(), {"--baud", "38400", "--move-ms", "300", "--reboot-ms", "300"},
+                          m_line->boardPath);
 }
 
 void TestFaultSerial::unplug()
 {
     m_sim.stop();
-    m_socat.terminate();
-    m_socat.waitForFinished(5000);
+    if (m_line)
+        m_line->stop();
 }
 
 void TestFaultSerial::initTestCase()
@@ -69,16 +70,18 @@ void TestFaultSerial::initTestCase()
         QSKIP("socat is not installed");
     m_services = std::make_unique<ServicesHarness>();
     QVERIFY(m_services->isValid());
-    QVERIFY(plugIn());
+    m_line = std::make_unique<PtyPair>(m_services->dir());
+    QVERIFY2(plugIn(), qPrintable(m_sim.error()));
     m_port = freeLoopbackPort();
     QVERIFY(m_services->setLoopbackPorts(m_port, 0, QStringLiteral("serial")));
-    QVERIFY(editConfig(m_services->path("config.xml"),
-                       {{"JZKDriverSerialConfig/Port", hostEnd()}, {"JZKDriverSerialConfig/Baudrate", "38400"},
-                        {"JZKTimeout", QString::number(SerialWaitMs)}, {"GetStatusTimeout", "0"}},
-                       {{1, 1, "kora4", 1}}));
+    QVERIFY(m_services->setConfigProperty("JZKDriverSerialConfig", m_line->hostPath, "Port"));
+    QVERIFY(m_services->setConfigProperty("JZKDriverSerialConfig", "38400", "Baudrate"));
+    QVERIFY(m_services->setConfigProperty("JZKTimeout", QString::number(SerialWaitMs)));
+    QVERIFY(m_services->setConfigProperty("GetStatusTimeout", "0"));
+    QVERIFY(m_services->setDevices(R"(<Device Id="1" Class="1" Type="kora4" PhysicalAddr="1" LogicAddr="1" Name="kora4"/>)"));
     JZKLinkOptions link;
     link.serialWatchIntervalMs = 100;
-    link.extraSerialPorts = QStringList{hostEnd()};
+    link.extraSerialPorts = QStringList{m_line->hostPath};
     m_backend = std::make_unique<InProcessBackend>(*m_services, m_port, link);
     QVERIFY(m_backend->start(false));
 }
@@ -91,19 +94,19 @@ void TestFaultSerial::cleanupTestCase()
 
 void TestFaultSerial::lineGoneAndBack()
 {
-    QCOMPARE(requestWhileServing(m_port, stateTarget()).respcode(), QStringLiteral("ok"));
+    QCOMPARE(callWhileServing(m_port, stateTarget()).respcode(), QStringLiteral("ok"));
     const int idleThreads = threadCount();
 
     unplug();
     // Once the driver has seen the line go, a call fails without waiting for any answer.
-    QTRY_VERIFY_WITH_TIMEOUT(requestWhileServing(m_port, stateTarget()).elapsedMs < SerialWaitMs, 10000);
-    const HttpReply gone = requestWhileServing(m_port, stateTarget());
+    QTRY_VERIFY_WITH_TIMEOUT(callWhileServing(m_port, stateTarget()).elapsedMs < SerialWaitMs, 10000);
+    const ApiReply gone = callWhileServing(m_port, stateTarget());
     QCOMPARE(gone.respcode(), QStringLiteral("fail"));
     QVERIFY2(gone.elapsedMs < SerialWaitMs, qPrintable(QString::number(gone.elapsedMs)));
 
-    QVERIFY(plugIn());
-    QTRY_COMPARE_WITH_TIMEOUT(requestWhileServing(m_port, stateTarget()).respcode(), QStringLiteral("ok"), 10000);
-    QCOMPARE(requestWhileServing(m_port, apiTarget("jzks.json", "cat=jzk_action&id=1&action_id=2")).respcode(),
+    QVERIFY2(plugIn(), qPrintable(m_sim.error()));
+    QTRY_COMPARE_WITH_TIMEOUT(callWhileServing(m_port, stateTarget()).respcode(), QStringLiteral("ok"), 10000);
+    QCOMPARE(callWhileServing(m_port, apiTarget("jzks.json", "cat=jzk_action&id=1&action_id=2")).respcode(),
              QStringLiteral("ok"));
     QTRY_VERIFY_WITH_TIMEOUT(threadCount() <= idleThreads, 10000);
 }
