@@ -35,8 +35,22 @@ JZKPendingRequest::JZKPendingRequest(quint8 sequence)
 bool JZKPendingRequest::wait(int ms)
 {
     std::unique_lock<std::mutex> locker(m_lock);
-    return m_answered.wait_for(locker, std::chrono::milliseconds(qMax(0, ms)),
-                               [this] { return m_answer != nullptr; });
+    m_answered.wait_for(locker, std::chrono::milliseconds(qMax(0, ms)),
+                        [this] { return m_answer != nullptr || m_cancelled; });
+    return m_answer != nullptr;
+}
+
+void JZKPendingRequest::cancel()
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_cancelled = true;
+    m_answered.notify_all();
+}
+
+bool JZKPendingRequest::isCancelled()
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    return m_cancelled;
 }
 
 void JZKPendingRequest::deliver(const JZKPacket &answer)
@@ -134,6 +148,21 @@ void JZKDriver::removeAllDevices()
     JZKDevice::setNextDeviceId(1);
 }
 
+void JZKDriver::setStopping(bool stopping)
+{
+    {
+        std::lock_guard<std::mutex> locker(m_sendLock);
+        m_stopping = stopping;
+    }
+    if (!stopping)
+        return;
+    m_sendFree.notify_all();
+    // A request registered after this sees the flag when it registers.
+    std::lock_guard<std::mutex> locker(m_pendingLock);
+    for (JZKPendingRequest *pending : qAsConst(m_pendingRequests))
+        pending->cancel();
+}
+
 // --- receive path (main thread) ---
 
 QList<QByteArray> JZKDriver::cutFrames(QByteArray &buffer)
@@ -227,7 +256,9 @@ void JZKDriver::SLOT_DeviceRemoved()
 bool JZKDriver::acquireSendLock(int ms)
 {
     std::unique_lock<std::mutex> locker(m_sendLock);
-    if (!m_sendFree.wait_for(locker, std::chrono::milliseconds(qMax(0, ms)), [this] { return !m_sending; }))
+    if (!m_sendFree.wait_for(locker, std::chrono::milliseconds(qMax(0, ms)),
+                             [this] { return !m_sending || m_stopping; })
+            || m_stopping)
         return false;
     m_sending = true;
     return true;
@@ -276,8 +307,12 @@ std::unique_ptr<JZKPacket> JZKDriver::sendPacket(int deviceId, JZKPacket &reques
     const QDeadlineTimer deadline(2 * budget);
 
     if (!acquireSendLock(int(qMin<qint64>(deadline.remainingTime(), INT_MAX)))) {
-        qWarning("[%s]: <==============> sendPacket: link busy, request to device %i given up", TAG,
-                 deviceId);
+        if (m_stopping)
+            qWarning("[%s]: <==============> sendPacket: driver stopping, request to device %i not sent",
+                     TAG, deviceId);
+        else
+            qWarning("[%s]: <==============> sendPacket: link busy, request to device %i given up", TAG,
+                     deviceId);
         return nullptr;
     }
     struct SendLockGuard
@@ -297,11 +332,14 @@ std::unique_ptr<JZKPacket> JZKDriver::sendPacket(int deviceId, JZKPacket &reques
         JZKPendingRequest pending(request.sequence());
         {
             std::lock_guard<std::mutex> locker(m_pendingLock);
+            if (m_stopping)
+                pending.cancel();
             m_pendingRequests.append(&pending);
         }
         const QByteArray frame = request.toFrame();
         std::unique_ptr<JZKPacket> answer;
-        for (int attempt = 1; attempt <= retries && !deadline.hasExpired(); ++attempt) {
+        for (int attempt = 1; attempt <= retries && !deadline.hasExpired() && !pending.isCancelled();
+             ++attempt) {
             if (serialDebug)
                 qWarning("[%s]: <==============> JZK data SEND (RETRY #%i, MAIN_RETRY #%i): %s", TAG,
                          attempt - 1, cycle, request.traceHex().constData());
@@ -326,7 +364,7 @@ std::unique_ptr<JZKPacket> JZKDriver::sendPacket(int deviceId, JZKPacket &reques
             std::lock_guard<std::mutex> locker(m_pendingLock);
             m_pendingRequests.removeOne(&pending);
         }
-        if (answer)
+        if (answer || pending.isCancelled())
             return answer;
         // A late answer to this number must not be taken for the next cycle's.
         clearRxBuffer();

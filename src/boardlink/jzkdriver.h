@@ -11,6 +11,7 @@
 #include <QSharedPointer>
 #include <QStringList>
 
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -40,6 +41,9 @@ public:
     void deliver(const JZKPacket &answer);
     // Hands the answer to the sender; null when none came.
     std::unique_ptr<JZKPacket> take();
+    // Ends every wait at once, now and later, without an answer.
+    void cancel();
+    bool isCancelled();
 
 private:
     // Standard primitives, so that the thread sanitizer sees the hand-over.
@@ -47,6 +51,7 @@ private:
     std::condition_variable m_answered;
     const quint8 m_sequence;
     std::unique_ptr<JZKPacket> m_answer;
+    bool m_cancelled = false;
 };
 
 // The back end's one way to the boards: owns the serial or TCP link, the table of devices
@@ -74,9 +79,15 @@ public:
     // Sends request and waits for the answer with its sequence number, with the retries,
     // cycles and time-outs of the settings; timeout < 0 takes the link's base time-out.
     // The whole call, including the wait for the send lock, is bounded (twice the request's
-    // own retry budget). Null on no answer, link down, an oversized request or a call from
-    // the driver's thread. The request may come back renumbered.
+    // own retry budget). Null on no answer, link down, stopping, an oversized request or a call
+    // from the driver's thread. The request may come back renumbered.
     std::unique_ptr<JZKPacket> sendPacket(int deviceId, JZKPacket &request, int timeout = -1);
+
+    // While stopping, sendPacket fails at once, and the exchanges waiting for an answer or
+    // for the send lock end unanswered. The services stop their request threads this way
+    // before waiting for them on the driver's thread, which those exchanges need to send and
+    // to receive; cleared, the driver sends again.
+    void setStopping(bool stopping);
 
     bool isInitialized() const { return m_initialized; }
     bool isLinkUp() const;
@@ -212,6 +223,8 @@ private:
     std::mutex m_sendLock;
     std::condition_variable m_sendFree;
     bool m_sending = false; // guarded by m_sendLock
+    // Written under m_sendLock, so that no wait for the send lock misses the change.
+    std::atomic<bool> m_stopping{false};
     // Recursive: operations holding it call each other. Standard, like the locks above.
     mutable std::recursive_mutex m_devicesLock;
 };

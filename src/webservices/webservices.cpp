@@ -1,8 +1,10 @@
 #include "webservices.h"
 
+#include "jzkdriver.h"
 #include "shareddata.h"
 #include "webanswer.h"
 #include "webrequest.h"
+#include "webserver.h"
 
 #include <QHostAddress>
 #include <QMutexLocker>
@@ -26,6 +28,11 @@ WebServices::WebServices(WebServer *webServer, const WebTimings &timings)
 
 WebServices::~WebServices()
 {
+    // The requests' board exchanges need this thread, blocked below, to send and to receive:
+    // they end unanswered at once instead of running out their time-outs one after another.
+    JZKDriver *driver = m_webServer ? m_webServer->driver() : nullptr;
+    if (driver)
+        driver->setStopping(true);
     m_webServer = nullptr;
     m_purgeTimer->stop();
     delete m_purgeTimer;
@@ -36,6 +43,8 @@ WebServices::~WebServices()
     }
     // Each waits for its thread, whose own limits bound the wait.
     qDeleteAll(requests);
+    if (driver)
+        driver->setStopping(false);
 }
 
 bool WebServices::start(quint16 port)

@@ -8,7 +8,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -374,6 +377,56 @@ private slots:
         QVERIFY(!slowDone);
         slowThread.join();
         QCOMPARE(rig.peer.requests.size(), 1);
+    }
+
+    void stoppingEndsWaitingExchanges()
+    {
+        // Left alone, the first exchange would wait 10 s for its answer and the second as long
+        // for the send lock, then as long again for its own answer.
+        Rig rig(1, 1, 10000);
+        rig.peer.script = [](const JZKPacket &, int) { return QList<QByteArray>(); };
+        QVERIFY(rig.start("net"));
+        struct Exchange
+        {
+            JZKPacket request{0x0001};
+            std::atomic<bool> done{false};
+            bool answered = false;
+        } waiting[2];
+        std::vector<std::thread> threads;
+        struct Joiner
+        {
+            std::vector<std::thread> &threads;
+            ~Joiner()
+            {
+                for (std::thread &t : threads)
+                    t.join();
+            }
+        } joiner{threads};
+        for (Exchange &exchange : waiting) {
+            exchange.request.addStatusRequest(0);
+            threads.emplace_back([&rig, &exchange] {
+                exchange.answered = rig.driver->sendPacket(1, exchange.request) != nullptr;
+                exchange.done = true;
+            });
+            QVERIFY(rig.waitForRequests(1)); // the first holds the link, the second waits for it
+        }
+
+        const QRegularExpression notSent("driver stopping, request to device 1 not sent");
+        QTest::ignoreMessage(QtWarningMsg, notSent);
+        rig.driver->setStopping(true);
+        QTRY_VERIFY_WITH_TIMEOUT(waiting[0].done && waiting[1].done, 2500);
+        QVERIFY(!waiting[0].answered);
+        QVERIFY(!waiting[1].answered);
+
+        JZKPacket late(0x0001);
+        late.addStatusRequest(1);
+        QTest::ignoreMessage(QtWarningMsg, notSent);
+        QVERIFY(!exchangeInThread(*rig.driver, late));
+
+        // Cleared, the driver sends again.
+        rig.driver->setStopping(false);
+        QVERIFY(!exchangeInThread(*rig.driver, late, 20));
+        QVERIFY(rig.waitForRequests(2));
     }
 
     void reconnectsAfterPeerCloses()

@@ -127,6 +127,9 @@ void TestFaultRestart::restartsUnderRequests()
           tally.refused.load(), qlonglong(tally.longestMs.load()), qlonglong(longestStopMs));
     QCOMPARE(tally.torn.load(), 0);
     QVERIFY2(tally.longestMs < 15000, qPrintable(QString::number(tally.longestMs)));
+    // A stop ends the board exchanges under way rather than waiting out their time-outs on the
+    // thread that would have to deliver their answers: it takes less than one shipped base wait.
+    QVERIFY2(longestStopMs < 1000, qPrintable(QString::number(longestStopMs)));
 
     backend.stop();
     QTRY_VERIFY_WITH_TIMEOUT(threadCount() <= idleThreads, 10000);
