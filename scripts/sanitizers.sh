@@ -23,11 +23,12 @@ QT_FTP_LEAK_TESTS='^(tst_filedownload|tst_upload)$'
 
 # Tests that exercise threads against the driver and its links, whose code hands data between
 # threads only through primitives the thread sanitizer can follow (standard mutexes, condition
-# variables, atomics). TSAN_PENDING_TESTS run too with "tsan-all": the code they drive (or the
-# test itself) still relies on QMutex or QThread::wait, which the sanitizer cannot see inside
-# the uninstrumented Qt, so it reports races there until those are standard ones as well.
-TSAN_TESTS='^(tst_drivercore|tst_tcplink|tst_seriallink|tst_driverops_stress|tst_driverregisters|tst_statecache)$'
-TSAN_PENDING_TESTS='^(tst_driverfeatures|tst_upload|tst_webservices|tst_sessions|tst_fault_.*)$'
+# variables, atomics). TSAN_PENDING_TESTS run too with "tsan-all":
+# tst_fault_serial: the serial link hands each frame to its thread through a queued call, whose
+# event queue lives inside Qt. tst_fault_load: its bound on the threads left after the load is
+# not met in time under the sanitizer's slowdown.
+TSAN_TESTS='^(tst_drivercore|tst_tcplink|tst_seriallink|tst_driverops_stress|tst_driverregisters|tst_statecache|tst_driverfeatures|tst_upload|tst_webservices|tst_sessions|tst_fault_badinput|tst_fault_gateway|tst_fault_restart)$'
+TSAN_PENDING_TESTS='^(tst_fault_serial|tst_fault_load)$'
 
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSharedPointer>
 #include <QtEndian>
@@ -167,38 +166,41 @@ JZKUpload::~JZKUpload()
         abort(true);
         wait();
     }
+    // The run's last writes are made under the lock: taking it once orders them before the
+    // object goes, for tools that cannot see QThread::wait.
+    const std::lock_guard<std::mutex> l(lock);
 }
 
-void JZKUpload::setFileName(const QString &name) { QMutexLocker l(&lock); m_fileName = name; }
-void JZKUpload::setDeviceId(int id) { QMutexLocker l(&lock); m_deviceId = id; }
-void JZKUpload::setUserLevel(quint8 levelMask) { QMutexLocker l(&lock); m_levelMask = levelMask; }
-void JZKUpload::setDownloadAddress(const QString &address) { QMutexLocker l(&lock); m_downloadAddress = address; }
-void JZKUpload::setDownloadUser(const QString &user) { QMutexLocker l(&lock); m_downloadUser = user; }
-void JZKUpload::setDownloadPassword(const QString &password) { QMutexLocker l(&lock); m_downloadPassword = password; }
-void JZKUpload::setDownloadTimeout(int ms) { QMutexLocker l(&lock); m_downloadTimeoutMs = ms; }
+void JZKUpload::setFileName(const QString &name) { std::lock_guard<std::mutex> l(lock); m_fileName = name; }
+void JZKUpload::setDeviceId(int id) { std::lock_guard<std::mutex> l(lock); m_deviceId = id; }
+void JZKUpload::setUserLevel(quint8 levelMask) { std::lock_guard<std::mutex> l(lock); m_levelMask = levelMask; }
+void JZKUpload::setDownloadAddress(const QString &address) { std::lock_guard<std::mutex> l(lock); m_downloadAddress = address; }
+void JZKUpload::setDownloadUser(const QString &user) { std::lock_guard<std::mutex> l(lock); m_downloadUser = user; }
+void JZKUpload::setDownloadPassword(const QString &password) { std::lock_guard<std::mutex> l(lock); m_downloadPassword = password; }
+void JZKUpload::setDownloadTimeout(int ms) { std::lock_guard<std::mutex> l(lock); m_downloadTimeoutMs = ms; }
 
 bool JZKUpload::setDriver(const QWeakPointer<JZKDriver> &driver)
 {
     if (isRunning())
         return false;
-    QMutexLocker l(&lock);
+    std::lock_guard<std::mutex> l(lock);
     m_driver = driver;
     return true;
 }
 
-int JZKUpload::state() const { QMutexLocker l(&lock); return m_state; }
-int JZKUpload::errorCode() const { QMutexLocker l(&lock); return m_errorCode; }
-int JZKUpload::progress() const { QMutexLocker l(&lock); return m_progress; }
-int JZKUpload::deviceId() const { QMutexLocker l(&lock); return m_deviceId; }
-QWeakPointer<JZKDriver> JZKUpload::driver() const { QMutexLocker l(&lock); return m_driver; }
-QString JZKUpload::fileName() const { QMutexLocker l(&lock); return m_fileName; }
-quint8 JZKUpload::levelMask() const { QMutexLocker l(&lock); return m_levelMask; }
-bool JZKUpload::abortRequested() const { QMutexLocker l(&lock); return m_abortRequested; }
+int JZKUpload::state() const { std::lock_guard<std::mutex> l(lock); return m_state; }
+int JZKUpload::errorCode() const { std::lock_guard<std::mutex> l(lock); return m_errorCode; }
+int JZKUpload::progress() const { std::lock_guard<std::mutex> l(lock); return m_progress; }
+int JZKUpload::deviceId() const { std::lock_guard<std::mutex> l(lock); return m_deviceId; }
+QWeakPointer<JZKDriver> JZKUpload::driver() const { std::lock_guard<std::mutex> l(lock); return m_driver; }
+QString JZKUpload::fileName() const { std::lock_guard<std::mutex> l(lock); return m_fileName; }
+quint8 JZKUpload::levelMask() const { std::lock_guard<std::mutex> l(lock); return m_levelMask; }
+bool JZKUpload::abortRequested() const { std::lock_guard<std::mutex> l(lock); return m_abortRequested; }
 
 void JZKUpload::abort(bool flag)
 {
     qDebug("[%s]: abort is calling...", TAG);
-    QMutexLocker l(&lock);
+    std::lock_guard<std::mutex> l(lock);
     // The download lives in the upload thread: it is ended there, by a queued call.
     if (m_download)
         QMetaObject::invokeMethod(m_download, "remoteDownloadAbort", Qt::QueuedConnection);
@@ -209,7 +211,7 @@ void JZKUpload::abort(bool flag)
 
 bool JZKUpload::isAborted() const
 {
-    QMutexLocker l(&lock);
+    std::lock_guard<std::mutex> l(lock);
     return m_abortRequested;
 }
 
@@ -217,7 +219,7 @@ bool JZKUpload::driverAlive() const
 {
     QWeakPointer<JZKDriver> weak;
     {
-        QMutexLocker l(&lock);
+        std::lock_guard<std::mutex> l(lock);
         weak = m_driver;
     }
     return !weak.isNull();
@@ -225,7 +227,7 @@ bool JZKUpload::driverAlive() const
 
 void JZKUpload::setProgress(int value)
 {
-    QMutexLocker l(&lock);
+    std::lock_guard<std::mutex> l(lock);
     m_progress = value;
 }
 
@@ -243,7 +245,7 @@ int JZKUpload::withDriver(Call call)
 {
     QWeakPointer<JZKDriver> weak;
     {
-        QMutexLocker l(&lock);
+        std::lock_guard<std::mutex> l(lock);
         weak = m_driver;
     }
     // Held for the whole call: the driver cannot go away under it.
@@ -273,7 +275,7 @@ int JZKUpload::closeOnBoard(const Settings &s)
 void JZKUpload::startUpload()
 {
     {
-        QMutexLocker l(&lock);
+        std::lock_guard<std::mutex> l(lock);
         m_progress = 0;
         m_errorCode = UPGRADE_ERROR_NONE;
         m_state = UPGRADE_STATUS_DEVLOAD;
@@ -290,7 +292,7 @@ void JZKUpload::run()
 
 JZKUpload::Settings JZKUpload::beginRun()
 {
-    QMutexLocker l(&lock);
+    std::lock_guard<std::mutex> l(lock);
     qDebug("[%s]: update %s in Device %d", TAG, qPrintable(m_fileName), m_deviceId);
     // An abort given before the run is kept: the run ends at its first step.
     m_progress = 0;
@@ -366,7 +368,7 @@ int JZKUpload::fetch(const QString &path, const Settings &s)
     download.setMaxSize(JZKFirmware::MaxFileSize);
     connect(&download, &fileDownload::downloadOk, &download, &QEventLoop::quit);
     {
-        QMutexLocker l(&lock);
+        std::lock_guard<std::mutex> l(lock);
         if (m_abortRequested)
             return Aborted;
         m_download = &download;
@@ -378,7 +380,7 @@ int JZKUpload::fetch(const QString &path, const Settings &s)
     qDebug("[%s]: download terminated...", TAG);
     bool aborted;
     {
-        QMutexLocker l(&lock);
+        std::lock_guard<std::mutex> l(lock);
         m_download = nullptr; // before the object goes: abort must not reach it any more
         aborted = m_abortRequested;
     }
@@ -452,7 +454,7 @@ int JZKUpload::send(const QString &boardName, const QByteArray &content, const S
 
 void JZKUpload::endRun(int outcome)
 {
-    QMutexLocker l(&lock);
+    std::lock_guard<std::mutex> l(lock);
     if (outcome == UPGRADE_ERROR_NONE && !m_abortRequested && m_errorCode == UPGRADE_ERROR_NONE) {
         m_progress = 100;
         m_state = UPGRADE_STATUS_COMPLETE;

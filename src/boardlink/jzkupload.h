@@ -2,13 +2,13 @@
 #define JZKUPLOAD_H
 
 #include <QByteArray>
-#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <QThread>
 #include <QWeakPointer>
 
 #include <array>
+#include <mutex>
 
 class JZKDriver;
 class fileDownload;
@@ -181,7 +181,7 @@ private:
     int closeOnBoard(const Settings &settings);
     template <typename Call> int withDriver(Call call);
 
-    mutable QMutex lock;
+    mutable std::mutex lock;
     QWeakPointer<JZKDriver> m_driver;
     QString m_fileName;
     int m_state = UPGRADE_STATUS_READY;

@@ -13,7 +13,6 @@
 #include "webanswer.h"
 
 #include <QJsonArray>
-#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSerialPortInfo>
 
@@ -99,12 +98,12 @@ bool writeUser(SharedData::ConfigAction action, const User &user)
     return SharedData::instance().updateConfigFile(action, &record, nullptr) == 0;
 }
 
-bool addUser(UserTable &users, QMutex &usersLock, const UserValues &values)
+bool addUser(UserTable &users, std::mutex &usersLock, const UserValues &values)
 {
     // The digest is slow: it is made before the lock is taken.
     auto user = std::make_unique<User>(values.name, values.userName, values.password, values.language,
                                        levelMaskForLevel(values.level));
-    QMutexLocker locker(&usersLock);
+    std::lock_guard<std::mutex> locker(usersLock);
     if (!writeUser(SharedData::AddUser, *user))
         return false;
     delete users.take(values.userName);
@@ -113,13 +112,13 @@ bool addUser(UserTable &users, QMutex &usersLock, const UserValues &values)
 }
 
 // Every value is replaced, but without a new password the stored one stays.
-bool updateUser(UserTable &users, QMutex &usersLock, const UserValues &values)
+bool updateUser(UserTable &users, std::mutex &usersLock, const UserValues &values)
 {
     std::optional<User> withPassword;
     if (!values.password.isEmpty())
         withPassword.emplace(values.name, values.userName, values.password, values.language,
                              levelMaskForLevel(values.level));
-    QMutexLocker locker(&usersLock);
+    std::lock_guard<std::mutex> locker(usersLock);
     User *stored = users.value(values.userName);
     if (!stored)
         return false;
@@ -135,10 +134,10 @@ bool updateUser(UserTable &users, QMutex &usersLock, const UserValues &values)
 
 // Only users of the caller's level or a lower one: the exact name first, else the first name (in
 // name order) that differs from it in capitals only. Nothing when no user matches.
-std::optional<bool> deleteUser(UserTable &users, QMutex &usersLock, const QString &userName,
+std::optional<bool> deleteUser(UserTable &users, std::mutex &usersLock, const QString &userName,
                                quint8 callerMask)
 {
-    QMutexLocker locker(&usersLock);
+    std::lock_guard<std::mutex> locker(usersLock);
     User *target = users.value(userName);
     if (!target || target->levelMask() < callerMask) {
         target = nullptr;
@@ -162,11 +161,11 @@ std::optional<bool> deleteUser(UserTable &users, QMutex &usersLock, const QStrin
 }
 
 // The users of the caller's level and the lower ones, in name order; never a password.
-QJsonArray readUsers(const UserTable &users, QMutex &usersLock, quint8 callerMask)
+QJsonArray readUsers(const UserTable &users, std::mutex &usersLock, quint8 callerMask)
 {
     const SharedData &data = SharedData::instance();
     QJsonArray list;
-    QMutexLocker locker(&usersLock);
+    std::lock_guard<std::mutex> locker(usersLock);
     QStringList names = users.keys();
     names.sort();
     for (const QString &key : qAsConst(names)) {
@@ -268,7 +267,7 @@ QString WebServer::AutomationResp_SerialConfig(const ApiCall &call)
     if (attributes.isEmpty())
         return adminAnswer(false);
     // The running link keeps its settings until the services start again.
-    QMutexLocker locker(&m_usersLock);
+    std::lock_guard<std::mutex> locker(m_usersLock);
     return adminAnswer(SharedData::instance().setConfigProperties(
         QStringLiteral("Property"), QStringLiteral("JZKDriverSerialConfig"), attributes));
 }
@@ -280,7 +279,7 @@ QString WebServer::AutomationResp_DriverConfig(const ApiCall &call)
     const QString type = call.params.value(QStringLiteral("Value"));
     if (type != QLatin1String("serial") && type != QLatin1String("net"))
         return QString();
-    QMutexLocker locker(&m_usersLock);
+    std::lock_guard<std::mutex> locker(m_usersLock);
     return adminAnswer(SharedData::instance().setConfigProperties(
         QStringLiteral("Property"), QStringLiteral("JZKDriverType"), {{QStringLiteral("Value"), type}}));
 }

@@ -15,7 +15,6 @@
 #include "webanswer.h"
 
 #include <QJsonArray>
-#include <QMutexLocker>
 
 #include <algorithm>
 #include <memory>
@@ -280,7 +279,7 @@ QString WebServer::AutomationResp_Automations(const ApiCall &call)
     AutomationValues values;
     if (!readValues(call, values))
         return QString();
-    QMutexLocker locker(&m_usersLock);
+    std::lock_guard<std::mutex> locker(m_usersLock);
     if (cat == QLatin1String("add_automation"))
         return idAnswer(addAutomation(*m_driver, values));
     if (cat == QLatin1String("add_single_automation"))

@@ -9,7 +9,6 @@
 #include "webserver.h"
 
 #include <QCoreApplication>
-#include <QMutexLocker>
 #include <QThread>
 
 #include <climits>
@@ -72,7 +71,7 @@ QString WebServer::upgradeState(int deviceId)
     int progress = 0;
     int errorCode = JZKUpload::UPGRADE_ERROR_NONE;
     {
-        QMutexLocker locker(&m_uploadLock);
+        std::lock_guard<std::mutex> locker(m_uploadLock);
         reapUploadLocked();
         if (m_upload && m_upload->deviceId() == deviceId) {
             status = m_upload->state();
@@ -102,7 +101,7 @@ QString WebServer::upgradeLoad(const JZKDevice &device, const ApiCall &call)
     if (!device.firmwareAllowed(FirmwareOpenKind, mask))
         return denied();
 
-    QMutexLocker locker(&m_uploadLock);
+    std::lock_guard<std::mutex> locker(m_uploadLock);
     reapUploadLocked();
     // Running, complete (waiting for the reboot) or failed (waiting for an abort): one at a time.
     if (m_upload)
@@ -126,7 +125,7 @@ QString WebServer::upgradeReboot(const JZKDevice &device, quint8 levelMask)
 {
     if (!device.firmwareAllowed(FirmwareRebootKind, levelMask))
         return denied();
-    QMutexLocker locker(&m_uploadLock);
+    std::lock_guard<std::mutex> locker(m_uploadLock);
     reapUploadLocked();
     if (!m_upload || m_upload->deviceId() != device.id()
         || m_upload->state() != JZKUpload::UPGRADE_STATUS_COMPLETE)
@@ -144,7 +143,7 @@ QString WebServer::upgradeAbort(const JZKDevice &device, quint8 levelMask)
 {
     if (!device.firmwareAllowed(FirmwareOpenKind, levelMask))
         return denied();
-    QMutexLocker locker(&m_uploadLock);
+    std::lock_guard<std::mutex> locker(m_uploadLock);
     reapUploadLocked();
     if (!m_upload)
         return respcodeOnly(QLatin1String(StateOk));
@@ -178,7 +177,7 @@ void WebServer::finishUpgrade()
     // the upload any more.
     JZKUpload *upload = nullptr;
     {
-        QMutexLocker locker(&m_uploadLock);
+        std::lock_guard<std::mutex> locker(m_uploadLock);
         std::swap(upload, m_upload);
         m_uploadRetiring = false;
     }

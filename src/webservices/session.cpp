@@ -4,7 +4,6 @@
 #include "shareddata.h"
 
 #include <QDateTime>
-#include <QMutexLocker>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -85,7 +84,7 @@ Session SessionList::addSessionFromXml(const QDomElement &element)
     const quint8 levelMask = element.hasAttribute(QStringLiteral("UserLevel"))
                                  ? levelMaskForLevel(element.attribute(QStringLiteral("UserLevel")).toInt())
                                  : quint8(8);
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     const QString id = element.hasAttribute(QStringLiteral("Id")) ? element.attribute(QStringLiteral("Id"))
                                                                    : freeIdLocked();
     const Session session(id, QStringLiteral("defuser"), QStringLiteral("127.0.0.1"), 0, levelMask,
@@ -97,7 +96,7 @@ Session SessionList::addSessionFromXml(const QDomElement &element)
 Session SessionList::createSession(const QString &userName, const QString &host, int deviceType,
                                    quint8 levelMask, quint8 language)
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     const Session session(freeIdLocked(), userName, host, deviceType, levelMask, language, false,
                           m_clock());
     m_sessionTable.insert(session.id(), session);
@@ -106,7 +105,7 @@ Session SessionList::createSession(const QString &userName, const QString &host,
 
 bool SessionList::isValid(const QString &id)
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     auto it = m_sessionTable.find(id);
     if (it == m_sessionTable.end())
         return false;
@@ -121,7 +120,7 @@ bool SessionList::isValid(const QString &id)
 
 std::optional<Session> SessionList::find(const QString &id) const
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     auto it = m_sessionTable.constFind(id);
     if (it == m_sessionTable.constEnd())
         return std::nullopt;
@@ -130,13 +129,13 @@ std::optional<Session> SessionList::find(const QString &id) const
 
 void SessionList::remove(const QString &id)
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     m_sessionTable.remove(id);
 }
 
 bool SessionList::removeUnlessPermanent(const QString &id)
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     auto it = m_sessionTable.find(id);
     if (it != m_sessionTable.end() && it->isPermanent())
         return false;
@@ -147,7 +146,7 @@ bool SessionList::removeUnlessPermanent(const QString &id)
 
 int SessionList::activeCount() const
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     const qint64 now = m_clock();
     int count = 0;
     for (const Session &session : m_sessionTable)
@@ -160,7 +159,7 @@ void SessionList::clean()
     int purged = 0;
     int active = 0;
     {
-        QMutexLocker locker(&m_lock);
+        std::lock_guard<std::mutex> locker(m_lock);
         const qint64 now = m_clock();
         for (auto it = m_sessionTable.begin(); it != m_sessionTable.end();) {
             if (it->isExpired(now)) {

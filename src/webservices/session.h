@@ -2,11 +2,11 @@
 
 #include <QDomElement>
 #include <QHash>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <mutex>
 #include <optional>
 
 class QTimer;
@@ -92,7 +92,7 @@ private:
     QString freeIdLocked() const;
 
     QHash<QString, Session> m_sessionTable;
-    mutable QMutex m_lock;
+    mutable std::mutex m_lock;
     QTimer *m_cleanTimer;
     Clock m_clock;
 };

@@ -28,6 +28,7 @@ WebRequest::~WebRequest()
         quit();
         m_thread->wait();
     }
+    workEnded();
     delete m_thread;
     delete m_socket;
 }
@@ -50,7 +51,7 @@ bool WebRequest::isPurgeable() const
 {
     if (m_thread->isRunning())
         return false;
-    if (m_finished)
+    if (workEnded())
         return true;
     return QDateTime::currentMSecsSinceEpoch() - m_startedAtMs > m_timings.abandonedAfterMs;
 }
@@ -107,6 +108,19 @@ void WebRequest::evtDoWork()
     // Back to the thread that owns and deletes it, before this thread ends.
     moveToThread(m_ownerThread);
     m_thread->quit();
+    markWorkEnded();
+}
+
+void WebRequest::markWorkEnded()
+{
+    const std::lock_guard<std::mutex> locker(m_workLock);
+    m_workEnded = true;
+}
+
+bool WebRequest::workEnded() const
+{
+    const std::lock_guard<std::mutex> locker(m_workLock);
+    return m_workEnded;
 }
 
 void WebRequest::markFinished()

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <mutex>
 
 class QTcpSocket;
 class QThread;
@@ -44,6 +45,8 @@ private:
     QByteArray answerFor(const HttpRequest &request) const;
     void flushAndClose();
     void markFinished();
+    void markWorkEnded();
+    bool workEnded() const;
 
     const qintptr m_socketDescriptor;
     const quint16 m_listeningPort;
@@ -55,4 +58,9 @@ private:
     std::atomic<int> *const m_liveCount;
     std::atomic<bool> m_finished{false};
     qint64 m_startedAtMs = 0;
+    // Set as the thread's last touch of this object. Whoever deletes it reads the flag under
+    // the lock first, which orders the thread's writes before the deletion for tools that
+    // cannot see inside QThread::wait.
+    mutable std::mutex m_workLock;
+    bool m_workEnded = false;
 };

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
-#include <QMutexLocker>
 #include <QThread>
 
 #include <optional>
@@ -90,7 +89,7 @@ void WebServer::readConfiguration(const JZKLinkOptions &linkOptions, bool driver
     const QDomNodeList users = document.elementsByTagName(QStringLiteral("User"));
     for (int i = 0; i < users.size(); ++i) {
         auto *user = new User(users.at(i).toElement());
-        QMutexLocker locker(&m_usersLock);
+        std::lock_guard<std::mutex> locker(m_usersLock);
         delete m_users.take(user->userName());
         m_users.insert(user->userName(), user);
     }
@@ -204,7 +203,7 @@ QByteArray WebServer::handleLogin(const RequestParams &params)
     quint8 userLanguage = 0;
     bool known = false;
     {
-        QMutexLocker locker(&m_usersLock);
+        std::lock_guard<std::mutex> locker(m_usersLock);
         if (const User *user = m_users.value(userName)) {
             known = true;
             storedDigest = user->password();

@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
-#include <QMutex>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
@@ -14,6 +13,7 @@
 #include <QVector>
 
 #include <memory>
+#include <mutex>
 
 class JZKControlItem;
 class JZKDevice;
@@ -177,7 +177,7 @@ private:
     // driver calls; it is deleted on its own thread (see webserver.cpp).
     QSharedPointer<JZKDriver> m_driver;
     QHash<QString, User *> m_users; // guarded by m_usersLock
-    QMutex m_usersLock;
+    std::mutex m_usersLock;
     const QString m_baseFolder;
     const QString m_configFileName;
     QString m_dataServiceUrl;
@@ -196,7 +196,7 @@ private:
     // Aborts and waits for a running upload (keeping the link going when called on the
     // driver's thread); the destructor calls it before the driver goes.
     void finishUpgrade();
-    QMutex m_uploadLock;
+    std::mutex m_uploadLock;
     JZKUpload *m_upload = nullptr;
     bool m_uploadRetiring = false;
     // --- end of firmware upgrade ---

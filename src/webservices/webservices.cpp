@@ -7,7 +7,6 @@
 #include "webserver.h"
 
 #include <QHostAddress>
-#include <QMutexLocker>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -38,7 +37,7 @@ WebServices::~WebServices()
     delete m_purgeTimer;
     QList<WebRequest *> requests;
     {
-        QMutexLocker locker(&m_requestsLock);
+        std::lock_guard<std::mutex> locker(m_requestsLock);
         requests.swap(m_requests);
     }
     // Each waits for its thread, whose own limits bound the wait.
@@ -68,7 +67,7 @@ bool WebServices::stop()
 
 int WebServices::requestCount() const
 {
-    QMutexLocker locker(&m_requestsLock);
+    std::lock_guard<std::mutex> locker(m_requestsLock);
     return m_requests.size();
 }
 
@@ -89,7 +88,7 @@ void WebServices::incomingConnection(qintptr handle)
     }
     auto *request = new WebRequest(handle, serverPort(), m_timings, &m_liveRequests);
     {
-        QMutexLocker locker(&m_requestsLock);
+        std::lock_guard<std::mutex> locker(m_requestsLock);
         m_requests.append(request);
     }
     request->start(m_webServer);
@@ -124,7 +123,7 @@ void WebServices::purgeCompletedRequest()
     QList<WebRequest *> purged;
     int left = 0;
     {
-        QMutexLocker locker(&m_requestsLock);
+        std::lock_guard<std::mutex> locker(m_requestsLock);
         for (auto it = m_requests.begin(); it != m_requests.end();) {
             if ((*it)->isPurgeable()) {
                 purged.append(*it);

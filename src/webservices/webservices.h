@@ -5,10 +5,10 @@
 #include <QAbstractSocket>
 #include <QElapsedTimer>
 #include <QList>
-#include <QMutex>
 #include <QTcpServer>
 
 #include <atomic>
+#include <mutex>
 
 class QTimer;
 class WebRequest;
@@ -46,7 +46,7 @@ private:
     bool m_listening = false;
     WebServer *m_webServer;
     const WebTimings m_timings;
-    mutable QMutex m_requestsLock;
+    mutable std::mutex m_requestsLock;
     QList<WebRequest *> m_requests;
     std::atomic<int> m_liveRequests{0};
     QTimer *m_purgeTimer;

@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+#include <atomic>
+
 namespace {
 
 // kora4 at 1:4 has board users, password, timers (and clock) and firmware upgrade.
@@ -219,7 +221,8 @@ private slots:
         DriverRig rig;
         QVERIFY(rig.start(Boards));
         const int id = rig.addDevice(1, "kora4", 4);
-        int result = -1;
+        // Atomic: the result must reach this thread through something every checker sees.
+        std::atomic<int> result{-1};
         std::unique_ptr<QThread> thread(QThread::create([&] {
             result = rig.driver->boardUsersAction(id, 8, 0, 0, 0, 3, QString(), AdminLevel);
         }));
@@ -227,7 +230,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(rig.sim.show(Kora4).value("acquiring").toBool(), 5000);
         QVERIFY(rig.sim.control("press " + Kora4 + " 0a0b0c 1").startsWith("ok"));
         QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 10000);
-        QCOMPARE(result, 0);
+        QCOMPARE(result.load(), 0);
         BoardUsers *users = rig.driver->getDevice(id)->boardUsers();
         QCOMPARE(users->userCount(), 1);
         QCOMPARE(users->userAt(0).mode(), 3);

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -306,13 +305,15 @@ void TestUpload::abortDuringDownload()
     JZKUpload upload(QStringLiteral("board.upd"), driver, 1);
     upload.setDownloadAddress(QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()));
     upload.setDownloadTimeout(60000); // only the abort can end this wait soon
-    QSignalSpy finished(&upload, &QThread::finished);
     QElapsedTimer clock;
     clock.start();
     upload.start();
     QTRY_VERIFY(logged(log, QStringLiteral("wait for download...")) == 1);
     upload.abort(true);
-    QVERIFY(finished.wait(10000));
+    // Polled rather than spied: a spy on the thread's own finished signal is written on that
+    // thread while this one waits on it.
+    QTRY_VERIFY_WITH_TIMEOUT(upload.isFinished(), 10000);
+    QVERIFY(upload.wait(5000));
     QVERIFY(clock.elapsed() < 30000);
     QCOMPARE(upload.state(), int(JZKUpload::UPGRADE_STATUS_READY));
     QCOMPARE(upload.errorCode(), 0);
