@@ -24,12 +24,11 @@ QT_FTP_LEAK_TESTS='^(tst_filedownload|tst_upload)$'
 # Tests that exercise threads against the driver and its links, whose code hands data between
 # threads only through primitives the thread sanitizer can follow (standard mutexes, condition
 # variables, atomics). TSAN_PENDING_TESTS run too with "tsan-all":
-# tst_fault_serial: the serial link hands each frame to its thread through a queued call, whose
-# event queue lives inside Qt. tst_fault_load: after the load the back end keeps one thread more
-# than its idle count, none of them a request thread: most likely the sanitizer's own, which it
-# starts with the first thread of the process, after the idle count was taken.
-TSAN_TESTS='^(tst_drivercore|tst_tcplink|tst_seriallink|tst_driverops_stress|tst_driverregisters|tst_statecache|tst_driverfeatures|tst_upload|tst_webservices|tst_sessions|tst_fault_badinput|tst_fault_gateway|tst_fault_restart)$'
-TSAN_PENDING_TESTS='^(tst_fault_serial|tst_fault_load)$'
+# tst_fault_load: after the load the back end keeps one thread more than its idle count, none of
+# them a request thread: most likely the sanitizer's own, which it starts with the first thread
+# of the process, after the idle count was taken.
+TSAN_TESTS='^(tst_drivercore|tst_tcplink|tst_seriallink|tst_driverops_stress|tst_driverregisters|tst_statecache|tst_driverfeatures|tst_upload|tst_webservices|tst_sessions|tst_fault_badinput|tst_fault_gateway|tst_fault_restart|tst_fault_serial)$'
+TSAN_PENDING_TESTS='^(tst_fault_load)$'
 
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 
