@@ -30,8 +30,6 @@ public:
     // False while the thread runs; true once the work is over, or when the thread stopped
     // without finishing it longer than the abandon time after the start.
     bool isPurgeable() const;
-    // True once the answer is out and the connection closing: it no longer counts as one.
-    bool isFinished() const { return m_finished; }
 
     // The answer a request gets from the server's routes, by exact path.
     static QByteArray routeRequest(WebServer *webServer, const HttpRequest &request);
