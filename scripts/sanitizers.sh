@@ -2,9 +2,9 @@
 # Runs the tests under the sanitizers, each in its own build folder:
 #   build-asan/  AddressSanitizer (with leak detection) and UndefinedBehavior sanitizer: every test;
 #   build-tsan/  ThreadSanitizer: the tests that run threads against each other (TSAN_TESTS
-#                below; "tsan-all" adds TSAN_PENDING_TESTS).
+#                below).
 #
-#   scripts/sanitizers.sh [asan|tsan|tsan-all]...      (default: asan tsan)
+#   scripts/sanitizers.sh [asan|tsan]...      (default: asan tsan)
 #
 # Environment: JZK_SANITIZER_JOBS (build and ctest parallelism, default: the number of cores).
 # Reports from inside Qt's own libraries, which are not instrumented, are suppressed by
@@ -21,14 +21,10 @@ STAGES=("$@")
 # they run without leak detection; every other error is still caught in them.
 QT_FTP_LEAK_TESTS='^(tst_filedownload|tst_upload)$'
 
-# Tests that exercise threads against the driver and its links, whose code hands data between
-# threads only through primitives the thread sanitizer can follow (standard mutexes, condition
-# variables, atomics). TSAN_PENDING_TESTS run too with "tsan-all":
-# tst_fault_load: after the load the back end keeps one thread more than its idle count, none of
-# them a request thread: most likely the sanitizer's own, which it starts with the first thread
-# of the process, after the idle count was taken.
-TSAN_TESTS='^(tst_drivercore|tst_tcplink|tst_seriallink|tst_driverops_stress|tst_driverregisters|tst_statecache|tst_driverfeatures|tst_upload|tst_webservices|tst_sessions|tst_fault_badinput|tst_fault_gateway|tst_fault_restart|tst_fault_serial)$'
-TSAN_PENDING_TESTS='^(tst_fault_load)$'
+# Tests that run threads against each other (driver, links, operations, sessions, web services,
+# upload, fault tests); our code hands data between threads only through primitives the thread
+# sanitizer can follow (standard mutexes, condition variables, atomics).
+TSAN_TESTS='^(tst_drivercore|tst_tcplink|tst_seriallink|tst_driverops_stress|tst_driverregisters|tst_statecache|tst_driverfeatures|tst_upload|tst_webservices|tst_sessions|tst_fault_badinput|tst_fault_gateway|tst_fault_restart|tst_fault_serial|tst_fault_load)$'
 
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 
@@ -76,7 +72,6 @@ for stage in "${STAGES[@]}"; do
     case $stage in
         asan) run_asan ;;
         tsan) run_tsan "$TSAN_TESTS" ;;
-        tsan-all) run_tsan "${TSAN_TESTS%)\$}|${TSAN_PENDING_TESTS#^(}" ;;
-        *) echo "unknown stage $stage (asan, tsan or tsan-all)" >&2; exit 2 ;;
+        *) echo "unknown stage $stage (asan or tsan)" >&2; exit 2 ;;
     esac
 done

@@ -2,7 +2,7 @@
 # The long load run: fifty HTTP clients for JZK_LOAD_SECONDS (default 60) on backend-host with
 # four simulated boards (tests/faults/tst_fault_load), under the address and undefined-behaviour
 # sanitizers (build-asan/), then the restart and gateway fault tests there. With "tsan" it runs
-# the same in build-tsan/ under the thread sanitizer (see TSAN_PENDING_TESTS in sanitizers.sh).
+# the same in build-tsan/ under the thread sanitizer.
 #
 #   scripts/soak.sh [asan|tsan]...      (default: asan)
 set -euo pipefail

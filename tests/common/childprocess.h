@@ -36,11 +36,21 @@ inline bool stopProcess(QProcess &process, int termMs = 5000)
     return false;
 }
 
-// Thread count of a process (0: this one), from /proc.
-inline int threadCount(qint64 pid = 0)
+// Thread count of a process (0: this one), from /proc; with a name, only the threads of that
+// name (Qt names its threads "QThread"; a sanitizer's own helper threads take the process's).
+inline int threadCount(qint64 pid = 0, const QByteArray &name = QByteArray())
 {
     const QString path = pid > 0 ? QStringLiteral("/proc/%1/task").arg(pid) : QStringLiteral("/proc/self/task");
-    return int(QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    const QStringList tasks = QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (name.isEmpty())
+        return int(tasks.size());
+    int count = 0;
+    for (const QString &task : tasks) {
+        QFile comm(path + QLatin1Char('/') + task + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
+            ++count;
+    }
+    return count;
 }
 
 // Whether a process's output carries a sanitizer report.

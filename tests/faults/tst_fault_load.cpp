@@ -204,7 +204,9 @@ void TestFaultLoad::runClient(int client, const QDeadlineTimer &deadline, Tally 
 void TestFaultLoad::fiftyClients()
 {
     const int seconds = loadSeconds(12);
-    const int idleThreads = threadCount(m_host.pid());
+    // Request threads are Qt threads: count those, since a sanitizer may start helper threads
+    // of its own in the back end while it is under load.
+    const int idleThreads = threadCount(m_host.pid(), "QThread");
     Tally tally;
     const QDeadlineTimer deadline(seconds * 1000);
     std::vector<std::thread> clients;
@@ -228,7 +230,7 @@ void TestFaultLoad::fiftyClients()
     QString why;
     QVERIFY2(m_services->configComplete(SeedUsers, Devices, &why), qPrintable(why));
     QCOMPARE(m_services->configUsers().size(), SeedUsers);
-    QTRY_VERIFY_WITH_TIMEOUT(threadCount(m_host.pid()) <= idleThreads, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(threadCount(m_host.pid(), "QThread") <= idleThreads, 15000);
     QVERIFY2(!hasSanitizerReport(m_host.output()), m_host.output().right(8000).constData());
 }
 
