@@ -7,6 +7,7 @@
 // the same device, so paged lists and refusals meet each other's state.
 #include "jzkdevice.h"
 #include "shareddata.h"
+#include "fuzzsupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,8 +21,6 @@
 #include <memory>
 
 namespace {
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 struct Catalogue
 {
@@ -63,7 +62,7 @@ Catalogue &catalogue()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    qInstallMessageHandler(quiet);
+    qInstallMessageHandler(fuzz::quiet);
     Catalogue &cat = catalogue();
     if (size == 0 || cat.keys.isEmpty())
         return 0;

@@ -7,13 +7,12 @@
 #include "jzkregister.h"
 #include "jzkstateitem.h"
 #include "shareddata.h"
+#include "fuzzsupport.h"
 
 #include <QDomDocument>
 #include <memory>
 
 namespace {
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 QList<QDomElement> elements(const QDomDocument &document, const char *tag)
 {
@@ -66,7 +65,7 @@ void exercise(const JZKClass &c, const QByteArray &answer)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool silenced = (qInstallMessageHandler(quiet), true);
+    static const bool silenced = (qInstallMessageHandler(fuzz::quiet), true);
     (void)silenced;
     static SharedData services;
     static SharedData::Scope scope(&services);

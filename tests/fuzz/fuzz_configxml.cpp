@@ -2,6 +2,7 @@
 // initialize, and both writers editing the document that was read.
 #include "passworddigest.h"
 #include "shareddata.h"
+#include "fuzzsupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,28 +16,19 @@ const char Catalogue[] =
     "<JZKServices><Properties><Property Name=\"JZKDriverPort\" Value=\"COM3\" Baudrate=\"9600\"/>"
     "</Properties><Languages><Language Id=\"1\" Name=\"en-us\"/></Languages></JZKServices>";
 
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-void writeFile(const QString &path, const char *data, qint64 size)
-{
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(data, size);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static QTemporaryDir dir;
     static const bool setUp = [] {
-        qInstallMessageHandler(quiet);
+        qInstallMessageHandler(fuzz::quiet);
         PasswordDigest::setIterations(1);
-        writeFile(dir.filePath("data.xml"), Catalogue, sizeof(Catalogue) - 1);
+        fuzz::writeFile(dir.filePath("data.xml"), Catalogue, sizeof(Catalogue) - 1);
         return true;
     }();
     Q_UNUSED(setUp);
-    writeFile(dir.filePath("config.xml"), reinterpret_cast<const char *>(data), qint64(size));
+    fuzz::writeFile(dir.filePath("config.xml"), reinterpret_cast<const char *>(data), qint64(size));
 
     SharedData services;
     SharedData::Scope scope(&services);

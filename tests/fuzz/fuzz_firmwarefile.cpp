@@ -2,6 +2,7 @@
 // FTP server: the header read, the whole-file check, the header's log lines and the piece
 // count; and the same bytes as a requested firmware file name.
 #include "jzkupload.h"
+#include "fuzzsupport.h"
 
 #include <QDir>
 
@@ -11,12 +12,6 @@
 
 namespace {
 
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -25,27 +20,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     JZKFirmware::Header header;
     const bool readable = JZKFirmware::readHeader(file, &header);
-    check(!readable || file.size() >= JZKFirmware::HeaderSize);
+    fuzz::check(!readable || file.size() >= JZKFirmware::HeaderSize);
     if (readable)
-        check(JZKFirmware::headerLines(header).size() == JZKFirmware::WORD_BOOT_DATE + 1);
+        fuzz::check(JZKFirmware::headerLines(header).size() == JZKFirmware::WORD_BOOT_DATE + 1);
 
     JZKFirmware::Header checked;
     const JZKFirmware::FileCheck result = JZKFirmware::checkFile(file, &checked);
-    check(JZKFirmware::checkText(result) != nullptr);
+    fuzz::check(JZKFirmware::checkText(result) != nullptr);
     if (result == JZKFirmware::CHECK_OK) {
-        check(readable);
-        check(file.size() >= JZKFirmware::MinFileSize && file.size() <= JZKFirmware::MaxFileSize);
-        check(JZKFirmware::crc32(file.mid(JZKFirmware::HeaderSize)) == checked.words[JZKFirmware::WORD_CRC_FILE]);
-        check(JZKFirmware::pieceCount(file.size()) * qint64(JZKFirmware::PieceSize) >= file.size());
+        fuzz::check(readable);
+        fuzz::check(file.size() >= JZKFirmware::MinFileSize && file.size() <= JZKFirmware::MaxFileSize);
+        fuzz::check(JZKFirmware::crc32(file.mid(JZKFirmware::HeaderSize)) == checked.words[JZKFirmware::WORD_CRC_FILE]);
+        fuzz::check(JZKFirmware::pieceCount(file.size()) * qint64(JZKFirmware::PieceSize) >= file.size());
     }
 
     // As a file name: a path is never made of anything but a bare ".upd" name.
     const QString name = QString::fromUtf8(file);
     const QString path = JZKFirmware::firmwarePath(QStringLiteral("/firmwares"), name);
     if (!path.isEmpty()) {
-        check(JZKFirmware::isFirmwareName(name));
-        check(path.startsWith(QStringLiteral("/firmwares/")));
-        check(!path.mid(11).contains(QLatin1Char('/')));
+        fuzz::check(JZKFirmware::isFirmwareName(name));
+        fuzz::check(path.startsWith(QStringLiteral("/firmwares/")));
+        fuzz::check(!path.mid(11).contains(QLatin1Char('/')));
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 // the input or hang, and every frame the reader accepts must survive writing and reading again.
 #include "jzkdriver.h"
 #include "jzkpacket.h"
+#include "fuzzsupport.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -11,37 +12,29 @@
 
 namespace {
 
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 void readFrame(const QByteArray &frame)
 {
     const JZKPacket packet(frame);
     if (!packet.isValid())
         return;
     const QByteArray again = packet.toFrame();
-    check(!again.isEmpty()); // a frame read off the wire always fits one frame
+    fuzz::check(!again.isEmpty()); // a frame read off the wire always fits one frame
     if (again.size() < JZKPacket::MinReceivedSize)
         return;
     const JZKPacket reread(again);
-    check(reread.isValid());
-    check(reread.sequence() == packet.sequence() && reread.source() == packet.source()
+    fuzz::check(reread.isValid());
+    fuzz::check(reread.sequence() == packet.sequence() && reread.source() == packet.source()
           && reread.destination() == packet.destination());
-    check(reread.commandCount() == packet.commandCount());
+    fuzz::check(reread.commandCount() == packet.commandCount());
     for (int i = 0; i < packet.commandCount(); ++i)
-        check(reread.CommandAt(i) == packet.CommandAt(i));
+        fuzz::check(reread.CommandAt(i) == packet.CommandAt(i));
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool installed = (qInstallMessageHandler(quiet), true);
+    static const bool installed = (qInstallMessageHandler(fuzz::quiet), true);
     Q_UNUSED(installed);
     const QByteArray input(reinterpret_cast<const char *>(data), int(size));
 
@@ -54,10 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QList<QByteArray> frames = JZKDriver::cutFrames(buffer);
     buffer.append(input.mid(split));
     frames += JZKDriver::cutFrames(buffer);
-    check(buffer.size() <= JZKDriver::MaxWireFrameSize);
+    fuzz::check(buffer.size() <= JZKDriver::MaxWireFrameSize);
     for (const QByteArray &frame : frames) {
-        check(frame.startsWith(char(JZKPacket::StartMarker)) && frame.endsWith(char(JZKPacket::EndMarker)));
-        check(frame.count(char(JZKPacket::StartMarker)) == 1);
+        fuzz::check(frame.startsWith(char(JZKPacket::StartMarker)) && frame.endsWith(char(JZKPacket::EndMarker)));
+        fuzz::check(frame.count(char(JZKPacket::StartMarker)) == 1);
         readFrame(frame);
     }
     return 0;

@@ -1,6 +1,7 @@
 // Request assembly, parsing and the checks made on a request, fed with arbitrary bytes cut
 // into reads at the points the input's first byte chooses.
 #include "httprequest.h"
+#include "fuzzsupport.h"
 
 #include <QRegularExpression>
 
@@ -8,12 +9,6 @@
 #include <cstdlib>
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 // A password that was parsed never shows in the trace as the password parameter's value.
 void checkMasked(const HttpRequest &request)
@@ -28,7 +23,7 @@ void checkMasked(const HttpRequest &request)
         // value is that parameter's own and is traced as the client sent it.
         const QRegularExpression clear(QStringLiteral("[?&]password=") + QRegularExpression::escape(value)
                                        + QStringLiteral("(&|$)"));
-        check(!trace.contains(clear));
+        fuzz::check(!trace.contains(clear));
     }
 }
 
@@ -49,10 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         assembler.append(bytes.mid(at, step));
 
     if (assembler.state() == HttpRequestAssembler::Complete) {
-        check(assembler.buffer().size()
+        fuzz::check(assembler.buffer().size()
               <= HttpRequestAssembler::MaxHeadBytes + HttpRequestAssembler::MaxBodyBytes);
         const HttpRequest request = parseHttpRequest(assembler.buffer(), assembler.body());
-        check(request.path.isNull() == request.target.isEmpty());
+        fuzz::check(request.path.isNull() == request.target.isEmpty());
         checkMasked(request);
         refusalReason(request.head, 9000);
     }

@@ -1,5 +1,6 @@
 // Drives the language tables from bytes: a language file read, its table built, keys looked up.
 #include "shareddata.h"
+#include "fuzzsupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,29 +14,20 @@ const char Config[] = "<JZKServices><Properties/></JZKServices>";
 const char Catalogue[] = "<JZKServices><Languages><Language Id=\"0\" Name=\"it-it\"/>"
                          "<Language Id=\"1\" Name=\"en-us\"/></Languages></JZKServices>";
 
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-void writeFile(const QString &path, const char *data, qint64 size)
-{
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(data, size);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static QTemporaryDir dir;
     static const bool setUp = [] {
-        qInstallMessageHandler(quiet);
-        writeFile(dir.filePath("data.xml"), Catalogue, sizeof(Catalogue) - 1);
+        qInstallMessageHandler(fuzz::quiet);
+        fuzz::writeFile(dir.filePath("data.xml"), Catalogue, sizeof(Catalogue) - 1);
         return true;
     }();
     Q_UNUSED(setUp);
-    writeFile(dir.filePath("config.xml"), Config, sizeof(Config) - 1);
-    writeFile(dir.filePath("lang_en-us.xml"), reinterpret_cast<const char *>(data), qint64(size));
-    writeFile(dir.filePath("lang_it-it.xml"), reinterpret_cast<const char *>(data), qint64(size));
+    fuzz::writeFile(dir.filePath("config.xml"), Config, sizeof(Config) - 1);
+    fuzz::writeFile(dir.filePath("lang_en-us.xml"), reinterpret_cast<const char *>(data), qint64(size));
+    fuzz::writeFile(dir.filePath("lang_it-it.xml"), reinterpret_cast<const char *>(data), qint64(size));
 
     SharedData services;
     SharedData::Scope scope(&services);

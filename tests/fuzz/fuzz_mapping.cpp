@@ -2,12 +2,11 @@
 // gate-state conditions against an I/O board.
 #include "jzkclass.h"
 #include "jzkmapping.h"
+#include "fuzzsupport.h"
 
 #include <QDomDocument>
 
 namespace {
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 QList<int> ids(const QDomDocument &document, const char *tag)
 {
@@ -22,7 +21,7 @@ QList<int> ids(const QDomDocument &document, const char *tag)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool silenced = (qInstallMessageHandler(quiet), true);
+    static const bool silenced = (qInstallMessageHandler(fuzz::quiet), true);
     (void)silenced;
     static QDomDocument ioDocument;
     static const bool parsed = ioDocument.setContent(QByteArray(

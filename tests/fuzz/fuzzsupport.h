@@ -1,0 +1,31 @@
+#pragma once
+
+// Small pieces the fuzz targets share.
+
+#include <QFile>
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdlib>
+
+namespace fuzz {
+
+// Drops every message: a target logs on every malformed input, which would only slow it down.
+inline void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+// A property the target holds for every input; a broken one ends the run as a finding.
+inline void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+// Replaces a file's content with the given bytes.
+inline void writeFile(const QString &path, const char *data, qint64 size)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(data, size);
+}
+
+} // namespace fuzz
