@@ -7,7 +7,7 @@
 #   scripts/fuzz.sh [TARGET...]      (default: every tests/fuzz/fuzz_*.cpp)
 #
 # Environment: JZK_FUZZ_BUILD (build folder, default build-fuzz/), JZK_FUZZ_SECONDS (per
-# target, default 20), JZK_FUZZ_JOBS (targets run at once, default: the number of cores).
+# target, default 20), JZK_FUZZ_SEED (libFuzzer's seed, default 1), JZK_FUZZ_JOBS (targets run at once, default: the number of cores).
 # A crash leaves its input in the printed artifacts folder: copy it into
 # tests/fuzz/corpus/NAME/ (a short descriptive file name) so the ordinary build replays it.
 set -euo pipefail
@@ -15,6 +15,7 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${JZK_FUZZ_BUILD:-$ROOT/build-fuzz}
 SECONDS_EACH=${JZK_FUZZ_SECONDS:-20}
+SEED=${JZK_FUZZ_SEED:-1}
 JOBS=${JZK_FUZZ_JOBS:-$(nproc 2>/dev/null || echo 4)}
 
 if ! command -v clang >/dev/null || ! command -v clang++ >/dev/null; then
@@ -55,7 +56,8 @@ run_target() {
         cp -R "$ROOT/tests/fuzz/corpus/$short/." "$WORK/corpus/$short/"
     fi
     # The corpus copy grows while it runs; the tree is never written.
-    "$BUILD/bin/$name" "$WORK/corpus/$short" -max_total_time="$SECONDS_EACH" -timeout=10 \
+    # A fixed seed makes a run repeatable: what CI finds, the same command finds here.
+    "$BUILD/bin/$name" "$WORK/corpus/$short" -max_total_time="$SECONDS_EACH" -timeout=10 -seed="$SEED" \
         -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
         -artifact_prefix="$ARTIFACTS/$name-" >"$WORK/$name.log" 2>&1
 }

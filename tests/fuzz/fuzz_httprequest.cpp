@@ -3,6 +3,8 @@
 #include "httprequest.h"
 #include "fuzzsupport.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 #include <cstdint>
@@ -10,20 +12,30 @@
 
 namespace {
 
-// A password that was parsed never shows in the trace as the password parameter's value.
+// A password that was parsed never shows in the trace as the password parameter's value, nor
+// as the value of a JSON body's "password" member. The method and the body are the client's own
+// text and may hold anything, so the target is judged with them left out.
 void checkMasked(const HttpRequest &request)
 {
-    const QString trace = requestTrace(request);
+    HttpRequest targetOnly = request;
+    targetOnly.method.clear();
+    targetOnly.json = QJsonObject();
+    const QString trace = requestTrace(targetOnly);
     for (auto it = request.params.cbegin(); it != request.params.cend(); ++it) {
         const QString &value = it.value();
         if (it.key() != QLatin1String("password") || value.isEmpty()
             || value.count(QLatin1Char('*')) == value.size())
             continue;
-        // Only the password parameter itself counts: the same text inside another parameter's
-        // value is that parameter's own and is traced as the client sent it.
         const QRegularExpression clear(QStringLiteral("[?&]password=") + QRegularExpression::escape(value)
                                        + QStringLiteral("(&|$)"));
         fuzz::check(!trace.contains(clear));
+    }
+    if (request.json.contains(QLatin1String("password"))) {
+        HttpRequest bodyOnly;
+        bodyOnly.json = request.json;
+        const QString data = requestTrace(bodyOnly).section(QStringLiteral(", data: "), 1);
+        const QJsonObject shown = QJsonDocument::fromJson(data.toUtf8()).object();
+        fuzz::check(shown.value(QLatin1String("password")).toString() == QLatin1String(SecretMask));
     }
 }
 
