@@ -35,11 +35,7 @@ struct Catalogue
         const QDir files(QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../files")));
         for (const char *name : {"config.xml", "data.xml", "mapping.xml"})
             QFile::copy(files.filePath(QLatin1String(name)), QDir(dir.path()).filePath(QLatin1String(name)));
-        data.setDir(dir.path());
-        data.setConfigFileName(QStringLiteral("config.xml"));
-        data.setDataFileName(QStringLiteral("data.xml"));
-        data.setMappingFileName(QStringLiteral("mapping.xml"));
-        data.initialize(false);
+        fuzz::initializeServices(data, dir.path());
         data.statusTimeout = 500;
         data.settingTimeout = 1000;
         scope.reset(new SharedData::Scope(&data));

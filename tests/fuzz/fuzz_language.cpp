@@ -31,11 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     SharedData services;
     SharedData::Scope scope(&services);
-    services.setDir(dir.path());
-    services.setConfigFileName("config.xml");
-    services.setDataFileName("data.xml");
-    services.setMappingFileName("mapping.xml");
-    if (!services.initialize(false))
+    if (!fuzz::initializeServices(services, dir.path()))
         return 0;
 
     // a key named by the input's first bytes, and the usual ones

@@ -2,6 +2,8 @@
 
 // Small pieces the fuzz targets share.
 
+#include "shareddata.h"
+
 #include <QFile>
 #include <QString>
 #include <QtGlobal>
@@ -26,6 +28,16 @@ inline void writeFile(const QString &path, const char *data, qint64 size)
     QFile f(path);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(data, size);
+}
+
+// Names the shipped file names in a services folder and reads it, as the program's start does.
+inline bool initializeServices(SharedData &services, const QString &dir)
+{
+    services.setDir(dir);
+    services.setConfigFileName(QStringLiteral("config.xml"));
+    services.setDataFileName(QStringLiteral("data.xml"));
+    services.setMappingFileName(QStringLiteral("mapping.xml"));
+    return services.initialize(false);
 }
 
 } // namespace fuzz
