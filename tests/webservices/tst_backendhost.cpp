@@ -103,6 +103,22 @@ void TestBackendHost::answers_data()
     QTest::newRow("deny, foreign Host")
         << QByteArray("GET /logout.aspx?sessionid=x HTTP/1.1\r\nHost: 10.0.0.1:" + QByteArray::number(m_port) + "\r\n\r\n")
         << envelope("deny", "");
+    // What a browser sends when a page of another site loads the address as an image.
+    const QByteArray pageLoad = "Referer: http://evil.example/\r\nSec-Fetch-Site: cross-site\r\n"
+                                "Sec-Fetch-Mode: no-cors\r\nSec-Fetch-Dest: image\r\n";
+    const QByteArray action = "GET /jzks.json?sessionid=Qm7xRt2w&cat=jzk_action&id=1&action_id=2 HTTP/1.1\r\n";
+    QTest::newRow("deny, image load by another site")
+        << action + "Host: 127.0.0.1:" + QByteArray::number(m_port) + "\r\n" + pageLoad + "\r\n" << envelope("deny", "");
+    QTest::newRow("deny, Referer of another site")
+        << action + "Host: 127.0.0.1:" + QByteArray::number(m_port) + "\r\nReferer: http://evil.example/\r\n\r\n"
+        << envelope("deny", "");
+    QTest::newRow("deny, Sec-Fetch-Site same-site")
+        << action + "Host: 127.0.0.1:" + QByteArray::number(m_port) + "\r\nSec-Fetch-Site: same-site\r\n\r\n"
+        << envelope("deny", "");
+    QTest::newRow("ok, typed address with a page of this server as Referer")
+        << QByteArray("GET /logout.aspx?sessionid=x HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(m_port)
+                      + "\r\nSec-Fetch-Site: none\r\nReferer: http://127.0.0.1:" + QByteArray::number(m_port) + "/\r\n\r\n")
+        << envelope("ok", "");
     QTest::newRow("static index") << get("/") << buildFileResponse("<html>JZK</html>", QStringLiteral("text/html"));
     QTest::newRow("static catalogue") << get("/mapping.xml")
                                       << buildFileResponse(fileBytes(m_services->path("mapping.xml")), QStringLiteral("text/xml"));
