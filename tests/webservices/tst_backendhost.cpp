@@ -1,9 +1,11 @@
 #include "backendhostprocess.h"
 #include "boardsimprocess.h"
 #include "httpclient.h"
+#include "passworddigest.h"
 #include "servicesharness.h"
 #include "webanswer.h"
 
+#include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
@@ -111,6 +113,7 @@ private slots:
     void connectionLimit();
     void slowClientsHoldNoPlace();
     void halfClosedClientsAreAnswered();
+    void storesPasswordDigests();
     void stopsOnSigterm();
 
 private:
@@ -338,6 +341,33 @@ void TestBackendHost::halfClosedClientsAreAnswered()
     const QByteArray post = "POST /logout.aspx HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(m_port)
                             + "\r\nContent-Length: 11\r\n\r\nsessionid=x";
     QCOMPARE(halfClosedExchange(m_port, post), envelope("ok", ""));
+}
+
+void TestBackendHost::storesPasswordDigests()
+{
+    // The seed's clear passwords were digested at the first start and the digests stored; a
+    // later start leaves the file as it is, and the passwords still log in.
+    const QString configPath = m_services->path(QStringLiteral("config.xml"));
+    const QByteArray stored = fileBytes(configPath);
+    QDomDocument document;
+    QVERIFY(document.setContent(stored));
+    const QMap<QString, QString> seed{{"system", "tulipbox"}, {"root", "kelp"}, {"service", "mangoes"},
+                                      {"admin", "quilt"}, {"user", "brim"}};
+    const QDomNodeList users = document.elementsByTagName(QStringLiteral("User"));
+    QCOMPARE(users.size(), seed.size());
+    for (int i = 0; i < users.size(); ++i) {
+        const QDomElement user = users.at(i).toElement();
+        const QString password = user.attribute(QStringLiteral("Password"));
+        QVERIFY2(PasswordDigest::verify(password, seed.value(user.attribute(QStringLiteral("Username")))),
+                 qPrintable(password));
+    }
+    for (const QString &clear : seed)
+        QVERIFY(!stored.contains("\"" + clear.toUtf8() + "\""));
+    QVERIFY(stored.startsWith("\xEF\xBB\xBF"));
+
+    QVERIFY2(m_host.restart(), m_host.output().constData());
+    QCOMPARE(fileBytes(configPath), stored);
+    QVERIFY(exchange(m_port, get("/login.aspx?username=admin&password=quilt")).received.contains("state=\"ok\""));
 }
 
 void TestBackendHost::stopsOnSigterm()
