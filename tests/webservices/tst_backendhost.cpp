@@ -7,7 +7,9 @@
 
 #include <QDomDocument>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QThread>
@@ -19,7 +21,10 @@
 #include <thread>
 #include <vector>
 
+#include <csignal>
 #include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -114,6 +119,7 @@ private slots:
     void slowClientsHoldNoPlace();
     void halfClosedClientsAreAnswered();
     void storesPasswordDigests();
+    void removesLeftoversOfKilledSaves();
     void stopsOnSigterm();
 
 private:
@@ -368,6 +374,51 @@ void TestBackendHost::storesPasswordDigests()
     QVERIFY2(m_host.restart(), m_host.output().constData());
     QCOMPARE(fileBytes(configPath), stored);
     QVERIFY(exchange(m_port, get("/login.aspx?username=admin&password=quilt")).received.contains("state=\"ok\""));
+}
+
+void TestBackendHost::removesLeftoversOfKilledSaves()
+{
+    QVERIFY(m_host.stop());
+    const QString configPath = m_services->path(QStringLiteral("config.xml"));
+    const QByteArray config = fileBytes(configPath);
+
+    // A writer killed in the middle of its save leaves its temporary file beside the file, as a
+    // save does where the file system keeps it named.
+    int ready[2];
+    QVERIFY(::pipe(ready) == 0);
+    const pid_t writer = ::fork();
+    QVERIFY(writer >= 0);
+    if (writer == 0) {
+        QTemporaryFile save(configPath + QStringLiteral(".XXXXXX"));
+        save.setAutoRemove(false);
+        // Naming it makes it a file of the folder at once, as where unnamed files are not kept.
+        if (save.open() && !save.fileName().isEmpty() && save.write(config) == config.size() && save.flush())
+            (void)!::write(ready[1], "1", 1);
+        for (;;)
+            ::pause();
+    }
+    char byte = 0;
+    QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    QDir dir(m_services->dir());
+    const QStringList leftovers = dir.entryList({QStringLiteral("config.xml.*")}, QDir::Files);
+    QCOMPARE(leftovers.size(), 1);
+    // Files of other names stay.
+    for (const char *name : {"config.xml.bak", "config.xml.notes.txt", "myconfig.xml.Ab12Cd"}) {
+        QFile other(dir.filePath(QLatin1String(name)));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("kept");
+    }
+
+    QVERIFY2(m_host.start(m_services->dir(), m_port), m_host.output().constData());
+    QVERIFY(!dir.exists(leftovers.constFirst()));
+    QVERIFY(m_host.output().contains("Removed " + leftovers.constFirst().toUtf8() + ", left by an interrupted save"));
+    for (const char *name : {"config.xml.bak", "config.xml.notes.txt", "myconfig.xml.Ab12Cd"})
+        QVERIFY(QFile::remove(dir.filePath(QLatin1String(name))));
+    QCOMPARE(fileBytes(configPath), config);
 }
 
 void TestBackendHost::stopsOnSigterm()
