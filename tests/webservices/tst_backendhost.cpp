@@ -118,6 +118,7 @@ private slots:
     void connectionLimit();
     void slowClientsHoldNoPlace();
     void halfClosedClientsAreAnswered();
+    void loginsSlowedAfterFailures();
     void storesPasswordDigests();
     void removesLeftoversOfKilledSaves();
     void stopsOnSigterm();
@@ -347,6 +348,31 @@ void TestBackendHost::halfClosedClientsAreAnswered()
     const QByteArray post = "POST /logout.aspx HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(m_port)
                             + "\r\nContent-Length: 11\r\n\r\nsessionid=x";
     QCOMPARE(halfClosedExchange(m_port, post), envelope("ok", ""));
+}
+
+void TestBackendHost::loginsSlowedAfterFailures()
+{
+    const QByteArray wrong = get("/login.aspx?username=root&password=guess");
+    const QByteArray invalid = envelope("fail", "Invalid username or password");
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(exchange(m_port, wrong).received, invalid);
+    // From the fourth failure on, each attempt for the name waits longer than the one before.
+    for (const qint64 atLeastMs : {200, 450, 900}) {
+        const HttpExchange attempt = exchange(m_port, wrong);
+        QCOMPARE(attempt.received, invalid);
+        QVERIFY2(attempt.elapsedMs >= atLeastMs, qPrintable(QString::number(attempt.elapsedMs)));
+    }
+    // Another name is not held back meanwhile; the right password works after its wait.
+    QVERIFY(exchange(m_port, get("/login.aspx?username=service&password=mangoes")).received.contains("state=\"ok\""));
+    const HttpExchange right = exchange(m_port, get("/login.aspx?username=root&password=kelp"));
+    QVERIFY2(right.received.contains("state=\"ok\""), right.received.constData());
+    QVERIFY2(right.elapsedMs >= 1800, qPrintable(QString::number(right.elapsedMs)));
+    // The success ends the slow-down: three failures are free again, and the fourth waits.
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(exchange(m_port, wrong).received, invalid);
+    const HttpExchange fourth = exchange(m_port, wrong);
+    QVERIFY2(fourth.elapsedMs >= 200, qPrintable(QString::number(fourth.elapsedMs)));
+    QVERIFY(exchange(m_port, get("/login.aspx?username=root&password=kelp")).received.contains("state=\"ok\""));
 }
 
 void TestBackendHost::storesPasswordDigests()
