@@ -4,14 +4,14 @@
 #include "jzkdevice.h"
 #include "jzkfeatures.h"
 #include "jzkpacket.h"
+#include "jzkprotocol.h"
 #include "jzkregister.h"
 
 static const char *TAG = "JZKDevice";
 
-namespace {
+using namespace JZKProtocol;
 
-const quint8 ResultDone = 0x00;
-const quint8 ResultEndOfList = 0xF0;
+namespace {
 
 inline quint8 byteAt(const QByteArray &p, int i)
 {
@@ -58,15 +58,15 @@ void JZKAnswerParser::parse(JZKDevice &device, const QByteArray &payload)
     if (payload.isEmpty())
         return;
     switch (byteAt(payload, 0)) {
-    case 0x03: parseStatus(device, payload); break;
-    case 0x07: parseBoardUsers(device, payload); break;
-    case 0x08: parseTimers(device, payload); break;
-    case 0x09: parsePassword(device, payload); break;
-    case 0x0A: parseInputs(device, payload); break;
-    case 0x0B: parseOutputs(device, payload); break;
-    case 0x20: parseRegister(device, payload); break;
-    case 0x30: parseOpMode(device, payload); break;
-    case 0x60: parseService(device, payload); break;
+    case OpStatus: parseStatus(device, payload); break;
+    case OpBoardUsers: parseBoardUsers(device, payload); break;
+    case OpTimers: parseTimers(device, payload); break;
+    case OpPassword: parsePassword(device, payload); break;
+    case OpInputs: parseInputs(device, payload); break;
+    case OpOutputs: parseOutputs(device, payload); break;
+    case OpRegisterRead: parseRegister(device, payload); break;
+    case OpOpMode: parseOpMode(device, payload); break;
+    case OpService: parseService(device, payload); break;
     default: break; // gate commands, resets, clock and writes carry nothing to store
     }
 }

@@ -1,5 +1,7 @@
 #include "jzkdevice.h"
 
+#include "jzkprotocol.h"
+
 #include "jzkanswerparser.h"
 #include "jzkclass.h"
 #include "jzkfeatures.h"
@@ -474,7 +476,7 @@ quint8 JZKDevice::gateStateId() const
         const std::lock_guard<std::mutex> lock(m_statusLock);
         state = gateStateByteLocked();
     }
-    return SharedData::instance().gateStateExists(state) ? state : 255;
+    return SharedData::instance().gateStateExists(state) ? state : quint8(JZKProtocol::GateOffline);
 }
 
 quint8 JZKDevice::gateStateValue() const
@@ -487,7 +489,7 @@ QString JZKDevice::gateStateText(quint8 language) const
     const SharedData &sd = SharedData::instance();
     const JZKStateItem *item = sd.gateState(statusByte(eAutomation, 0));
     if (!item)
-        item = sd.gateState(255);
+        item = sd.gateState(JZKProtocol::GateOffline);
     return item ? item->description(language) : QString();
 }
 
@@ -662,7 +664,7 @@ void JZKDevice::setOffline()
     const qint64 t = now();
     const std::lock_guard<std::mutex> lock(m_statusLock);
     clearEntryLocked(eAutomation);
-    m_statusData[eAutomation][0] = 255;
+    m_statusData[eAutomation][0] = JZKProtocol::GateOffline;
     m_statusLengths[eAutomation] = 2;
     m_firmwareMajor = -1;
     for (qint64 &time : m_statusTimes)
@@ -678,7 +680,7 @@ bool JZKDevice::isStatusFresh(int status)
         state = gateStateByteLocked();
     }
     int timeout = status == eAutomation ? sd.statusTimeout : sd.genericStatusTimeout;
-    if (state == 255 || !sd.gateStateExists(state))
+    if (state == JZKProtocol::GateOffline || !sd.gateStateExists(state))
         timeout = sd.offlineStatusTimeout;
     qDebug("[%s]: Checking if status %i is updated with iTout %i", TAG, status, timeout);
 
@@ -700,7 +702,7 @@ bool JZKDevice::isStatusFresh(int status)
         qDebug("[%s]: Status %i NEEDS UPDATE (CACHE TIME EXPIRED)", TAG, status);
         // An expired offline mark is dropped together with every time stamp,
         // in this one holding, so no reader sees a half-reset cache.
-        if (gateStateByteLocked() == 255) {
+        if (gateStateByteLocked() == JZKProtocol::GateOffline) {
             m_statusData[eAutomation][0] = 0;
             for (qint64 &t : m_statusTimes)
                 t = NoStamp;
@@ -812,18 +814,18 @@ QString JZKDevice::gateStateIconFile() const
 {
     int picture;
     switch (statusByte(eAutomation, 0)) {
-    case 16:
-    case 18:
+    case JZKProtocol::GateOpened:
+    case JZKProtocol::GateOpenedOther:
         picture = 0;
         break;
-    case 32:
-    case 34:
+    case JZKProtocol::GateOpening:
+    case JZKProtocol::GateOpeningOther:
         picture = 1;
         break;
-    case 19:
+    case JZKProtocol::GateStopped:
         picture = 2;
         break;
-    case 33:
+    case JZKProtocol::GateClosing:
         picture = 3;
         break;
     default:

@@ -1,5 +1,7 @@
 #include "jzkpacket.h"
 
+#include "jzkprotocol.h"
+
 #include "debugflags.h"
 
 #include <QtDebug>
@@ -18,7 +20,7 @@ constexpr quint8 EscEscape = 0xDD;
 // Command families whose payload after the sub-code is a secret (board-user codes, password).
 bool isSecretOpcode(quint8 opcode)
 {
-    return opcode == 0x07 || opcode == 0x09;
+    return opcode == JZKProtocol::OpBoardUsers || opcode == JZKProtocol::OpPassword;
 }
 
 const std::array<quint16, 256> &crcTable()
@@ -288,7 +290,7 @@ int JZKPacket::resultCode(int index) const
     if (index < 0 || index >= m_commands.size() || m_commands.at(index).size() < 2)
         return 3;
     const quint8 result = quint8(m_commands.at(index).at(1));
-    return result == 0x00 ? 0 : result == 0xF0 ? 2 : 3;
+    return result == JZKProtocol::ResultDone ? 0 : result == JZKProtocol::ResultEndOfList ? 2 : 3;
 }
 
 int bcdToInt(quint8 b)
