@@ -294,8 +294,10 @@ int JZKDriver::sendStateRequest(int devId, const QList<int> &statuses)
 
     JZKPacket request(device->logicAddr());
     for (int status : statuses) {
-        if (!device->isStatusFresh(status))
+        if (!device->isStatusFresh(status)) {
+            device->dropExpiredOfflineMark(status);
             request.addStatusRequest(quint8(status));
+        }
     }
     if (request.commandCount() == 0)
         return device->gateStateId() == JZKProtocol::GateOffline ? JZKResultNoAnswer : JZKResultDone;
