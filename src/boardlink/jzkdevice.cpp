@@ -579,17 +579,41 @@ void JZKDevice::restoreOpMode()
     m_previousOpMode = 255;
 }
 
-void JZKDevice::applyOpModeAnswer(bool accepted, quint8 mode)
+void JZKDevice::apply(const ParsedAnswer &parsed)
 {
+    switch (parsed.statusAction) {
+    case ParsedAnswer::StoreStatus:
+        m_status.store(parsed.status, parsed.statusBytes, parsed.stamp);
+        break;
+    case ParsedAnswer::ClearStatus:
+        m_status.clear(parsed.status);
+        break;
+    case ParsedAnswer::InvalidateStatus:
+        m_status.invalidate(parsed.status);
+        break;
+    case ParsedAnswer::StoreBoardInfo:
+        m_status.storeBoardInfo(parsed.statusBytes, parsed.firmwareMajor);
+        break;
+    case ParsedAnswer::NoStatus:
+        break;
+    }
+    if (parsed.registerRead != -1)
+        markRegisterRead(parsed.registerRead);
+    if (parsed.opModeAction == ParsedAnswer::NoOpMode)
+        return;
     const std::lock_guard<std::mutex> lock(m_opModeLock);
-    m_currentOpMode = accepted ? mode : m_previousOpMode;
-    m_previousOpMode = 255;
-}
-
-void JZKDevice::setCurrentOpModeFromRegister(quint8 mode)
-{
-    const std::lock_guard<std::mutex> lock(m_opModeLock);
-    m_currentOpMode = mode;
+    switch (parsed.opModeAction) {
+    case ParsedAnswer::OpModeAnswered:
+    case ParsedAnswer::OpModeRefused:
+        m_currentOpMode = parsed.opModeAction == ParsedAnswer::OpModeAnswered ? parsed.opMode : m_previousOpMode;
+        m_previousOpMode = 255;
+        break;
+    case ParsedAnswer::OpModeFromRegister:
+        m_currentOpMode = parsed.opMode;
+        break;
+    case ParsedAnswer::NoOpMode:
+        break;
+    }
 }
 
 // --- icons -------------------------------------------------------------------------------
@@ -644,5 +668,6 @@ QString JZKDevice::gateStateIconFile() const
 void JZKDevice::parseCommand(const QByteArray &payload)
 {
     const std::lock_guard<std::mutex> lock(m_answerLock);
-    JZKAnswerParser::parse(*this, payload);
+    const JZKClassPtr c = jzkClass();
+    apply(JZKAnswerParser::parse(c.data(), payload));
 }

@@ -17,6 +17,7 @@
 class JZKClass;
 class JZKRegister;
 class JZKPacket;
+struct ParsedAnswer;
 class BoardUsers;
 class PasswordFeature;
 class TimersFeature;
@@ -206,16 +207,10 @@ public:
     void appendPropertiesJSON_JZKS(QJsonObject &obj, quint8 mask) const;
 
 private:
-    friend class JZKAnswerParser;
-
     static JZKClassPtr cloneFromCatalogue(int classId, const QString &type);
 
-    // Parser entry points.
-    void storeStatus(int status, const QByteArray &bytes, bool stamp) { m_status.store(status, bytes, stamp); }
-    void clearStatus(int status) { m_status.clear(status); }
-    void storeBoardInfo(const QByteArray &bytes, qint16 firmwareMajor) { m_status.storeBoardInfo(bytes, firmwareMajor); }
-    void applyOpModeAnswer(bool accepted, quint8 mode);
-    void setCurrentOpModeFromRegister(quint8 mode);
+    // What the parser found in one answer command, applied to the caches.
+    void apply(const ParsedAnswer &parsed);
 
     mutable std::mutex m_classLock;
     JZKClassPtr m_class;
