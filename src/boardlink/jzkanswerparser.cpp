@@ -59,14 +59,14 @@ ParsedAnswer JZKAnswerParser::parse(JZKClass *c, const QByteArray &payload)
         return out;
     switch (byteAt(payload, 0)) {
     case OpStatus: parseStatus(c, payload, out); break;
-    case OpBoardUsers: parseBoardUsers(c, payload, out); break;
-    case OpTimers: parseTimers(c, payload, out); break;
-    case OpPassword: parsePassword(c, payload, out); break;
-    case OpInputs: parseInputs(c, payload, out); break;
-    case OpOutputs: parseOutputs(c, payload, out); break;
+    case OpBoardUsers: parseBoardUsers(c, payload); break;
+    case OpTimers: parseTimers(c, payload); break;
+    case OpPassword: parsePassword(c, payload); break;
+    case OpInputs: parseInputs(c, payload); break;
+    case OpOutputs: parseOutputs(c, payload); break;
     case OpRegisterRead: parseRegister(c, payload, out); break;
-    case OpOpMode: parseOpMode(c, payload, out); break;
-    case OpService: parseService(c, payload, out); break;
+    case OpOpMode: parseOpMode(payload, out); break;
+    case OpService: parseService(c, payload); break;
     default: break; // gate commands, resets, clock and writes carry nothing to store
     }
     return out;
@@ -182,7 +182,7 @@ void JZKAnswerParser::appendBUSingleUser(BoardUsers &part, const QByteArray &p, 
     part.addUser(BoardUserEntry(type, mode, position, state, code));
 }
 
-void JZKAnswerParser::parseBoardUsers(JZKClass *c, const QByteArray &p, ParsedAnswer &out)
+void JZKAnswerParser::parseBoardUsers(JZKClass *c, const QByteArray &p)
 {
     if (!hasLength(p, 3, "Board users"))
         return;
@@ -283,7 +283,7 @@ void JZKAnswerParser::appendSingleTimerSD(TimersFeature &part, const QByteArray 
     part.addTimerSD(TimerSDEntry(position, mode, year, month, day, sHour, sMin, eHour, eMin));
 }
 
-void JZKAnswerParser::parseTimers(JZKClass *c, const QByteArray &p, ParsedAnswer &out)
+void JZKAnswerParser::parseTimers(JZKClass *c, const QByteArray &p)
 {
     if (!hasLength(p, 3, "Timers"))
         return;
@@ -358,7 +358,7 @@ void JZKAnswerParser::parseTimers(JZKClass *c, const QByteArray &p, ParsedAnswer
 
 // --- password (0x09) --------------------------------------------------------------------
 
-void JZKAnswerParser::parsePassword(JZKClass *c, const QByteArray &p, ParsedAnswer &out)
+void JZKAnswerParser::parsePassword(JZKClass *c, const QByteArray &p)
 {
     if (!hasLength(p, 3, "Password"))
         return;
@@ -376,7 +376,7 @@ void JZKAnswerParser::parsePassword(JZKClass *c, const QByteArray &p, ParsedAnsw
 
 // --- inputs (0x0A) and outputs (0x0B) ----------------------------------------------------
 
-void JZKAnswerParser::parseInputs(JZKClass *c, const QByteArray &p, ParsedAnswer &out)
+void JZKAnswerParser::parseInputs(JZKClass *c, const QByteArray &p)
 {
     if (!c || !hasLength(p, 3, "Inputs") || byteAt(p, 1) != ResultDone)
         return;
@@ -403,7 +403,7 @@ void JZKAnswerParser::parseInputs(JZKClass *c, const QByteArray &p, ParsedAnswer
     }
 }
 
-void JZKAnswerParser::parseOutputs(JZKClass *c, const QByteArray &p, ParsedAnswer &out)
+void JZKAnswerParser::parseOutputs(JZKClass *c, const QByteArray &p)
 {
     if (c && p.size() == 3 && byteAt(p, 1) == ResultDone)
         c->setOutputBits(byteAt(p, 2));
@@ -427,7 +427,7 @@ void JZKAnswerParser::parseRegister(JZKClass *c, const QByteArray &p, ParsedAnsw
 
 // --- operating mode (0x30) and service (0x60) ----------------------------------------------
 
-void JZKAnswerParser::parseOpMode(JZKClass *c, const QByteArray &p, ParsedAnswer &out)
+void JZKAnswerParser::parseOpMode(const QByteArray &p, ParsedAnswer &out)
 {
     if (!hasLength(p, 2, "Operating mode"))
         return;
@@ -439,7 +439,7 @@ void JZKAnswerParser::parseOpMode(JZKClass *c, const QByteArray &p, ParsedAnswer
     }
 }
 
-void JZKAnswerParser::parseService(JZKClass *c, const QByteArray &p, ParsedAnswer &out)
+void JZKAnswerParser::parseService(JZKClass *c, const QByteArray &p)
 {
     if (c)
         c->setServiceStatus(serviceStatusOf(p));

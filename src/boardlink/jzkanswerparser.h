@@ -88,14 +88,14 @@ public:
 
 private:
     static void parseStatus(JZKClass *c, const QByteArray &p, ParsedAnswer &out);
-    static void parseBoardUsers(JZKClass *c, const QByteArray &p, ParsedAnswer &out);
-    static void parseTimers(JZKClass *c, const QByteArray &p, ParsedAnswer &out);
-    static void parsePassword(JZKClass *c, const QByteArray &p, ParsedAnswer &out);
-    static void parseInputs(JZKClass *c, const QByteArray &p, ParsedAnswer &out);
-    static void parseOutputs(JZKClass *c, const QByteArray &p, ParsedAnswer &out);
+    static void parseBoardUsers(JZKClass *c, const QByteArray &p);
+    static void parseTimers(JZKClass *c, const QByteArray &p);
+    static void parsePassword(JZKClass *c, const QByteArray &p);
+    static void parseInputs(JZKClass *c, const QByteArray &p);
+    static void parseOutputs(JZKClass *c, const QByteArray &p);
     static void parseRegister(JZKClass *c, const QByteArray &p, ParsedAnswer &out);
-    static void parseOpMode(JZKClass *c, const QByteArray &p, ParsedAnswer &out);
-    static void parseService(JZKClass *c, const QByteArray &p, ParsedAnswer &out);
+    static void parseOpMode(const QByteArray &p, ParsedAnswer &out);
+    static void parseService(JZKClass *c, const QByteArray &p);
 };
 
 #endif // JZKANSWERPARSER_H
