@@ -167,29 +167,7 @@ void JZKDriver::setStopping(bool stopping)
 
 QList<QByteArray> JZKDriver::cutFrames(QByteArray &buffer)
 {
-    QList<QByteArray> frames;
-    const char start = char(JZKPacket::StartMarker);
-    const char end = char(JZKPacket::EndMarker);
-    while (!buffer.isEmpty()) {
-        const int first = buffer.indexOf(start);
-        if (first < 0) {
-            buffer.clear();
-            break;
-        }
-        const int stop = buffer.indexOf(end, first + 1);
-        if (stop < 0) {
-            // Keep the latest beginning for the next bytes; a torn frame before it is lost.
-            buffer.remove(0, buffer.lastIndexOf(start));
-            if (buffer.size() > MaxWireFrameSize)
-                buffer.clear();
-            break;
-        }
-        // After stuffing 0xC2 only ever begins a frame: a later one restarts the cut.
-        const int begin = buffer.lastIndexOf(start, stop);
-        frames.append(buffer.mid(begin, stop - begin + 1));
-        buffer.remove(0, stop + 1);
-    }
-    return frames;
+    return JZKFrame::cut(buffer, MaxWireFrameSize);
 }
 
 void JZKDriver::SLOT_DataReady(QByteArray data)

@@ -13,35 +13,10 @@ static const char *TAG = "JZKPacket";
 
 namespace {
 
-constexpr quint8 EscStart = 0xD2;
-constexpr quint8 EscEnd = 0xD3;
-constexpr quint8 EscEscape = 0xDD;
-
 // Command families whose payload after the sub-code is a secret (board-user codes, password).
 bool isSecretOpcode(quint8 opcode)
 {
     return opcode == JZKProtocol::OpBoardUsers || opcode == JZKProtocol::OpPassword;
-}
-
-const std::array<quint16, 256> &crcTable()
-{
-    // CRC-16/ARC, reflected polynomial 0xA001; built once, thread-safe (function-local static).
-    static const std::array<quint16, 256> table = [] {
-        std::array<quint16, 256> t{};
-        for (int i = 0; i < 256; ++i) {
-            quint16 c = quint16(i);
-            for (int bit = 0; bit < 8; ++bit)
-                c = (c & 1) ? quint16((c >> 1) ^ 0xA001) : quint16(c >> 1);
-            t[size_t(i)] = c;
-        }
-        return t;
-    }();
-    return table;
-}
-
-quint8 byteAt(const QByteArray &a, int i)
-{
-    return quint8(a.at(i));
 }
 
 std::atomic<int> sequenceCounter{0};
@@ -81,120 +56,46 @@ quint8 JZKPacket::nextSequence()
 
 quint16 JZKPacket::crc16(const char *data, int size)
 {
-    const auto &table = crcTable();
-    quint16 crc = 0;
-    for (int i = 0; i < size; ++i)
-        crc = quint16((crc >> 8) ^ table[(crc ^ quint8(data[i])) & 0xFF]);
-    return crc;
+    return JZKFrame::crc16(data, size);
 }
 
 QByteArray JZKPacket::stuff(const QByteArray &body)
 {
-    QByteArray out;
-    out.reserve(body.size() + 8);
-    for (char ch : body) {
-        const quint8 b = quint8(ch);
-        if (b == StartMarker || b == EndMarker || b == Escape) {
-            out.append(char(Escape));
-            out.append(char(b == StartMarker ? EscStart : b == EndMarker ? EscEnd : EscEscape));
-        } else {
-            out.append(ch);
-        }
-    }
-    return out;
+    return JZKFrame::stuff(body);
 }
 
 bool JZKPacket::unstuff(const QByteArray &frame, QByteArray *out)
 {
-    bool hasEscapePair = false;
-    for (int i = 0; i + 1 < frame.size() && !hasEscapePair; ++i) {
-        const quint8 next = byteAt(frame, i + 1);
-        hasEscapePair = byteAt(frame, i) == Escape
-                && (next == EscStart || next == EscEnd || next == EscEscape);
-    }
-    if (!hasEscapePair) {
-        // Without any escape pair a lone 0xDB is an ordinary data byte.
-        *out = frame;
-        return true;
-    }
-    out->clear();
-    out->reserve(frame.size());
-    for (int i = 0; i < frame.size(); ++i) {
-        const quint8 b = byteAt(frame, i);
-        if (b != Escape) {
-            out->append(char(b));
-            continue;
-        }
-        const quint8 next = i + 1 < frame.size() ? byteAt(frame, i + 1) : 0;
-        if (next == EscStart)
-            out->append(char(StartMarker));
-        else if (next == EscEnd)
-            out->append(char(EndMarker));
-        else if (next == EscEscape)
-            out->append(char(Escape));
-        else
-            return false;
-        ++i;
-    }
-    return true;
+    return JZKFrame::unstuff(frame, out);
 }
 
 bool JZKPacket::fitsInFrame() const
 {
-    int total = 0;
-    for (const QByteArray &c : m_commands) {
-        if (c.size() > MaxCommandBytes)
-            return false;
-        total += 1 + c.size();
-    }
-    return total <= MaxCommandBytes;
+    return JZKFrame::fits(m_commands);
 }
 
-QByteArray JZKPacket::body() const
+JZKFrame::Fields JZKPacket::fields() const
 {
-    QByteArray b;
-    b.append(char((m_flag7 ? 0x80 : 0) | (m_flag6 ? 0x40 : 0) | (m_flag5 ? 0x20 : 0)));
-    b.append(char(m_type));
-    b.append(char(m_source >> 8));
-    b.append(char(m_source & 0xFF));
-    b.append(char(m_destination >> 8));
-    b.append(char(m_destination & 0xFF));
-    b.append(char(m_sequence));
-    quint8 sum = 0;
-    for (char ch : b)
-        sum = quint8(sum + quint8(ch));
-    b.append(char(quint8(-sum)));
-    int n = 0;
-    for (const QByteArray &c : m_commands)
-        n += 1 + c.size();
-    b.append(char(n & 0xFF));
-    for (const QByteArray &c : m_commands) {
-        b.append(char(c.size() & 0xFF));
-        b.append(c);
-    }
-    const quint16 crc = crc16(b.constData(), b.size());
-    b.append(char(crc >> 8));
-    b.append(char(crc & 0xFF));
-    return b;
+    JZKFrame::Fields f;
+    f.flag7 = m_flag7;
+    f.flag6 = m_flag6;
+    f.flag5 = m_flag5;
+    f.type = m_type;
+    f.source = m_source;
+    f.destination = m_destination;
+    f.sequence = m_sequence;
+    f.commands = m_commands;
+    return f;
 }
 
 QByteArray JZKPacket::toFrame() const
 {
-    if (!fitsInFrame()) {
-        // The length bytes would wrap and the board would read the caller's bytes as commands.
-        qCritical("[%s]: command bytes exceed %d, frame refused", TAG, MaxCommandBytes);
-        return QByteArray();
-    }
-    QByteArray frame;
-    frame.append(char(StartMarker));
-    frame.append(stuff(body()));
-    frame.append(char(EndMarker));
-    return frame;
+    return JZKFrame::encode(fields());
 }
 
 QByteArray JZKPacket::traceHex() const
 {
-    const QByteArray b = body();
+    const QByteArray b = JZKFrame::body(fields());
     QByteArray hex = QByteArray(1, char(StartMarker)).toHex() + b.left(9).toHex();
     bool masked = false;
     for (const QByteArray &c : m_commands) {
@@ -214,59 +115,17 @@ QByteArray JZKPacket::traceHex() const
 
 void JZKPacket::read(const QByteArray &frame)
 {
-    if (frame.size() < MinReceivedSize || byteAt(frame, 0) != StartMarker
-            || byteAt(frame, frame.size() - 1) != EndMarker) {
-        qWarning("[%s]: frame rejected: %d bytes, not a whole frame", TAG, int(frame.size()));
+    JZKFrame::Fields f;
+    if (!JZKFrame::decode(frame, &f))
         return;
-    }
-    QByteArray f;
-    if (!unstuff(frame, &f)) {
-        qWarning("[%s]: frame rejected: bad escape sequence", TAG);
-        return;
-    }
-    const int size = f.size();
-    // Every field is read only after the unstuffed length covers it.
-    if (size < EmptyFrameSize) {
-        qWarning("[%s]: frame rejected: %d bytes after unstuffing", TAG, size);
-        return;
-    }
-    const int n = byteAt(f, 9);
-    if (size != EmptyFrameSize + n) {
-        qWarning("[%s]: frame rejected: length byte %d does not match %d frame bytes", TAG, n, size);
-        return;
-    }
-    quint8 sum = 0;
-    for (int i = 1; i <= 8; ++i)
-        sum = quint8(sum + byteAt(f, i));
-    if (sum != 0) {
-        qWarning("[%s]: frame rejected: header check failed", TAG);
-        return;
-    }
-    const quint16 crc = quint16((byteAt(f, 10 + n) << 8) | byteAt(f, 11 + n));
-    if (crc16(f.constData() + 1, 9 + n) != crc) {
-        qWarning("[%s]: frame rejected: CRC mismatch", TAG);
-        return;
-    }
-
-    const quint8 flags = byteAt(f, 1);
-    m_flag7 = flags & 0x80;
-    m_flag6 = flags & 0x40;
-    m_flag5 = flags & 0x20;
-    m_type = byteAt(f, 2);
-    m_source = quint16((byteAt(f, 3) << 8) | byteAt(f, 4));
-    m_destination = quint16((byteAt(f, 5) << 8) | byteAt(f, 6));
-    m_sequence = byteAt(f, 7);
-
-    int start = 10;
-    while (start < 10 + n) {
-        const int len = byteAt(f, start);
-        if (serialDebug)
-            qDebug("[%s]: Cmd len: %i, pkg len: %i, start: %i", TAG, len, size, start);
-        if (len == 0 || start + len >= size - 3)
-            break;
-        m_commands.append(f.mid(start + 1, len));
-        start += len + 1;
-    }
+    m_flag7 = f.flag7;
+    m_flag6 = f.flag6;
+    m_flag5 = f.flag5;
+    m_type = f.type;
+    m_source = f.source;
+    m_destination = f.destination;
+    m_sequence = f.sequence;
+    m_commands = f.commands;
     m_valid = true;
 }
 

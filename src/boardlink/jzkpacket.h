@@ -5,21 +5,24 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "jzkframe.h"
+
 // One JZK frame in memory: header fields and an ordered list of commands, each a byte
 // string that begins with its opcode (in answers byte 1 is the board's result code).
-// Plain value class; the same layout is used in both directions.
+// Plain value class; the same layout is used in both directions. Its wire form is the frame
+// codec's (jzkframe.h).
 class JZKPacket
 {
 public:
-    static constexpr quint8 StartMarker = 0xC2;
-    static constexpr quint8 EndMarker = 0xC3;
-    static constexpr quint8 Escape = 0xDB;
+    static constexpr quint8 StartMarker = JZKFrame::StartMarker;
+    static constexpr quint8 EndMarker = JZKFrame::EndMarker;
+    static constexpr quint8 Escape = JZKFrame::Escape;
     static constexpr quint16 HostAddress = 0x1305;
     // Unstuffed frame without commands: start, 9 header bytes, 2 CRC bytes, end.
-    static constexpr int EmptyFrameSize = 13;
+    static constexpr int EmptyFrameSize = JZKFrame::EmptyFrameSize;
     // A received frame shorter than this (as received, still stuffed) is never valid.
-    static constexpr int MinReceivedSize = 16;
-    static constexpr int MaxCommandBytes = 255;
+    static constexpr int MinReceivedSize = JZKFrame::MinReceivedSize;
+    static constexpr int MaxCommandBytes = JZKFrame::MaxCommandBytes;
 
     // A request to the given destination, numbered from the shared sequence counter.
     explicit JZKPacket(quint16 destination);
@@ -120,7 +123,7 @@ public:
     void addReboot();
 
 private:
-    QByteArray body() const; // unstuffed bytes between the markers
+    JZKFrame::Fields fields() const;
     void read(const QByteArray &frame);
     void addSubCommand(quint8 opcode, quint8 subCode, const QByteArray &payload = QByteArray());
 
