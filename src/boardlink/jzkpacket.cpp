@@ -24,14 +24,12 @@ std::atomic<int> sequenceCounter{0};
 } // namespace
 
 JZKPacket::JZKPacket(quint16 destination)
-    : m_flag7(true)
-    , m_flag6(false)
-    , m_flag5(true)
-    , m_type(0)
-    , m_source(HostAddress)
-    , m_destination(destination)
-    , m_sequence(nextSequence())
 {
+    m_fields.flag7 = true;
+    m_fields.flag5 = true;
+    m_fields.source = HostAddress;
+    m_fields.destination = destination;
+    m_fields.sequence = nextSequence();
 }
 
 JZKPacket::JZKPacket(const QByteArray &frame)
@@ -41,9 +39,9 @@ JZKPacket::JZKPacket(const QByteArray &frame)
 
 void JZKPacket::setFlags(bool flag7, bool flag6, bool flag5)
 {
-    m_flag7 = flag7;
-    m_flag6 = flag6;
-    m_flag5 = flag5;
+    m_fields.flag7 = flag7;
+    m_fields.flag6 = flag6;
+    m_fields.flag5 = flag5;
 }
 
 quint8 JZKPacket::nextSequence()
@@ -71,34 +69,20 @@ bool JZKPacket::unstuff(const QByteArray &frame, QByteArray *out)
 
 bool JZKPacket::fitsInFrame() const
 {
-    return JZKFrame::fits(m_commands);
-}
-
-JZKFrame::Fields JZKPacket::fields() const
-{
-    JZKFrame::Fields f;
-    f.flag7 = m_flag7;
-    f.flag6 = m_flag6;
-    f.flag5 = m_flag5;
-    f.type = m_type;
-    f.source = m_source;
-    f.destination = m_destination;
-    f.sequence = m_sequence;
-    f.commands = m_commands;
-    return f;
+    return JZKFrame::fits(m_fields.commands);
 }
 
 QByteArray JZKPacket::toFrame() const
 {
-    return JZKFrame::encode(fields());
+    return JZKFrame::encode(m_fields);
 }
 
 QByteArray JZKPacket::traceHex() const
 {
-    const QByteArray b = JZKFrame::body(fields());
+    const QByteArray b = JZKFrame::body(m_fields);
     QByteArray hex = QByteArray(1, char(StartMarker)).toHex() + b.left(9).toHex();
     bool masked = false;
-    for (const QByteArray &c : m_commands) {
+    for (const QByteArray &c : m_fields.commands) {
         hex += QByteArray(1, char(c.size() & 0xFF)).toHex();
         if (c.size() > 2 && isSecretOpcode(quint8(c.at(0)))) {
             hex += c.left(2).toHex() + QByteArray((c.size() - 2) * 2, '*');
@@ -115,40 +99,29 @@ QByteArray JZKPacket::traceHex() const
 
 void JZKPacket::read(const QByteArray &frame)
 {
-    JZKFrame::Fields f;
-    if (!JZKFrame::decode(frame, &f))
-        return;
-    m_flag7 = f.flag7;
-    m_flag6 = f.flag6;
-    m_flag5 = f.flag5;
-    m_type = f.type;
-    m_source = f.source;
-    m_destination = f.destination;
-    m_sequence = f.sequence;
-    m_commands = f.commands;
-    m_valid = true;
+    m_valid = JZKFrame::decode(frame, &m_fields);
 }
 
 QByteArray JZKPacket::CommandAt(int index) const
 {
-    if (index < 0 || index >= m_commands.size()) {
+    if (index < 0 || index >= m_fields.commands.size()) {
         qCritical("[%s]: WARNING, CommandAt index out of bounds!", TAG);
         return QByteArray();
     }
-    return m_commands.at(index);
+    return m_fields.commands.at(index);
 }
 
 bool JZKPacket::commandOk(int index) const
 {
-    return index >= 0 && index < m_commands.size() && m_commands.at(index).size() >= 2
-            && m_commands.at(index).at(1) == 0;
+    return index >= 0 && index < m_fields.commands.size() && m_fields.commands.at(index).size() >= 2
+            && m_fields.commands.at(index).at(1) == 0;
 }
 
 int JZKPacket::resultCode(int index) const
 {
-    if (index < 0 || index >= m_commands.size() || m_commands.at(index).size() < 2)
+    if (index < 0 || index >= m_fields.commands.size() || m_fields.commands.at(index).size() < 2)
         return 3;
-    const quint8 result = quint8(m_commands.at(index).at(1));
+    const quint8 result = quint8(m_fields.commands.at(index).at(1));
     return result == JZKProtocol::ResultDone ? 0 : result == JZKProtocol::ResultEndOfList ? 2 : 3;
 }
 
