@@ -91,8 +91,16 @@ void TestStringCipher::refusals_data()
     QByteArray compressedChanged = QByteArray::fromBase64("AwMsDUrDpOGC+85Ir4LprI+a+C3H");
     compressedChanged[8] = char(compressedChanged.at(8) ^ 0x40);
 
+    // Flagged compressed with no integrity block over a payload that is no compressed form.
+    StringCipher plainWriter(Key);
+    plainWriter.setCompressionMode(StringCipher::CIPHER_COMPRESS_NEVER);
+    plainWriter.setIntegrityProtectionMode(StringCipher::CIPHER_INTEGRITY_NONE);
+    QByteArray notCompressed = plainWriter.cipherTextToBytes(QStringLiteral("no zlib stream here"));
+    notCompressed[1] = char(StringCipher::CIPHER_FLAG_COMPRESSED);
+
     QTest::newRow("payload byte changed") << lastChanged << Key << StringCipher::CIPHER_INTEGRITY_FAILED;
     QTest::newRow("compressed payload changed") << compressedChanged << Key << StringCipher::CIPHER_INTEGRITY_FAILED;
+    QTest::newRow("compressed flag over plain bytes") << notCompressed << Key << StringCipher::CIPHER_INTEGRITY_FAILED;
     QTest::newRow("another key") << good << 0x1122334455667788ULL << StringCipher::CIPHER_INTEGRITY_FAILED;
     QTest::newRow("version 2") << version2 << Key << StringCipher::CIPHER_UNKNOWN_VERSION;
     QTest::newRow("checksum flag, no room for it")

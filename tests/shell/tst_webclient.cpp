@@ -42,6 +42,7 @@ private slots:
     void httpErrorStatus();
     void timeout();
     void abortAll();
+    void destroyedWithOutstandingRequest();
     void bodyLogFilter_data();
     void bodyLogFilter();
     void logHoldsNoSecret();
@@ -166,6 +167,24 @@ void TestWebClient::abortAll()
     // Their time-outs are gone with them.
     QTest::qWait(3 * ShortTimeoutMs);
     QCOMPARE(outcomes.events.size(), 3);
+}
+
+void TestWebClient::destroyedWithOutstandingRequest()
+{
+    StubHttpServer server;
+    QVERIFY(server.listenLoopback());
+    server.setSilent(true);
+    auto *client = new WebClient(QStringLiteral("TestClient"), QString());
+    client->setBaseUrl(server.baseUrl());
+    client->setTimeoutMs(ShortTimeoutMs);
+    Outcomes outcomes(*client);
+    client->get(QStringLiteral("/silent.json"), QStringLiteral("gone"), QString());
+    QTRY_COMPARE(server.requests().size(), 1);
+
+    // The request goes with its client, silently; nothing of it fires later.
+    delete client;
+    QTest::qWait(2 * ShortTimeoutMs);
+    QCOMPARE(outcomes.events.size(), 0);
 }
 
 void TestWebClient::bodyLogFilter_data()
