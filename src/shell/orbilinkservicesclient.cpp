@@ -53,7 +53,8 @@ void OrbilinkServicesClient::login(const QString &username, const QString &passw
     // Every character outside the unreserved set is sent as %XX of its UTF-8 bytes.
     const QString path = QStringLiteral("/service.php?opt=login&username=") +
                          QString::fromLatin1(QUrl::toPercentEncoding(username)) +
-                         QStringLiteral("&password=") + QString::fromLatin1(QUrl::toPercentEncoding(password));
+                         QStringLiteral("&password=") +
+                         QString::fromLatin1(QUrl::toPercentEncoding(password));
     m_webClient->get(path, LoginMsgId, QString());
 }
 
@@ -62,7 +63,8 @@ void OrbilinkServicesClient::clientDataReady(const QByteArray &data, const QStri
     if (msgId != LoginMsgId)
         return;
     const int nul = data.indexOf('\0');
-    const QVariantMap answer = GenericUtils::jsonStringToMap(QString::fromUtf8(nul < 0 ? data : data.left(nul)));
+    const QVariantMap answer =
+        GenericUtils::jsonStringToMap(QString::fromUtf8(nul < 0 ? data : data.left(nul)));
     if (answer.isEmpty())
         return;
     const int resultCode = answer.value(QStringLiteral("ResultCode")).toInt();
@@ -76,11 +78,13 @@ void OrbilinkServicesClient::clientDataReady(const QByteArray &data, const QStri
     emit loginResult(resultCode, devices, QString(), NoNetworkError);
 }
 
-void OrbilinkServicesClient::clientReplyError(const QString &, uint errorCode, const QString &msgId, const QString &)
+void OrbilinkServicesClient::clientReplyError(const QString &, uint errorCode, const QString &msgId,
+                                              const QString &)
 {
     if (msgId != LoginMsgId)
         return;
-    emit loginResult(LOGIN_GENERIC_ERROR, QVariantList(), GenericUtils::networkErrorText(int(errorCode)), errorCode);
+    emit loginResult(LOGIN_GENERIC_ERROR, QVariantList(), GenericUtils::networkErrorText(int(errorCode)),
+                     errorCode);
 }
 
 void OrbilinkServicesClient::clientRequestTimeout(const QString &, const QString &)

@@ -15,7 +15,12 @@ class OrbilinkServicesClient : public QObject
 {
     Q_OBJECT
 public:
-    enum LoginResCode { LOGIN_WRONG_PASS = -3, LOGIN_INVALID_USER = -2, LOGIN_GENERIC_ERROR = -1, LOGIN_OK = 0 };
+    enum LoginResCode {
+        LOGIN_WRONG_PASS = -3,
+        LOGIN_INVALID_USER = -2,
+        LOGIN_GENERIC_ERROR = -1,
+        LOGIN_OK = 0
+    };
     Q_ENUM(LoginResCode)
     enum ServiceResCode {
         SERVICE_ERROR = -1,
@@ -51,7 +56,8 @@ signals:
 
 private slots:
     void clientDataReady(const QByteArray &data, const QString &msgId, const QString &msgId2);
-    void clientReplyError(const QString &errorStr, uint errorCode, const QString &msgId, const QString &msgId2);
+    void clientReplyError(const QString &errorStr, uint errorCode, const QString &msgId,
+                          const QString &msgId2);
     void clientRequestTimeout(const QString &msgId, const QString &msgId2);
 
 private:

@@ -85,14 +85,17 @@ void TestOrbilinkServicesClient::answers_data()
     QTest::addColumn<QString>("proxyUser");
     QTest::addColumn<QString>("proxyPassword");
 
-    QTest::newRow("success")
-        << QByteArray(R"({"ResultCode":0,"NetProxy":{"Username":"pu","Password":"pr0xyPw"},)"
-                      R"("Devices":[{"id":"d1"},{"id":"d2"}]})")
-        << 0 << 2 << "pu" << "pr0xyPw";
+    QTest::newRow("success") << QByteArray(
+                                    R"({"ResultCode":0,"NetProxy":{"Username":"pu","Password":"pr0xyPw"},)"
+                                    R"("Devices":[{"id":"d1"},{"id":"d2"}]})")
+                             << 0 << 2 << "pu"
+                             << "pr0xyPw";
     QTest::newRow("refused") << QByteArray(R"({"ResultCode":-2,"NetProxy":{"Username":"pu","Password":"x"},)"
                                            R"("Devices":[{"id":"d1"}]})")
-                             << -2 << 0 << "" << "";
-    QTest::newRow("no result code counts as success") << QByteArray(R"({"Devices":[1]})") << 0 << 1 << "" << "";
+                             << -2 << 0 << ""
+                             << "";
+    QTest::newRow("no result code counts as success") << QByteArray(R"({"Devices":[1]})") << 0 << 1 << ""
+                                                      << "";
 }
 
 void TestOrbilinkServicesClient::answers()
