@@ -1,0 +1,25 @@
+#include "timer.h"
+
+#include <QStringList>
+
+Timer::Timer(int position, int state, int mode, int sHour, int sMin, int eHour, int eMin, int wMask,
+             const QString &name, QObject *parent)
+    : QObject(parent)
+    , m_position(position)
+    , m_state(state)
+    , m_mode(mode)
+    , m_sHour(sHour)
+    , m_sMin(sMin)
+    , m_eHour(eHour)
+    , m_eMin(eMin)
+    , m_wMask(wMask)
+    , m_name(name)
+{
+}
+
+void Timer::splitTime(const QString &time, int *hour, int *minute)
+{
+    const QStringList parts = time.split(QLatin1Char(':'));
+    *hour = parts.value(0).toInt();
+    *minute = parts.value(1).toInt();
+}
