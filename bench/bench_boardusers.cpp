@@ -3,15 +3,11 @@
 #include "boarduserlistfile.h"
 #include "boarduserlistmodel.h"
 #include "boarduserlistproxymodel.h"
+#include "quietbenchmain.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
-
 namespace {
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 QVariantList boardAnswer(int count)
 {
@@ -139,12 +135,4 @@ BENCHMARK(BM_WriteListFile)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    qInstallMessageHandler(quiet);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+JZK_QUIET_BENCHMARK_MAIN()
