@@ -1,5 +1,5 @@
-// The board-user model at the size of a full board memory: a fill from the board's answer, the
-// search proxy's filters over it, and the merge with a saved list of the same users.
+// The board-user model with 1000 users: a fill from the board's answer, sorted inserts, the
+// search proxy's filters over it, the merge with a saved list of the same users and its writing.
 #include "boarduserlistfile.h"
 #include "boarduserlistmodel.h"
 #include "boarduserlistproxymodel.h"
