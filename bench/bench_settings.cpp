@@ -3,11 +3,9 @@
 // answer arrives; and the to-be-saved string of 300 changed settings, as a save or an import
 // builds it.
 #include "settinglistmodel.h"
+#include "settingtestdata.h"
 
-#include <QFile>
 #include <QGuiApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <benchmark/benchmark.h>
 
@@ -18,19 +16,6 @@ namespace {
 constexpr int SettingCount = 300;
 
 QVariantList g_settings;
-
-// Every setting map of the answer, in section order.
-QVariantList answerSettings(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QVariantList();
-    const QVariantMap answer = QJsonDocument::fromJson(file.readAll()).object().toVariantMap();
-    QVariantList list;
-    for (const QVariant &section : answer.value(QStringLiteral("sections")).toList())
-        list += answer.value(section.toMap().value(QStringLiteral("name")).toString()).toList();
-    return list;
-}
 
 QVariantList settingMaps(const QVariantList &answer)
 {
@@ -78,7 +63,7 @@ int main(int argc, char **argv)
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
 
     benchmark::Initialize(&argc, argv);
-    g_settings = settingMaps(answerSettings(QStringLiteral(JZK_MODELS_TEST_DATA "/menu_kora5.json")));
+    g_settings = settingMaps(answerSettingMaps(QStringLiteral("kora5")));
     if (g_settings.size() != SettingCount) {
         std::fprintf(stderr, "cannot read the captured settings answer\n");
         return 1;
