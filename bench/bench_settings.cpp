@@ -4,37 +4,44 @@
 // builds it.
 #include "settinglistmodel.h"
 #include "settingtestdata.h"
+#include "quietbenchmain.h"
 
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-
 namespace {
 
 constexpr int SettingCount = 300;
 
-QVariantList g_settings;
-
-QVariantList settingMaps(const QVariantList &answer)
+// The setting maps of the fill, made once.
+const QVariantList &settingMaps()
 {
-    QVariantList list;
-    for (int i = 0; i < SettingCount && !answer.isEmpty(); ++i) {
-        QVariantMap map = answer.at(i % answer.size()).toMap();
-        map.insert(QStringLiteral("id"), QString::number(i));
-        map.insert(QStringLiteral("name"), map.value(QStringLiteral("name")).toString() + QString::number(i));
-        list << map;
-    }
-    return list;
+    static const QVariantList maps = [] {
+        const QVariantList answer = answerSettingMaps(QStringLiteral("kora5"));
+        QVariantList list;
+        for (int i = 0; i < SettingCount && !answer.isEmpty(); ++i) {
+            QVariantMap map = answer.at(i % answer.size()).toMap();
+            map.insert(QStringLiteral("id"), QString::number(i));
+            map.insert(QStringLiteral("name"), map.value(QStringLiteral("name")).toString() + QString::number(i));
+            list << map;
+        }
+        return list;
+    }();
+    return maps;
 }
 
 void BM_FillSettingList(benchmark::State &state)
 {
+    const QVariantList &maps = settingMaps();
+    if (maps.size() != SettingCount) {
+        state.SkipWithError("cannot read the captured settings answer");
+        return;
+    }
     SettingListModel model;
     for (auto _ : state)
-        model.setSettings(g_settings, QStringLiteral("kora5"));
-    state.SetItemsProcessed(state.iterations() * g_settings.size());
+        model.setSettings(maps, QStringLiteral("kora5"));
+    state.SetItemsProcessed(state.iterations() * maps.size());
     state.counters["settings"] = model.count();
 }
 BENCHMARK(BM_FillSettingList)->Unit(benchmark::kMillisecond);
@@ -57,18 +64,5 @@ int main(int argc, char **argv)
     // Captions are decoded through a rich-text document, which needs the GUI side of Qt.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    // The models log each change; a benchmark of 300 settings would mostly measure the console.
-    qSetMessagePattern(QString());
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-
-    benchmark::Initialize(&argc, argv);
-    g_settings = settingMaps(answerSettingMaps(QStringLiteral("kora5")));
-    if (g_settings.size() != SettingCount) {
-        std::fprintf(stderr, "cannot read the captured settings answer\n");
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQuietBenchmarks<QGuiApplication>(argc, argv);
 }
