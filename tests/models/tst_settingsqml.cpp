@@ -8,6 +8,7 @@
 #include <QtQuickTest>
 
 #include "modeltestsupport.h"
+#include "quicktestsupport.h"
 #include "settingitem.h"
 #include "settinglistmodel.h"
 #include "settingtestdata.h"
@@ -25,7 +26,7 @@ public:
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        connect(engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &list) { warnings += list.size(); });
+        countQmlWarnings(engine, &warnings);
         // The program's type registration makes the entry models a type that a page may be
         // handed; without it the pages could not call items().
         qRegisterMetaType<SettingItemListModel *>();
@@ -46,10 +47,7 @@ private:
 int main(int argc, char **argv)
 {
     Setup setup;
-    const int failed = quick_test_main_with_setup(argc, argv, "tst_settingsqml", QUICK_TEST_SOURCE_DIR, &setup);
-    if (setup.warnings > 0)
-        qCritical("%d QML warning(s) during the run", setup.warnings);
-    return failed != 0 ? failed : (setup.warnings > 0 ? 1 : 0);
+    return runQuickTests(argc, argv, "tst_settingsqml", QUICK_TEST_SOURCE_DIR, &setup, setup.warnings);
 }
 
 #include "tst_settingsqml.moc"
