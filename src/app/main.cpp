@@ -42,8 +42,8 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine engine;
 
-    // Lives until the process ends, like the facade.
-    auto *applicationInfo = new ApplicationInfo(forceMobile);
+    // Lives until the process ends, like the facade (held by a static, so still reachable then).
+    static ApplicationInfo *const applicationInfo = new ApplicationInfo(forceMobile);
     engine.rootContext()->setContextProperty(QStringLiteral("applicationInfo"), applicationInfo);
 
     // Facade hook: here the facade is created on the engine's root context and published as
