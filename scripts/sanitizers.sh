@@ -21,10 +21,10 @@ STAGES=("$@")
 # they run without leak detection; every other error is still caught in them.
 QT_FTP_LEAK_TESTS='^(tst_filedownload|tst_upload)$'
 
-# Tests that run threads against each other (driver, links, operations, sessions, web services,
-# upload, fault tests); our code hands data between threads only through primitives the thread
+# Tests that run threads against each other (log file, driver, links, operations, sessions, web
+# services, upload, fault tests); our code hands data between threads only through primitives the thread
 # sanitizer can follow (standard mutexes, condition variables, atomics).
-TSAN_TESTS='^(tst_drivercore|tst_tcplink|tst_seriallink|tst_driverops_stress|tst_driverregisters|tst_statecache|tst_driverfeatures|tst_upload|tst_webservices|tst_sessions|tst_fault_badinput|tst_fault_gateway|tst_fault_restart|tst_fault_serial|tst_fault_load)$'
+TSAN_TESTS='^(tst_logging|tst_drivercore|tst_tcplink|tst_seriallink|tst_driverops_stress|tst_driverregisters|tst_statecache|tst_driverfeatures|tst_upload|tst_webservices|tst_sessions|tst_fault_badinput|tst_fault_gateway|tst_fault_restart|tst_fault_serial|tst_fault_load)$'
 
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 
@@ -38,6 +38,11 @@ configure_and_build() {
     }
 }
 
+# Tests labelled "gui" build a QGuiApplication: Qt's offscreen platform plugin never frees the
+# screen and cursor it makes (every block allocated under createPlatformIntegration, none by our
+# code), so they too run without leak detection.
+QT_GUI_LEAK_LABEL='^gui$'
+
 run_asan() {
     local dir=$ROOT/build-asan start=$SECONDS
     echo "== sanitizers: address,undefined in $dir"
@@ -45,9 +50,11 @@ run_asan() {
     (cd "$dir" &&
         export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 &&
         ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
-            ctest --output-on-failure -j "$JOBS" --timeout 900 -E "$QT_FTP_LEAK_TESTS" &&
+            ctest --output-on-failure -j "$JOBS" --timeout 900 -E "$QT_FTP_LEAK_TESTS" -LE "$QT_GUI_LEAK_LABEL" &&
         ASAN_OPTIONS=detect_leaks=0:strict_string_checks=1 \
-            ctest --output-on-failure -j "$JOBS" --timeout 900 -R "$QT_FTP_LEAK_TESTS")
+            ctest --output-on-failure -j "$JOBS" --timeout 900 -R "$QT_FTP_LEAK_TESTS" &&
+        ASAN_OPTIONS=detect_leaks=0:strict_string_checks=1 \
+            ctest --output-on-failure -j "$JOBS" --timeout 900 -L "$QT_GUI_LEAK_LABEL")
     echo "== sanitizers: address,undefined passed in $((SECONDS - start)) s"
 }
 

@@ -9,8 +9,10 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
+
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -74,6 +76,7 @@ private slots:
     void renameFailureKeepsAppending();
     void reopenFailureFallsBackAndRetries();
     void fileHandlerFromThreads();
+    void fileHandlerWithFailingRotation();
 };
 
 void TestLogging::formatter_data()
@@ -272,20 +275,18 @@ void TestLogging::fileHandlerFromThreads()
     constexpr int Threads = 4;
     constexpr int Lines = 200;
     previous = qInstallMessageHandler(fileMessageHandler);
-    QList<QThread *> threads;
+    // Standard threads: their join is what the thread sanitizer sees as the end of the writes.
+    std::vector<std::thread> threads;
     for (int t = 0; t < Threads; ++t) {
-        threads << QThread::create([t] {
+        threads.emplace_back([t] {
             for (int i = 0; i < Lines; ++i) {
                 qDebug("[T%d]: dropped %d", t, i);
                 qWarning("[T%d]: line %03d of this thread", t, i);
             }
         });
-        threads.last()->start();
     }
-    for (QThread *thread : threads) {
-        QVERIFY(thread->wait(30000));
-        delete thread;
-    }
+    for (std::thread &thread : threads)
+        thread.join();
     qInstallMessageHandler(previous);
 
     // Every line whole, none lost across the rotations into the one backup; debug dropped.
@@ -300,6 +301,27 @@ void TestLogging::fileHandlerFromThreads()
     const QByteArray backup = readFile(path + ".bak");
     QVERIFY(backup.size() > 4000 - 40);
     QVERIFY(!backup.contains("dropped") && !live.contains("dropped"));
+}
+
+void TestLogging::fileHandlerWithFailingRotation()
+{
+    // The sink's own warning, written while the handler holds the lock, must neither come back
+    // into the handler nor stop the lines that follow.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("failing.log");
+    QVERIFY(QDir().mkpath(path + ".bak/inside"));
+    QtMessageHandler previous = qInstallMessageHandler(quiet);
+    logSink.setLogFile(path);
+    logSink.setSizeLimit(30);
+    qInstallMessageHandler(previous);
+    QVERIFY(logSink.init());
+    Switches switches(false, false);
+    previous = qInstallMessageHandler(fileMessageHandler);
+    for (int i = 0; i < 4; ++i)
+        qWarning("[Test]: line %d", i);
+    qInstallMessageHandler(previous);
+    QCOMPARE(readFile(path), QByteArray("WARNING [Test]: line 0\nWARNING [Test]: line 1\n"
+                                        "WARNING [Test]: line 2\nWARNING [Test]: line 3\n"));
 }
 
 QTEST_GUILESS_MAIN(TestLogging)
