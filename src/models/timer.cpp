@@ -1,6 +1,6 @@
 #include "timer.h"
 
-#include <QStringList>
+#include "genericutils.h"
 
 Timer::Timer(int position, int state, int mode, int sHour, int sMin, int eHour, int eMin, int wMask,
              const QString &name, QObject *parent)
@@ -19,7 +19,8 @@ Timer::Timer(int position, int state, int mode, int sHour, int sMin, int eHour, 
 
 void Timer::splitTime(const QString &time, int *hour, int *minute)
 {
-    const QStringList parts = time.split(QLatin1Char(':'));
-    *hour = parts.value(0).toInt();
-    *minute = parts.value(1).toInt();
+    int seconds = 0;
+    *hour = 0;
+    *minute = 0;
+    GenericUtils::splitToInts(time, QStringLiteral(":"), *hour, *minute, seconds);
 }

@@ -1,6 +1,6 @@
 #include "timersd.h"
 
-#include <QStringList>
+#include "genericutils.h"
 
 TimerSD::TimerSD(int position, int mode, int year, int month, int day, int sHour, int sMin, int eHour,
                  int eMin, QObject *parent)
@@ -19,13 +19,12 @@ TimerSD::TimerSD(int position, int mode, int year, int month, int day, int sHour
 
 bool TimerSD::splitDate(const QString &date, int *day, int *month, int *year)
 {
-    const QStringList parts = date.split(QLatin1Char('/'));
-    bool yearOk = false;
-    const int fullYear = parts.value(2).toInt(&yearOk);
-    if (!yearOk || fullYear < FirstYear || fullYear > LastYear)
+    int dayPart = 0, monthPart = 0, fullYear = -1; // no year part leaves -1: refused
+    GenericUtils::splitToInts(date, QStringLiteral("/"), dayPart, monthPart, fullYear);
+    if (fullYear < FirstYear || fullYear > LastYear)
         return false;
-    *day = parts.value(0).toInt();
-    *month = parts.value(1).toInt();
+    *day = dayPart;
+    *month = monthPart;
     *year = fullYear - FirstYear;
     return true;
 }
