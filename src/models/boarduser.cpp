@@ -1,11 +1,10 @@
 #include "boarduser.h"
 
+#include "automation.h"
+
 #include <QVector>
 
 namespace {
-
-// The automation class of shutter boards in the board catalogue.
-constexpr int ShutterAutomationClass = 51;
 
 struct ModelGroup
 {
@@ -155,7 +154,7 @@ int BoardUser::codeTypeForModel(const QString &modelName)
 
 bool BoardUser::isCodeTypeAllowed(int automationClass, int codeType)
 {
-    if (automationClass == ShutterAutomationClass)
+    if (automationClass == Automation::SHUTTER)
         return codeType == CODE_TYPE_REX || codeType == CODE_TYPE_ROLLING;
     return true;
 }

@@ -69,11 +69,8 @@ QVariant BoardUserListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> BoardUserListModel::roleNames() const
 {
-    return {{MemPosRole, "el_mem_pos"},       {NameRole, "el_name"},
-            {StateRole, "el_state"},          {ModeRole, "el_mode"},
-            {TypeRole, "el_type"},            {TypeDescrRole, "el_type_descr"},
-            {CodeRole, "el_code"},            {CodeShownRole, "el_code_shown"},
-            {ShortNameRole, "el_short_name"}, {SelectedRole, "el_selected"}};
+    return numberedRoles({"el_mem_pos", "el_name", "el_state", "el_mode", "el_type", "el_type_descr",
+                          "el_code", "el_code_shown", "el_short_name", "el_selected"});
 }
 
 int BoardUserListModel::usedUsersPercentage() const
@@ -391,7 +388,7 @@ QStringList BoardUserListModel::getCodeTypeNames(int codeType, int &index) const
 
 int BoardUserListModel::rowOfMemPos(int memPos) const
 {
-    return rowOfPosition(items(), memPos, memPosOf);
+    return findRow([memPos](const BoardUser *user) { return user->memPos() == memPos; });
 }
 
 void BoardUserListModel::replaceItems(const QList<BoardUser *> &items)

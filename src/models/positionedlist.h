@@ -20,17 +20,6 @@ int sortedInsertRow(const QList<Item *> &items, int position, Position positionO
     return row;
 }
 
-// The first row holding that position, or -1.
-template <typename Item, typename Position>
-int rowOfPosition(const QList<Item *> &items, int position, Position positionOf)
-{
-    for (int row = 0; row < items.size(); ++row) {
-        if (positionOf(*items.at(row)) == position)
-            return row;
-    }
-    return -1;
-}
-
 // Sets one field of an item when the wanted value differs; tells whether it did.
 template <typename Item, typename T, typename Arg>
 bool changeField(Item *item, T (Item::*get)() const, void (Item::*set)(Arg), const T &wanted)

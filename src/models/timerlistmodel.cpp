@@ -44,9 +44,8 @@ QVariant TimerListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> TimerListModel::roleNames() const
 {
-    return {{PositionRole, "el_position"}, {StateRole, "el_state"}, {ModeRole, "el_mode"},
-            {SHourRole, "el_shour"},       {SMinRole, "el_smin"},   {EHourRole, "el_ehour"},
-            {EMinRole, "el_emin"},         {WMaskRole, "el_wmask"}, {NameRole, "el_name"}};
+    return numberedRoles({"el_position", "el_state", "el_mode", "el_shour", "el_smin", "el_ehour",
+                          "el_emin", "el_wmask", "el_name"});
 }
 
 int TimerListModel::insertAtMemPos(int newPosition, int newState, int newMode, const QString &newSTime,
@@ -89,7 +88,7 @@ void TimerListModel::setTimers(const QVariantList &timers)
 int TimerListModel::updateAtMemPos(int position, int state, int mode, int sHour, int sMin, int eHour,
                                    int eMin, int wMask)
 {
-    const int row = rowOfPosition(items(), position, positionOf);
+    const int row = findRow([position](const Timer *timer) { return timer->position() == position; });
     if (row < 0) {
         qWarning("[%s]: Cannot update timer. Pos %i not found", Tag, position);
         return -1;

@@ -45,9 +45,8 @@ QVariant TimerSDListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> TimerSDListModel::roleNames() const
 {
-    return {{PositionRole, "el_position"}, {ModeRole, "el_mode"},   {YearRole, "el_year"},
-            {MonthRole, "el_month"},       {DayRole, "el_day"},     {SHourRole, "el_shour"},
-            {SMinRole, "el_smin"},         {EHourRole, "el_ehour"}, {EMinRole, "el_emin"}};
+    return numberedRoles({"el_position", "el_mode", "el_year", "el_month", "el_day", "el_shour",
+                          "el_smin", "el_ehour", "el_emin"});
 }
 
 int TimerSDListModel::insertAtMemPos(int newPosition, int newMode, const QString &newDate,
@@ -110,7 +109,7 @@ void TimerSDListModel::setSD(const QVariantList &specialDays)
 int TimerSDListModel::updateAtMemPos(int position, int mode, int year, int month, int day, int sHour,
                                      int sMin, int eHour, int eMin)
 {
-    const int row = rowOfPosition(items(), position, positionOf);
+    const int row = findRow([position](const TimerSD *sd) { return sd->position() == position; });
     if (row < 0) {
         qWarning("[%s]: Cannot update timer SD. Pos %i not found", Tag, position);
         return -1;
