@@ -345,11 +345,32 @@ bool BoardUserListModel::writeToFile(const QString &path) const
     return BoardUserListFile::write(path, toJsonMap());
 }
 
+namespace {
+
+// What a saved user must agree on with a board row, read from its map once.
+struct SavedKey
+{
+    explicit SavedKey(const QVariantMap &saved)
+        : state(saved.value("state").toInt())
+        , codeType(saved.value("type").toInt())
+        , code(saved.value("code").toString())
+    {
+    }
+    bool matches(const BoardUser &user) const
+    {
+        return state == user.state() && codeType == user.codeType()
+            && code.compare(user.code(), Qt::CaseInsensitive) == 0;
+    }
+    int state;
+    int codeType;
+    QString code;
+};
+
+} // namespace
+
 bool BoardUserListModel::userMatches(const QVariantMap &savedUser, const BoardUser &user)
 {
-    return savedUser.value("state").toInt() == user.state()
-        && savedUser.value("type").toInt() == user.codeType()
-        && savedUser.value("code").toString().compare(user.code(), Qt::CaseInsensitive) == 0;
+    return SavedKey(savedUser).matches(user);
 }
 
 bool BoardUserListModel::applyNamesFromList(const QVariantList &savedUsers)
@@ -358,11 +379,12 @@ bool BoardUserListModel::applyNamesFromList(const QVariantList &savedUsers)
     int matches = 0;
     for (const QVariant &entry : savedUsers) {
         const QVariantMap saved = entry.toMap();
+        const SavedKey key(saved);
         for (int row = 0; row < count(); ++row) {
             BoardUser *user = items().at(row);
             // A row already named by an earlier saved user stays with it, so that two saved users
             // of the same code never collapse into one row and one of them vanish from the file.
-            if (matched.at(row) || !userMatches(saved, *user))
+            if (matched.at(row) || !key.matches(*user))
                 continue;
             matched[row] = true;
             ++matches;

@@ -1,5 +1,6 @@
 #include "boarduser.h"
 #include "boarduserlistmodel.h"
+#include "modeltestsupport.h"
 
 #include <QtTest>
 
@@ -13,6 +14,7 @@ private slots:
     void codeShown();
     void codeTypeName_data();
     void codeTypeName();
+    void keypadAndTagTextsAreTranslated();
     void transmitterTables_data();
     void transmitterTables();
     void codeTypeForModel_data();
@@ -70,6 +72,18 @@ void TestBoardUser::codeTypeName()
     QFETCH(QString, text);
     const BoardUser user(0, 0, 0, codeType, QString(), QString(), QString(), QString(), false);
     QCOMPARE(user.codeTypeName(), text);
+}
+
+void TestBoardUser::keypadAndTagTextsAreTranslated()
+{
+    TableTranslator translator;
+    translator.add("BoardUser", "Tastiera", "Keypad");
+    translator.add("BoardUser", "Tag", "Tag card");
+    translator.add("BoardUser", "REX", "not translated");
+    QCoreApplication::installTranslator(&translator);
+    const QStringList texts{BoardUser::codeTypeName(4), BoardUser::codeTypeName(5), BoardUser::codeTypeName(17)};
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(texts, (QStringList{"Keypad", "Tag card", "REX"}));
 }
 
 void TestBoardUser::transmitterTables_data()
