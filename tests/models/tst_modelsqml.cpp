@@ -7,6 +7,7 @@
 
 #include "automationlistmodel.h"
 #include "inputlistmodel.h"
+#include "modeltestsupport.h"
 
 class Setup : public QObject
 {
@@ -22,6 +23,8 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         connect(engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &list) { warnings += list.size(); });
+        watchModel(&m_inputs);
+        watchModel(&m_automations);
         m_inputs.setInputs({"9", "56"});
         m_automations.setAutomations({QVariantMap{{"id", "4"}, {"class", "80"}, {"name", "Gateway"}}}, false);
         m_automations.updateStates(4, {{"respcode", "ok"}, {"outputs", QVariantList{"1", "0", "1"}}});
