@@ -10,13 +10,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
+#include "quietbenchmain.h"
 
 namespace {
 
 constexpr int Rows = 1000;
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 QVariantList configuredAutomations()
 {
@@ -170,12 +168,4 @@ BENCHMARK(BM_InputsFill);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    qInstallMessageHandler(quiet);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+JZK_QUIET_BENCHMARK_MAIN()

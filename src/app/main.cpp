@@ -44,8 +44,8 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine engine;
 
-    // Lives until the process ends, like the facade.
-    auto *applicationInfo = new ApplicationInfo(forceMobile);
+    // Lives until the process ends, like the facade (held by a static, so still reachable then).
+    static ApplicationInfo *const applicationInfo = new ApplicationInfo(forceMobile);
     engine.rootContext()->setContextProperty(QStringLiteral("applicationInfo"), applicationInfo);
 
     // Lives until the process ends; it stops its back end when the event loop quits.

@@ -12,6 +12,7 @@
 #include "genericutils.h"
 #include "inputlistmodel.h"
 #include "maneveurlistmodel.h"
+#include "orbilinkservicesclient.h"
 #include "serialdevicewatcher.h"
 #include "settingcategorylistmodel.h"
 #include "settinglistmodel.h"
@@ -20,11 +21,6 @@
 #include "timersdlistmodel.h"
 #include "upgradefilelistmodel.h"
 #include "webclient.h"
-
-#if __has_include("orbilinkservicesclient.h")
-#include "orbilinkservicesclient.h"
-#define JZK_HAVE_CLOUD_CLIENT 1
-#endif
 
 #include <QCoreApplication>
 #include <QDir>
@@ -87,9 +83,7 @@ JZKConnect::JZKConnect(QQmlContext *context, QObject *parent) : QObject(parent)
                             + QString::number(m_appSettings->jzkServicesPort()));
 
     // 8. The cloud login client.
-#ifdef JZK_HAVE_CLOUD_CLIENT
     m_cloudClient = new OrbilinkServicesClient(m_appSettings->orbilinkServicesAddress(), parent);
-#endif
 
     // 9. The polling timers, stopped.
     createTimers();
@@ -123,10 +117,8 @@ JZKConnect::~JZKConnect()
     stopJZKServices();
     delete m_appSettings;
     m_appSettings = nullptr;
-#ifdef JZK_HAVE_CLOUD_CLIENT
     delete m_cloudClient;
     m_cloudClient = nullptr;
-#endif
     deleteModels();
     delete m_stateRequestTimer;
     delete m_maneveursRequestTimer;

@@ -99,14 +99,21 @@ Automation *AutomationListModel::getById(int id) const
     return itemAt(row);
 }
 
+int AutomationListModel::rowToUpdate(int id, const char *what, bool usable, const char *notFound) const
+{
+    const int row = usable ? rowOfId(id) : -1;
+    if (row < 0)
+        qWarning("[%s]: ID %i %s, cannot update %s!", TAG, id, notFound, what);
+    else
+        qDebug("[%s]: ID %i found! Updating %s", TAG, id, what);
+    return row;
+}
+
 int AutomationListModel::updateStates(int id, const QVariantMap &answer)
 {
-    const int row = rowOfId(id);
-    if (row < 0) {
-        qWarning("[%s]: ID %i NOT found, cannot update states!", TAG, id);
+    const int row = rowToUpdate(id, "states");
+    if (row < 0)
         return -1;
-    }
-    qDebug("[%s]: ID %i found! Updating states", TAG, id);
     Automation *a = itemAt(row);
     if (a->aclass() == Automation::IO) {
         // A gateway-like board has no gate state: it is either reachable or not.
@@ -134,12 +141,9 @@ int AutomationListModel::updateStates(int id, const QVariantMap &answer)
 
 int AutomationListModel::updateError(int id, const QVariantMap &answer)
 {
-    const int row = rowOfId(id);
-    if (row < 0) {
-        qWarning("[%s]: ID %i NOT found, cannot update error!", TAG, id);
+    const int row = rowToUpdate(id, "error");
+    if (row < 0)
         return -1;
-    }
-    qDebug("[%s]: ID %i found! Updating error", TAG, id);
     Automation *a = itemAt(row);
     const QVariantList errors = answer.value(QStringLiteral("errors")).toList();
     a->setErrorCode(errors.isEmpty() ? 0 : errors.first().toInt());
@@ -151,12 +155,9 @@ int AutomationListModel::updateError(int id, const QVariantMap &answer)
 
 int AutomationListModel::updateManeveursCount(int id, const QVariantList &counters)
 {
-    const int row = rowOfId(id);
-    if (row < 0) {
-        qWarning("[%s]: ID %i NOT found, cannot update maneveurs count!", TAG, id);
+    const int row = rowToUpdate(id, "maneveurs count");
+    if (row < 0)
         return -1;
-    }
-    qDebug("[%s]: ID %i found! Updating maneveurs count", TAG, id);
     // Each counter is a 32-bit unsigned value: read in 64 bits, "4294967295" stays itself and
     // the sum of two cannot overflow.
     qint64 sum = 0;
@@ -169,12 +170,9 @@ int AutomationListModel::updateManeveursCount(int id, const QVariantList &counte
 
 int AutomationListModel::updateFwVersion(int id, const QVariantList &info)
 {
-    const int row = info.size() >= 8 ? rowOfId(id) : -1;
-    if (row < 0) {
-        qWarning("[%s]: ID %i NOT found or bad data, cannot update fw version!", TAG, id);
+    const int row = rowToUpdate(id, "fw version", info.size() >= 8, "NOT found or bad data");
+    if (row < 0)
         return -1;
-    }
-    qDebug("[%s]: ID %i found! Updating fw version", TAG, id);
     // The information status holds the minor number at 4, the major at 5, the patch at 6.
     itemAt(row)->setFwVersion(info.at(5).toString() + QLatin1Char('.') + info.at(4).toString()
                               + QLatin1Char('.') + info.at(6).toString());

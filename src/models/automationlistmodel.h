@@ -56,4 +56,7 @@ public:
 
 private:
     int rowOfId(int id) const;
+    // The row of the automation an update names, with the update's log line; -1 (and the warning
+    // "ID n <notFound>, cannot update <what>!") when none has the id or the answer is not usable.
+    int rowToUpdate(int id, const char *what, bool usable = true, const char *notFound = "NOT found") const;
 };

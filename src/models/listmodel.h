@@ -29,6 +29,9 @@
 //   unsigned values are held in qint64, never in int.
 // - Fixed texts are Italian source texts translated with the class name as context (tr() of
 //   the model or item class); log lines begin "[%s]: " with the class name as the tag.
+// - Tests (tests/models/modeltestsupport.h) read rows through get() as the pages do, run every
+//   model under watchModel() (Qt's item-model tester) and compare the signals of each fill or
+//   update, in order, with ModelSignalLog.
 
 // What every list model shows the pages besides its roles: `count` with `countChanged`, and
 // `get(row)`, a map of every role name to that row's value (empty values for a row outside the

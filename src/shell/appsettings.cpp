@@ -51,9 +51,7 @@ AppSettings::Deployment AppSettings::builtInDeployment()
 }
 
 AppSettings::AppSettings(const QString &dataFolder, QObject *parent, const Deployment &deployment)
-    : QObject(parent),
-      m_filePath(dataFolder + QDir::separator() + fileName()),
-      m_deployment(deployment),
+    : QObject(parent), m_filePath(dataFolder + QDir::separator() + fileName()), m_deployment(deployment),
       m_sessionId(deployment.sessionId)
 {
     m_settings = new QSettings(m_filePath, QSettings::IniFormat);
@@ -128,67 +126,58 @@ bool AppSettings::store(const QString &key, const QVariant &value, bool save)
     return syncFile(qPrintable(key));
 }
 
+template <typename T> bool AppSettings::assign(T &field, const QString &key, const T &value, bool save)
+{
+    const bool ok = store(key, value, save);
+    field = value;
+    return ok;
+}
+
 bool AppSettings::setJzkServicesAddress(const QString &address, bool save)
 {
-    const bool ok = store(KeyAddress, address, save);
-    m_jzkServicesAddress = address;
-    return ok;
+    return assign(m_jzkServicesAddress, KeyAddress, address, save);
 }
 
 bool AppSettings::setJzkServicesPort(int port, bool save)
 {
-    const bool ok = store(KeyPort, port, save);
-    m_jzkServicesPort = port;
-    return ok;
+    return assign(m_jzkServicesPort, KeyPort, port, save);
 }
 
 bool AppSettings::setJzkDeviceId(int id, bool save)
 {
-    const bool ok = store(KeyDeviceId, id, save);
-    m_jzkDeviceId = id;
+    const bool ok = assign(m_jzkDeviceId, KeyDeviceId, id, save);
     emit jzkDeviceIdChanged();
     return ok;
 }
 
 bool AppSettings::setLang(const QString &lang, bool save)
 {
-    const bool ok = store(KeyLang, lang, save);
-    m_lang = lang;
-    return ok;
+    return assign(m_lang, KeyLang, lang, save);
 }
 
 bool AppSettings::setProxyAddress(const QString &address, bool save)
 {
-    const bool ok = store(KeyProxyAddress, address, save);
-    m_proxyAddress = address;
-    return ok;
+    return assign(m_proxyAddress, KeyProxyAddress, address, save);
 }
 
 bool AppSettings::setProxyPort(int port, bool save)
 {
-    const bool ok = store(KeyProxyPort, port, save);
-    m_proxyPort = port;
-    return ok;
+    return assign(m_proxyPort, KeyProxyPort, port, save);
 }
 
 bool AppSettings::setProxyAltPort(int port, bool save)
 {
-    const bool ok = store(KeyProxyAltPort, port, save);
-    m_proxyAltPort = port;
-    return ok;
+    return assign(m_proxyAltPort, KeyProxyAltPort, port, save);
 }
 
 bool AppSettings::setOrbilinkServicesAddress(const QString &address, bool save)
 {
-    const bool ok = store(KeyCloudAddress, address, save);
-    m_orbilinkServicesAddress = address;
-    return ok;
+    return assign(m_orbilinkServicesAddress, KeyCloudAddress, address, save);
 }
 
 bool AppSettings::setSavedUsername(const QString &username, bool save)
 {
-    const bool ok = store(KeyUsername, username, save);
-    m_savedUsername = username;
+    const bool ok = assign(m_savedUsername, KeyUsername, username, save);
     emit savedUsernameChanged();
     return ok;
 }
@@ -208,16 +197,14 @@ bool AppSettings::setSavedPassword(const QString &password, bool save)
 
 bool AppSettings::setRememberMe(int rememberMe, bool save)
 {
-    const bool ok = store(KeyRememberMe, rememberMe, save);
-    m_rememberMe = rememberMe;
+    const bool ok = assign(m_rememberMe, KeyRememberMe, rememberMe, save);
     emit rememberMeChanged();
     return ok;
 }
 
 bool AppSettings::setAutoLogin(int autoLogin, bool save)
 {
-    const bool ok = store(KeyAutoLogin, autoLogin, save);
-    m_autoLogin = autoLogin;
+    const bool ok = assign(m_autoLogin, KeyAutoLogin, autoLogin, save);
     emit autoLoginChanged();
     return ok;
 }

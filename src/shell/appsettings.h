@@ -15,7 +15,8 @@ class AppSettings : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int jzkDeviceId READ jzkDeviceId WRITE setJzkDeviceId NOTIFY jzkDeviceIdChanged)
-    Q_PROPERTY(QString lastBoardAlias READ lastBoardAlias WRITE setLastBoardAlias NOTIFY lastBoardAliasChanged)
+    Q_PROPERTY(
+        QString lastBoardAlias READ lastBoardAlias WRITE setLastBoardAlias NOTIFY lastBoardAliasChanged)
 public:
     // Values fixed when the program is packaged, never written to the settings file: the session
     // id sent to the back end (its permanent level-0 session), the key of the stored-password
@@ -78,7 +79,10 @@ signals:
     void autoLoginChanged();
 
 private:
+    // Writes the key at once when told to save; false when that failed.
     bool store(const QString &key, const QVariant &value, bool save);
+    // store, then the field takes the value whatever became of the write.
+    template <typename T> bool assign(T &field, const QString &key, const T &value, bool save);
     bool syncFile(const char *what);
 
     QSettings *m_settings;

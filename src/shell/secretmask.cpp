@@ -137,8 +137,8 @@ QString maskBody(const QByteArray &body)
         if (error.error == QJsonParseError::NoError) {
             const QJsonValue masked =
                 maskJson(document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array()));
-            const QJsonDocument out = masked.isObject() ? QJsonDocument(masked.toObject())
-                                                        : QJsonDocument(masked.toArray());
+            const QJsonDocument out =
+                masked.isObject() ? QJsonDocument(masked.toObject()) : QJsonDocument(masked.toArray());
             return QString::fromUtf8(out.toJson(QJsonDocument::Compact));
         }
     }

@@ -145,8 +145,7 @@ QByteArray StringCipher::decipherBytes(const QByteArray &cipher)
 
     if (flags & CIPHER_FLAG_COMPRESSED) {
         // A compressed empty text is the length 0 alone; any other empty result is damage.
-        const bool declaresContent =
-            payload.size() < 4 || qFromBigEndian<quint32>(payload.constData()) != 0;
+        const bool declaresContent = payload.size() < 4 || qFromBigEndian<quint32>(payload.constData()) != 0;
         payload = qUncompress(payload);
         if (payload.isEmpty() && declaresContent) {
             m_lastError = CIPHER_INTEGRITY_FAILED;

@@ -13,7 +13,11 @@ class StringCipher
 {
 public:
     enum CompressionMode { CIPHER_COMPRESS_AUTO = 0, CIPHER_COMPRESS_ALWAYS = 1, CIPHER_COMPRESS_NEVER = 2 };
-    enum IntegrityProtectionMode { CIPHER_INTEGRITY_NONE = 0, CIPHER_INTEGRITY_CHECKSUM = 1, CIPHER_INTEGRITY_HASH = 2 };
+    enum IntegrityProtectionMode {
+        CIPHER_INTEGRITY_NONE = 0,
+        CIPHER_INTEGRITY_CHECKSUM = 1,
+        CIPHER_INTEGRITY_HASH = 2
+    };
     enum Error { CIPHER_OK = 0, CIPHER_NO_KEY = 1, CIPHER_UNKNOWN_VERSION = 2, CIPHER_INTEGRITY_FAILED = 3 };
     enum Flag { CIPHER_FLAG_COMPRESSED = 0x01, CIPHER_FLAG_CHECKSUM = 0x02, CIPHER_FLAG_HASH = 0x04 };
     static constexpr char Version = 3;

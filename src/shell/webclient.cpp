@@ -65,7 +65,8 @@ void WebClient::get(const QString &path, const QString &msgId, const QString &ms
 void WebClient::post(const QString &path, const QString &body, const QString &msgId, const QString &msgId2)
 {
     QNetworkRequest request = makeRequest(path);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QStringLiteral("application/x-www-form-urlencoded"));
     // The back end reads request bodies as UTF-8.
     const QByteArray bytes = body.toUtf8();
     QNetworkReply *reply = m_manager->post(request, bytes);
@@ -74,7 +75,8 @@ void WebClient::post(const QString &path, const QString &body, const QString &ms
     qDebug("[%s]: %s::post reply=%p, msgId=%s, msgId2=%s, timedReplies=%i", Tag, qUtf8Printable(m_name),
            static_cast<void *>(reply), qUtf8Printable(msgId), qUtf8Printable(msgId2), m_pending.size());
     if (logsBody(bytes))
-        qDebug("[%s]: %s::post\n%s", Tag, qUtf8Printable(m_name), qUtf8Printable(SecretMask::maskBody(bytes)));
+        qDebug("[%s]: %s::post\n%s", Tag, qUtf8Printable(m_name),
+               qUtf8Printable(SecretMask::maskBody(bytes)));
     track(reply);
 }
 

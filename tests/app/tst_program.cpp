@@ -38,12 +38,14 @@ private slots:
     void options();
 
 private:
-    // Runs the program until it ends or has written the marker (to its output or to the log
-    // file); a program still running then is ended.
-    Run run(const QTemporaryDir &home, const QStringList &arguments, const QString &logFile);
+    // Runs the program until it ends or has written the marker and every awaited text (to its
+    // output or to the log file); a program still running then is ended.
+    Run run(const QTemporaryDir &home, const QStringList &arguments, const QString &logFile,
+            const QStringList &awaited);
 };
 
-Run TestProgram::run(const QTemporaryDir &home, const QStringList &arguments, const QString &logFile)
+Run TestProgram::run(const QTemporaryDir &home, const QStringList &arguments, const QString &logFile,
+                     const QStringList &awaited)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -62,9 +64,11 @@ Run TestProgram::run(const QTemporaryDir &home, const QStringList &arguments, co
         process.waitForFinished(50);
         result.out += process.readAllStandardOutput();
         result.err += process.readAllStandardError();
-        const bool marked = result.out.contains(Marker.toUtf8()) || result.err.contains(Marker.toUtf8()) ||
-                            (!logFile.isEmpty() && fileContent(logFile).contains(Marker.toUtf8()));
-        if (marked)
+        const QByteArray all = result.out + result.err + (logFile.isEmpty() ? QByteArray() : fileContent(logFile));
+        bool seen = all.contains(Marker.toUtf8());
+        for (const QString &text : awaited)
+            seen = seen && all.contains(text.section(QLatin1Char('\n'), 0, 0).section(QStringLiteral("TIME "), -1).toLocal8Bit());
+        if (seen)
             break;
     }
     if (process.state() == QProcess::Running) {
@@ -119,7 +123,8 @@ void TestProgram::options_data()
                                                            << QStringList{warn} << QStringList()
                                                            << QStringList{"DEBUG [Lumoset]"};
     QTest::newRow("verbose: debug uncoloured on stdout") << QStringList{"-d"} << "" << false << -2
-                                                         << QStringList{start, versions} << QStringList{warn}
+                                                         << QStringList{start, versions, "DEBUG [Lumoset]: Setting font \"Lato\"\n"}
+                                                         << QStringList{warn}
                                                          << QStringList() << QStringList();
     QTest::newRow("opengl warning without verbose") << QStringList{"--opengl"} << "" << false << -2 << QStringList()
                                                     << QStringList{"\033[33mWARNING [Lumoset]: Using OPENGL ANGLE\033[0m\n"}
@@ -176,7 +181,7 @@ void TestProgram::options()
             argument = logPath;
     }
 
-    const Run result = run(home, arguments, logPath);
+    const Run result = run(home, arguments, logPath, stdoutHas + stderrHas + fileHas);
     const QString context = QStringLiteral("exit %1\nstdout:\n%2\nstderr:\n%3\nfile:\n%4")
                                 .arg(result.exitCode)
                                 .arg(QString::fromLocal8Bit(result.out), QString::fromLocal8Bit(result.err),

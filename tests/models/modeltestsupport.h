@@ -76,6 +76,21 @@ private:
     QHash<QPair<QByteArray, QByteArray>, QString> m_texts;
 };
 
+// A list of texts, as the back end's answers carry numbers and names.
+inline QVariantList texts(const QStringList &values)
+{
+    QVariantList list;
+    for (const QString &v : values)
+        list << v;
+    return list;
+}
+
+// The value of the named role in a row, as the pages read it (through get).
+inline QVariant role(const ListModelBase &model, int row, const char *name)
+{
+    return model.get(row).value(QString::fromLatin1(name));
+}
+
 // Runs Qt's item-model checks on every change of the model for as long as the model lives.
 inline void watchModel(QAbstractItemModel *model)
 {

@@ -20,13 +20,6 @@ QVariantMap supported(int aclass, const QString &descr, const QString &type)
     return {{"class", QString::number(aclass)}, {"class_descr", descr}, {"type", type}, {"type_descr", type}};
 }
 
-QVariantList texts(const QStringList &values)
-{
-    QVariantList list;
-    for (const QString &v : values)
-        list << v;
-    return list;
-}
 
 // A model of three configured automations: a sliding gate (id 1), a gateway (id 2, class 80)
 // and a barrier (id 7).
@@ -43,10 +36,6 @@ struct Fixture
     ModelSignalLog log{&model};
 };
 
-QVariant role(const AutomationListModel &model, int row, const char *name)
-{
-    return model.get(row).value(QString::fromLatin1(name));
-}
 
 } // namespace
 

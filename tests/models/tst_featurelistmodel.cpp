@@ -15,10 +15,6 @@ QVariantMap feature(const QString &name, const QString &minFwVer = QString())
     return m;
 }
 
-QVariant role(const FeatureListModel &model, int row, const char *name)
-{
-    return model.get(row).value(QString::fromLatin1(name));
-}
 
 } // namespace
 

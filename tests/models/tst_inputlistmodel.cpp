@@ -16,13 +16,6 @@ QStringList rows(const InputListModel &model)
     return list;
 }
 
-QVariantList texts(const QStringList &values)
-{
-    QVariantList list;
-    for (const QString &v : values)
-        list << v;
-    return list;
-}
 
 } // namespace
 

@@ -7,6 +7,8 @@
 
 #include "automationlistmodel.h"
 #include "inputlistmodel.h"
+#include "modeltestsupport.h"
+#include "quicktestsupport.h"
 
 class Setup : public QObject
 {
@@ -21,7 +23,9 @@ public:
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        connect(engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &list) { warnings += list.size(); });
+        countQmlWarnings(engine, &warnings);
+        watchModel(&m_inputs);
+        watchModel(&m_automations);
         m_inputs.setInputs({"9", "56"});
         m_automations.setAutomations({QVariantMap{{"id", "4"}, {"class", "80"}, {"name", "Gateway"}}}, false);
         m_automations.updateStates(4, {{"respcode", "ok"}, {"outputs", QVariantList{"1", "0", "1"}}});
@@ -38,10 +42,7 @@ private:
 int main(int argc, char **argv)
 {
     Setup setup;
-    const int failed = quick_test_main_with_setup(argc, argv, "tst_modelsqml", QUICK_TEST_SOURCE_DIR, &setup);
-    if (setup.warnings > 0)
-        qCritical("%d QML warning(s) during the run", setup.warnings);
-    return failed != 0 ? failed : (setup.warnings > 0 ? 1 : 0);
+    return runQuickTests(argc, argv, "tst_modelsqml", QUICK_TEST_SOURCE_DIR, &setup, setup.warnings);
 }
 
 #include "tst_modelsqml.moc"

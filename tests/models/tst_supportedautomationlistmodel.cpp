@@ -9,10 +9,6 @@
 
 namespace {
 
-QVariant role(const SupportedAutomationListModel &model, int row, const char *name)
-{
-    return model.get(row).value(QString::fromLatin1(name));
-}
 
 // (class, board type name) of every board type of the shipped catalogue.
 QSet<QPair<int, QString>> catalogueBoardTypes()

@@ -80,9 +80,9 @@ void StubHttpServer::readFrom(QTcpSocket *socket)
     emit requestReceived();
     if (m_silent)
         return;
-    QByteArray answer = "HTTP/1.1 " + QByteArray::number(m_status) + " Stub\r\nContent-Type: " + m_contentType +
-                        "\r\nContent-Length: " + QByteArray::number(m_body.size()) +
-                        "\r\nConnection: close\r\n\r\n" + m_body;
+    QByteArray answer =
+        "HTTP/1.1 " + QByteArray::number(m_status) + " Stub\r\nContent-Type: " + m_contentType +
+        "\r\nContent-Length: " + QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n" + m_body;
     socket->write(answer);
     socket->disconnectFromHost();
 }

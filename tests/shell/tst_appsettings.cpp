@@ -198,7 +198,8 @@ void TestAppSettings::roundTrip()
     // The password is on disk as cipher text under the deployment key.
     QSettings file(m_filePath, QSettings::IniFormat);
     StringCipher cipher(AppSettings::builtInDeployment().cipherKey);
-    QCOMPARE(cipher.decipherBase64ToText(file.value("User/Password").toString()), QString::fromUtf8("pässw0rd!"));
+    QCOMPARE(cipher.decipherBase64ToText(file.value("User/Password").toString()),
+             QString::fromUtf8("pässw0rd!"));
 }
 
 void TestAppSettings::unsavedValuesStayOutOfTheFile()

@@ -30,9 +30,9 @@ void TestSecretMask::body_data()
         << QByteArray(R"({"user":{"Password":"p1","name":"n"},"list":[{"code":"c0ffee"}],"pin":1234})")
         << R"({"list":[{"code":"***"}],"pin":"***","user":{"Password":"***","name":"n"}})";
     QTest::newRow("json, secret holding an object")
-        << QByteArray(R"({"sessionid":{"id":"Qm7"},"respcode":"ok"})") << R"({"respcode":"ok","sessionid":"***"})";
-    QTest::newRow("json, escaped name")
-        << QByteArray(R"({"pass\u0077ord":"p2"})") << R"({"password":"***"})";
+        << QByteArray(R"({"sessionid":{"id":"Qm7"},"respcode":"ok"})")
+        << R"({"respcode":"ok","sessionid":"***"})";
+    QTest::newRow("json, escaped name") << QByteArray(R"({"pass\u0077ord":"p2"})") << R"({"password":"***"})";
     QTest::newRow("json array") << QByteArray(R"([{"PIN":"1"},2])") << R"([{"PIN":"***"},2])";
     QTest::newRow("cut json") << QByteArray(R"({"password":"abc","x":1,"code":"de)")
                               << R"({"password":"***","x":1,"code":"***")";
@@ -55,8 +55,8 @@ void TestSecretMask::url_data()
 
     QTest::newRow("query") << "http://127.0.0.1:9000/jzks.json?cat=jzk&sessionid=Qm7x&lang=it" << false
                            << "http://127.0.0.1:9000/jzks.json?cat=jzk&sessionid=***&lang=it";
-    QTest::newRow("user-info password") << "ftp://user:pw9@127.0.0.1/f.upd" << false
-                                        << "ftp://user@127.0.0.1/f.upd";
+    QTest::newRow("user-info password")
+        << "ftp://user:pw9@127.0.0.1/f.upd" << false << "ftp://user@127.0.0.1/f.upd";
     QTest::newRow("hidden host, encoded values")
         << "https://cloud.example:8443/service.php?opt=login&username=a%20b&password=p%26q%3Dr" << true
         << "https://***/service.php?opt=login&username=a%20b&password=***";
@@ -73,8 +73,9 @@ void TestSecretMask::url()
 
 void TestSecretMask::text()
 {
-    QCOMPARE(SecretMask::maskText("Error transferring http://h/x?password=abc&y=1 - server replied: Not Found"),
-             QStringLiteral("Error transferring http://h/x?password=***&y=1 - server replied: Not Found"));
+    QCOMPARE(
+        SecretMask::maskText("Error transferring http://h/x?password=abc&y=1 - server replied: Not Found"),
+        QStringLiteral("Error transferring http://h/x?password=***&y=1 - server replied: Not Found"));
 }
 
 QTEST_APPLESS_MAIN(TestSecretMask)

@@ -38,21 +38,21 @@ void TestStringCipher::vectors_data()
 
     QTest::newRow("short text, not compressed, checksum")
         << Key << 0x5A << StringCipher::CIPHER_COMPRESS_AUTO << StringCipher::CIPHER_INTEGRITY_CHECKSUM
-        << "hello" << "AwK1TFq7uZDfsQ==";
+        << "hello"
+        << "AwK1TFq7uZDfsQ==";
     QTest::newRow("long text, compressed, checksum")
         << Key << 0xC3 << StringCipher::CIPHER_COMPRESS_AUTO << StringCipher::CIPHER_INTEGRITY_CHECKSUM
         << QString(64, QLatin1Char('a')) << "AwMsDUrDpOGC+85Ir4LprI+a+C3H";
-    QTest::newRow("UTF-8 text, hash")
-        << 0xFEDCBA9876543210ULL << 0x00 << StringCipher::CIPHER_COMPRESS_NEVER
-        << StringCipher::CIPHER_INTEGRITY_HASH << QString::fromUtf8("pässwörd")
-        << "AwQQ15Q/Vj/JJhnaIwBeiU6ieXPAXjH75L7dnL8KJOxU";
-    QTest::newRow("no integrity block")
-        << Key << 0x7F << StringCipher::CIPHER_COMPRESS_NEVER << StringCipher::CIPHER_INTEGRITY_NONE << "plain"
-        << "AwCQLeoCDCc=";
+    QTest::newRow("UTF-8 text, hash") << 0xFEDCBA9876543210ULL << 0x00 << StringCipher::CIPHER_COMPRESS_NEVER
+                                      << StringCipher::CIPHER_INTEGRITY_HASH << QString::fromUtf8("pässwörd")
+                                      << "AwQQ15Q/Vj/JJhnaIwBeiU6ieXPAXjH75L7dnL8KJOxU";
+    QTest::newRow("no integrity block") << Key << 0x7F << StringCipher::CIPHER_COMPRESS_NEVER
+                                        << StringCipher::CIPHER_INTEGRITY_NONE << "plain"
+                                        << "AwCQLeoCDCc=";
     // The framework compresses nothing to its length alone, no zlib stream.
-    QTest::newRow("empty text, always compressed")
-        << Key << 0x11 << StringCipher::CIPHER_COMPRESS_ALWAYS << StringCipher::CIPHER_INTEGRITY_CHECKSUM << ""
-        << "AwP+z7ozVBEy";
+    QTest::newRow("empty text, always compressed") << Key << 0x11 << StringCipher::CIPHER_COMPRESS_ALWAYS
+                                                   << StringCipher::CIPHER_INTEGRITY_CHECKSUM << ""
+                                                   << "AwP+z7ozVBEy";
 }
 
 void TestStringCipher::vectors()
@@ -91,8 +91,18 @@ void TestStringCipher::refusals_data()
     QByteArray compressedChanged = QByteArray::fromBase64("AwMsDUrDpOGC+85Ir4LprI+a+C3H");
     compressedChanged[8] = char(compressedChanged.at(8) ^ 0x40);
 
+    // Flagged compressed with no integrity block over a payload that is no compressed form.
+    StringCipher plainWriter(Key);
+    plainWriter.setCompressionMode(StringCipher::CIPHER_COMPRESS_NEVER);
+    plainWriter.setIntegrityProtectionMode(StringCipher::CIPHER_INTEGRITY_NONE);
+    QByteArray notCompressed = plainWriter.cipherTextToBytes(QStringLiteral("no zlib stream here"));
+    notCompressed[1] = char(StringCipher::CIPHER_FLAG_COMPRESSED);
+
     QTest::newRow("payload byte changed") << lastChanged << Key << StringCipher::CIPHER_INTEGRITY_FAILED;
-    QTest::newRow("compressed payload changed") << compressedChanged << Key << StringCipher::CIPHER_INTEGRITY_FAILED;
+    QTest::newRow("compressed payload changed")
+        << compressedChanged << Key << StringCipher::CIPHER_INTEGRITY_FAILED;
+    QTest::newRow("compressed flag over plain bytes")
+        << notCompressed << Key << StringCipher::CIPHER_INTEGRITY_FAILED;
     QTest::newRow("another key") << good << 0x1122334455667788ULL << StringCipher::CIPHER_INTEGRITY_FAILED;
     QTest::newRow("version 2") << version2 << Key << StringCipher::CIPHER_UNKNOWN_VERSION;
     QTest::newRow("checksum flag, no room for it")

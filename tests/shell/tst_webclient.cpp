@@ -15,11 +15,11 @@ struct Outcomes
 {
     explicit Outcomes(WebClient &client)
     {
-        QObject::connect(&client, &WebClient::dataReady, [this](const QByteArray &data, const QString &id,
-                                                               const QString &id2) {
-            events << QStringList{"data", id, id2};
-            lastData = data;
-        });
+        QObject::connect(&client, &WebClient::dataReady,
+                         [this](const QByteArray &data, const QString &id, const QString &id2) {
+                             events << QStringList{"data", id, id2};
+                             lastData = data;
+                         });
         QObject::connect(&client, &WebClient::replyError,
                          [this](const QString &, uint code, const QString &id, const QString &id2) {
                              events << QStringList{"error", QString::number(code), id, id2};
@@ -30,6 +30,21 @@ struct Outcomes
     }
     QList<QStringList> events;
     QByteArray lastData;
+};
+
+// A loopback server and a client aimed at it, with the client's signals recorded.
+struct Rig
+{
+    explicit Rig(const QString &filter = QString())
+        : client(QStringLiteral("TestClient"), filter), outcomes(client)
+    {
+        listening = server.listenLoopback();
+        client.setBaseUrl(server.baseUrl());
+    }
+    StubHttpServer server;
+    WebClient client;
+    Outcomes outcomes;
+    bool listening = false;
 };
 } // namespace
 
@@ -42,6 +57,7 @@ private slots:
     void httpErrorStatus();
     void timeout();
     void abortAll();
+    void destroyedWithOutstandingRequest();
     void bodyLogFilter_data();
     void bodyLogFilter();
     void logHoldsNoSecret();
@@ -54,11 +70,14 @@ void TestWebClient::messageIds_data()
     QTest::addColumn<QString>("msgId2");
     QTest::addColumn<QByteArray>("target");
 
-    QTest::newRow("get") << false << "/jzks.json?cat=jzk_version" << "" << QByteArray("/jzks.json?cat=jzk_version");
-    QTest::newRow("get, second id") << false << "/a.json" << "second" << QByteArray("/a.json");
-    QTest::newRow("get, empty path") << false << "" << "" << QByteArray("/");
-    QTest::newRow("post") << true << "/jzks.json?cat=jzk_clock&id=1" << "x2"
-                          << QByteArray("/jzks.json?cat=jzk_clock&id=1");
+    QTest::newRow("get") << false << "/jzks.json?cat=jzk_version"
+                         << "" << QByteArray("/jzks.json?cat=jzk_version");
+    QTest::newRow("get, second id") << false << "/a.json"
+                                    << "second" << QByteArray("/a.json");
+    QTest::newRow("get, empty path") << false << ""
+                                     << "" << QByteArray("/");
+    QTest::newRow("post") << true << "/jzks.json?cat=jzk_clock&id=1"
+                          << "x2" << QByteArray("/jzks.json?cat=jzk_clock&id=1");
 }
 
 void TestWebClient::messageIds()
@@ -68,104 +87,111 @@ void TestWebClient::messageIds()
     QFETCH(QString, msgId2);
     QFETCH(QByteArray, target);
 
-    StubHttpServer server;
-    QVERIFY(server.listenLoopback());
-    server.setAnswer(200, R"({"respcode":"ok"})");
-    WebClient client(QStringLiteral("TestClient"), QString());
-    client.setBaseUrl(server.baseUrl());
-    Outcomes outcomes(client);
+    Rig rig;
+    QVERIFY(rig.listening);
+    rig.server.setAnswer(200, R"({"respcode":"ok"})");
 
     // A name with a character beyond Latin-1 must reach the back end intact (it reads UTF-8).
     const QString body = QString::fromUtf8(R"({"name":"Cancello ß Ж","action_id":"1"})");
     if (post)
-        client.post(path, body, QStringLiteral("msg-1"), msgId2);
+        rig.client.post(path, body, QStringLiteral("msg-1"), msgId2);
     else
-        client.get(path, QStringLiteral("msg-1"), msgId2);
-    QCOMPARE(client.pendingCount(), 1);
-    QTRY_COMPARE(outcomes.events.size(), 1);
+        rig.client.get(path, QStringLiteral("msg-1"), msgId2);
+    QCOMPARE(rig.client.pendingCount(), 1);
+    QTRY_COMPARE(rig.outcomes.events.size(), 1);
 
-    QCOMPARE(outcomes.events.at(0), (QStringList{"data", "msg-1", msgId2}));
-    QCOMPARE(outcomes.lastData, QByteArray(R"({"respcode":"ok"})"));
-    QCOMPARE(server.requests().size(), 1);
-    const StubHttpServer::Request &request = server.requests().at(0);
+    QCOMPARE(rig.outcomes.events.at(0), (QStringList{"data", "msg-1", msgId2}));
+    QCOMPARE(rig.outcomes.lastData, QByteArray(R"({"respcode":"ok"})"));
+    QCOMPARE(rig.server.requests().size(), 1);
+    const StubHttpServer::Request &request = rig.server.requests().at(0);
     QCOMPARE(request.method, post ? QByteArray("POST") : QByteArray("GET"));
     QCOMPARE(request.target, target);
     if (post) {
         QCOMPARE(request.body, body.toUtf8());
         QVERIFY(request.head.contains("Content-Type: application/x-www-form-urlencoded"));
     }
-    QTRY_COMPARE(client.pendingCount(), 0);
+    QTRY_COMPARE(rig.client.pendingCount(), 0);
 }
 
 void TestWebClient::httpErrorStatus()
 {
-    StubHttpServer server;
-    QVERIFY(server.listenLoopback());
-    server.setAnswer(404, "missing", "text/plain");
-    WebClient client(QStringLiteral("TestClient"), QString());
-    client.setBaseUrl(server.baseUrl());
-    Outcomes outcomes(client);
+    Rig rig;
+    QVERIFY(rig.listening);
+    rig.server.setAnswer(404, "missing", "text/plain");
     LogCapture log;
 
-    client.get(QStringLiteral("/nothing.json"), QStringLiteral("m"), QString());
-    QTRY_COMPARE(outcomes.events.size(), 1);
-    QCOMPARE(outcomes.events.at(0),
+    rig.client.get(QStringLiteral("/nothing.json"), QStringLiteral("m"), QString());
+    QTRY_COMPARE(rig.outcomes.events.size(), 1);
+    QCOMPARE(rig.outcomes.events.at(0),
              (QStringList{"error", QString::number(QNetworkReply::ContentNotFoundError), "m", ""}));
-    QTRY_COMPARE(client.pendingCount(), 0);
+    QTRY_COMPARE(rig.client.pendingCount(), 0);
 
     // The reply's own warning comes before the manager's.
     const QStringList texts = log.texts();
     const int single = texts.indexOf(QRegularExpression("^\\[WebClient\\]: TestClient::singleReplyError .*"));
-    const int finished = texts.indexOf(QRegularExpression("^\\[WebClient\\]: TestClient::finished reply=.* ERROR=.*"));
+    const int finished =
+        texts.indexOf(QRegularExpression("^\\[WebClient\\]: TestClient::finished reply=.* ERROR=.*"));
     QVERIFY(single >= 0);
     QVERIFY(finished > single);
 }
 
 void TestWebClient::timeout()
 {
-    StubHttpServer server;
-    QVERIFY(server.listenLoopback());
-    server.setSilent(true);
-    WebClient client(QStringLiteral("TestClient"), QString());
-    client.setBaseUrl(server.baseUrl());
-    client.setTimeoutMs(ShortTimeoutMs);
-    Outcomes outcomes(client);
+    Rig rig;
+    QVERIFY(rig.listening);
+    rig.server.setSilent(true);
+    rig.client.setTimeoutMs(ShortTimeoutMs);
 
-    client.get(QStringLiteral("/silent.json"), QStringLiteral("slow"), QStringLiteral("two"));
-    QTRY_COMPARE(outcomes.events.size(), 2);
-    QCOMPARE(outcomes.events.at(0),
+    rig.client.get(QStringLiteral("/silent.json"), QStringLiteral("slow"), QStringLiteral("two"));
+    QTRY_COMPARE(rig.outcomes.events.size(), 2);
+    QCOMPARE(rig.outcomes.events.at(0),
              (QStringList{"error", QString::number(QNetworkReply::OperationCanceledError), "slow", "two"}));
-    QCOMPARE(outcomes.events.at(1), (QStringList{"timeout", "slow", "two"}));
-    QCOMPARE(client.pendingCount(), 0);
+    QCOMPARE(rig.outcomes.events.at(1), (QStringList{"timeout", "slow", "two"}));
+    QCOMPARE(rig.client.pendingCount(), 0);
 
     // Nothing more arrives for that request.
     QTest::qWait(2 * ShortTimeoutMs);
-    QCOMPARE(outcomes.events.size(), 2);
+    QCOMPARE(rig.outcomes.events.size(), 2);
 }
 
 void TestWebClient::abortAll()
 {
-    StubHttpServer server;
-    QVERIFY(server.listenLoopback());
-    server.setSilent(true);
-    WebClient client(QStringLiteral("TestClient"), QString());
-    client.setBaseUrl(server.baseUrl());
-    client.setTimeoutMs(ShortTimeoutMs);
-    Outcomes outcomes(client);
+    Rig rig;
+    QVERIFY(rig.listening);
+    rig.server.setSilent(true);
+    rig.client.setTimeoutMs(ShortTimeoutMs);
 
     for (const char *id : {"a", "b", "c"})
-        client.get(QStringLiteral("/silent.json"), QString::fromLatin1(id), QString());
-    QTRY_COMPARE(server.requests().size(), 3);
-    client.abortAllRequests();
-    QCOMPARE(client.pendingCount(), 0);
+        rig.client.get(QStringLiteral("/silent.json"), QString::fromLatin1(id), QString());
+    QTRY_COMPARE(rig.server.requests().size(), 3);
+    rig.client.abortAllRequests();
+    QCOMPARE(rig.client.pendingCount(), 0);
     const QString canceled = QString::number(QNetworkReply::OperationCanceledError);
-    QCOMPARE(outcomes.events, (QList<QStringList>{{"error", canceled, "a", ""},
-                                                  {"error", canceled, "b", ""},
-                                                  {"error", canceled, "c", ""}}));
+    QCOMPARE(rig.outcomes.events,
+             (QList<QStringList>{
+                 {"error", canceled, "a", ""}, {"error", canceled, "b", ""}, {"error", canceled, "c", ""}}));
 
     // Their time-outs are gone with them.
     QTest::qWait(3 * ShortTimeoutMs);
-    QCOMPARE(outcomes.events.size(), 3);
+    QCOMPARE(rig.outcomes.events.size(), 3);
+}
+
+void TestWebClient::destroyedWithOutstandingRequest()
+{
+    StubHttpServer server;
+    QVERIFY(server.listenLoopback());
+    server.setSilent(true);
+    auto *client = new WebClient(QStringLiteral("TestClient"), QString());
+    client->setBaseUrl(server.baseUrl());
+    client->setTimeoutMs(ShortTimeoutMs);
+    Outcomes outcomes(*client);
+    client->get(QStringLiteral("/silent.json"), QStringLiteral("gone"), QString());
+    QTRY_COMPARE(server.requests().size(), 1);
+
+    // The request goes with its client, silently; nothing of it fires later.
+    delete client;
+    QTest::qWait(2 * ShortTimeoutMs);
+    QCOMPARE(outcomes.events.size(), 0);
 }
 
 void TestWebClient::bodyLogFilter_data()
@@ -186,19 +212,17 @@ void TestWebClient::bodyLogFilter()
     QFETCH(QByteArray, answer);
     QFETCH(bool, logged);
 
-    StubHttpServer server;
-    QVERIFY(server.listenLoopback());
-    server.setAnswer(200, answer);
-    WebClient client(QStringLiteral("TestClient"), filter);
-    client.setBaseUrl(server.baseUrl());
-    Outcomes outcomes(client);
+    Rig rig(filter);
+    QVERIFY(rig.listening);
+    rig.server.setAnswer(200, answer);
     LogCapture log;
 
-    client.post(QStringLiteral("/p.json"), QString::fromLatin1(answer), QStringLiteral("m"), QString());
-    QTRY_COMPARE(outcomes.events.size(), 1);
+    rig.client.post(QStringLiteral("/p.json"), QString::fromLatin1(answer), QStringLiteral("m"), QString());
+    QTRY_COMPARE(rig.outcomes.events.size(), 1);
     const QStringList texts = log.texts();
     QCOMPARE(texts.contains("[WebClient]: TestClient::post\n" + QString::fromLatin1(answer)), logged);
-    QCOMPARE(texts.indexOf(QRegularExpression("^\\[WebClient\\]: TestClient::finished reply=\\S+ OK:\n.*")) >= 0,
+    QCOMPARE(texts.indexOf(QRegularExpression("^\\[WebClient\\]: TestClient::finished reply=\\S+ OK:\n.*")) >=
+                 0,
              logged);
 }
 
@@ -206,36 +230,37 @@ void TestWebClient::logHoldsNoSecret()
 {
     const QStringList secrets{"Qm7xRt2w", "hunter22", "4711", "c0ffee99", "pr0xyPw", "nestedPw", "Lp3VdK8n"};
 
-    StubHttpServer server;
-    QVERIFY(server.listenLoopback());
-    server.setAnswer(200, R"({"respcode":"ok","sessionid":"Lp3VdK8n",)"
-                          R"("NetProxy":{"Username":"u","Password":"pr0xyPw"},"boardusers":[{"code":"c0ffee99"}]})");
-    WebClient client(QStringLiteral("TestClient"), QString());
-    client.setBaseUrl(server.baseUrl());
-    Outcomes outcomes(client);
+    Rig rig;
+    QVERIFY(rig.listening);
+    rig.server.setAnswer(
+        200, R"({"respcode":"ok","sessionid":"Lp3VdK8n",)"
+             R"("NetProxy":{"Username":"u","Password":"pr0xyPw"},"boardusers":[{"code":"c0ffee99"}]})");
     LogCapture log;
 
-    client.get(QStringLiteral("/jzks.json?cat=jzk_password&SessionId=Qm7xRt2w&password=hunter22&pin=4711"),
-               QStringLiteral("q"), QString());
-    client.post(QStringLiteral("/jzks.json?sessionid=Qm7xRt2w"), QStringLiteral("password=hunter22&PIN=4711"),
-                QStringLiteral("form"), QString());
-    client.post(QStringLiteral("/jzks.json?sessionid=Qm7xRt2w"),
-                QStringLiteral(R"({"action_id":"7","user":{"Password":"nestedPw","list":[{"code":"c0ffee99"}]}})"),
-                QStringLiteral("json"), QString());
-    QTRY_COMPARE(outcomes.events.size(), 3);
+    rig.client.get(
+        QStringLiteral("/jzks.json?cat=jzk_password&SessionId=Qm7xRt2w&password=hunter22&pin=4711"),
+        QStringLiteral("q"), QString());
+    rig.client.post(QStringLiteral("/jzks.json?sessionid=Qm7xRt2w"),
+                    QStringLiteral("password=hunter22&PIN=4711"), QStringLiteral("form"), QString());
+    rig.client.post(
+        QStringLiteral("/jzks.json?sessionid=Qm7xRt2w"),
+        QStringLiteral(R"({"action_id":"7","user":{"Password":"nestedPw","list":[{"code":"c0ffee99"}]}})"),
+        QStringLiteral("json"), QString());
+    QTRY_COMPARE(rig.outcomes.events.size(), 3);
 
     // A failed request whose error text quotes the URL.
-    server.setAnswer(404, "", "text/plain");
-    client.get(QStringLiteral("/missing.json?sessionid=Qm7xRt2w&password=hunter22"), QStringLiteral("e"), QString());
-    QTRY_COMPARE(outcomes.events.size(), 4);
-    QCOMPARE(outcomes.events.at(3).at(0), QStringLiteral("error"));
+    rig.server.setAnswer(404, "", "text/plain");
+    rig.client.get(QStringLiteral("/missing.json?sessionid=Qm7xRt2w&password=hunter22"), QStringLiteral("e"),
+                   QString());
+    QTRY_COMPARE(rig.outcomes.events.size(), 4);
+    QCOMPARE(rig.outcomes.events.at(3).at(0), QStringLiteral("error"));
 
     const QString all = log.texts().join(QLatin1Char('\n'));
     for (const QString &secret : secrets)
         QVERIFY2(!all.contains(secret), qPrintable("in the log: " + secret));
     // The lines were written, masked.
-    for (const char *masked : {"SessionId=***", "password=***&PIN=***", R"("Password":"***")", R"("code":"***")",
-                               R"("sessionid":"***")"})
+    for (const char *masked : {"SessionId=***", "password=***&PIN=***", R"("Password":"***")",
+                               R"("code":"***")", R"("sessionid":"***")"})
         QVERIFY2(all.contains(QLatin1String(masked)), masked);
 }
 
