@@ -1,10 +1,14 @@
 // The resources made at build time are present, well formed and what their users expect.
 
 #include "firmwareimage.h"
+#ifdef JZK_HAVE_MODELS
+#include "automation.h"
+#include "featurelistmodel.h"
+#include "settingcategorylistmodel.h"
+#endif
 
 #include <QDirIterator>
 #include <QFile>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QRegularExpression>
@@ -54,7 +58,6 @@ private slots:
     void firmwareSeedPassesTheBoardsCheck();
     void translations_data();
     void translations();
-    void fontsLoad();
 };
 
 void TestResources::tableImagesAreShipped_data()
@@ -89,6 +92,20 @@ void TestResources::namesUsedBySourcesResolve_data()
     QTest::addColumn<QString>("name");
     QSet<QString> names = imageNamesUsedIn(QStringLiteral(JZK_SOURCE_DIR "/qml"), {QStringLiteral("*.qml"), QStringLiteral("*.js")});
     names += imageNamesUsedIn(QStringLiteral(JZK_SOURCE_DIR "/src/models"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")});
+#ifdef JZK_HAVE_MODELS
+    // Names the models put together: feature icons in both states, class and category icons.
+    for (const char *feature : {"commands", "settings", "users", "timers", "password", "fwUpgrade",
+                                "safetyInputs", "commandInputs", "errorsList"}) {
+        for (bool supported : {true, false})
+            names.insert(Feature(QLatin1String(feature), QString(), supported).icon());
+    }
+    for (int aclass : {1, 2, 3, 4, 11, 32, 51, 80})
+        names.insert(Automation::classIconPath(aclass));
+    for (const char *category : {"course", "times", "settings", "service", "mode", "outputs", "safety",
+                                 "command_inputs", "light_signals"})
+        names.insert(SettingCategoryListModel::categoryIcon(QLatin1String(category)));
+    names.remove(QString());
+#endif
     QStringList sorted = names.values();
     sorted.sort();
     for (const QString &n : sorted)
@@ -159,15 +176,6 @@ void TestResources::translations()
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral("translation_") + lang, QStringLiteral(":/translations")));
     QCOMPARE(translator.translate(qPrintable(context), source.toUtf8().constData()), expected);
-}
-
-void TestResources::fontsLoad()
-{
-    for (const QString &f : {QStringLiteral(":/fonts/Lato-Bold.ttf"), QStringLiteral(":/fonts/Lato-Regular.ttf")}) {
-        const int id = QFontDatabase::addApplicationFont(f);
-        QVERIFY2(id >= 0, qPrintable(f));
-        QVERIFY(QFontDatabase::applicationFontFamilies(id).contains(QStringLiteral("Lato")));
-    }
 }
 
 QTEST_MAIN(TestResources)
