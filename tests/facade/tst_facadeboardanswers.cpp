@@ -155,9 +155,8 @@ void TestFacadeBoardAnswers::answers_data()
                                           {"position":"7","state":"0","mode":"2","type":"18","code":"00bb"}]})",
         "automation_bu_get_all_users", {"automationBuGetAllUsersResponse(true)"},
         {"users.count=2", "users#1.el_mem_pos=7", "users#1.el_code=00bb"});
-    row("all users, no list", twoUsers, R"({"respcode":"ok"})", "automation_bu_get_all_users",
-        {"automationBuGetAllUsersResponse(false)"}, {"users.count=2"},
-        "[JZKConnect]: WARNING Cannot parse BU get all users");
+    row("all users of an empty board", twoUsers, R"({"respcode":"ok"})", "automation_bu_get_all_users",
+        {"automationBuGetAllUsersResponse(true)"}, {"users.count=0"});
     row("all users refused", twoUsers, R"({"respcode":"fail","boardusers":[]})",
         "automation_bu_get_all_users", {"automationBuGetAllUsersResponse(false)"}, {"users.count=2"});
     row("users info", none,
@@ -251,6 +250,12 @@ void TestFacadeBoardAnswers::answers_data()
     row("timers info without counts", none, R"({"respcode":"ok"})", "automation_timers_get_timers_info",
         {"automationTimersGetTimersInfoResponse(false)"}, {"timersMax=-1/-1"},
         "[JZKConnect]: WARNING Cannot parse timers control items");
+    row("no timers on the board", twoTimers, R"({"respcode":"ok"})", "automation_timers_get_all_timers",
+        {"automationTimersGetAllTimersResponse(true)"}, {"timers.count=0"});
+    row("no special days on the board", oneSD, R"({"respcode":"ok"})", "automation_timers_get_all_sd",
+        {"automationTimersGetAllSDResponse(true)"}, {"sds.count=0"});
+    row("all timers refused", twoTimers, R"({"respcode":"fail"})", "automation_timers_get_all_timers",
+        {"automationTimersGetAllTimersResponse(false)"}, {"timers.count=2"});
     row("all timers", none,
         R"({"respcode":"ok","timers":[{"position":"1","state":"1","mode":"0","s_hour":"7"}]})",
         "automation_timers_get_all_timers", {"automationTimersGetAllTimersResponse(true)"},
