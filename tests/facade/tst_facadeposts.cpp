@@ -6,7 +6,9 @@
 #include "facadetest.h"
 #include "jzkconnect.h"
 #include "logcapture.h"
+#include "upgradefilelistmodel.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimeZone>
@@ -57,6 +59,8 @@ private slots:
     void clockOfAMoment_data();
     void clockOfAMoment();
     void pinNeverLogged();
+    void rebootOncePerUpload();
+    void firmwareFiles();
 
 private:
     QStringList errorIds() const;
@@ -406,6 +410,42 @@ void TestFacadePosts::pinNeverLogged()
     // Before any read, no text matches.
     m_facade->setCurrAutomationPassword(-1);
     QVERIFY(!m_facade->checkAutomationPassword("-1"));
+}
+
+// However many state answers report the upload complete, the board is rebooted once; the next
+// upload may reboot it again.
+void TestFacadePosts::rebootOncePerUpload()
+{
+    auto reboots = [this] { return m_backend->targets().filter("action_id=2").size(); };
+    m_facade->webClientFWUpgrLoadFile(1, QString("pelix"), QString("update.upd"));
+    QTRY_COMPARE(m_backend->requests().size(), 1);
+    QCOMPARE(QJsonDocument::fromJson(m_backend->requests().first().body).object().value("file").toString(),
+             m_facade->firmwaresDir() + QDir::separator() + "pelix" + QDir::separator() + "update.upd");
+    LogCapture log;
+    for (int i = 0; i < 3; ++i)
+        m_facade->webClientFWUpgrRebootDevice(1);
+    QTRY_COMPARE(m_backend->requests().size(), 2);
+    QTest::qWait(50);
+    QCOMPARE(reboots(), 1);
+    m_facade->webClientFWUpgrLoadFile(1, QString("/x/other.upd"));
+    m_facade->webClientFWUpgrRebootDevice(1);
+    m_facade->webClientFWUpgrRebootDevice(1);
+    QTRY_COMPARE(m_backend->requests().size(), 4);
+    QTest::qWait(50);
+    QCOMPARE(reboots(), 2);
+}
+
+void TestFacadePosts::firmwareFiles()
+{
+    const QString dir = m_facade->firmwaresDir() + "/kora1";
+    QVERIFY(QDir().mkpath(dir + "/folder.upd"));
+    for (const char *name : {"b.upd", "a.UPD", "notes.txt"}) {
+        QFile file(dir + "/" + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(m_facade->createUpgradeFilesModel("kora1"), 2); // files only, any case of the suffix
+    QCOMPARE(m_facade->createUpgradeFilesModel("nothing"), 0);
+    QCOMPARE(m_facade->upgradeFilesListModel()->rowCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestFacadePosts)
