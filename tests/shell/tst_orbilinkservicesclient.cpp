@@ -87,11 +87,11 @@ void TestOrbilinkServicesClient::answers_data()
 
     QTest::newRow("success") << QByteArray(
                                     R"({"ResultCode":0,"NetProxy":{"Username":"pu","Password":"pr0xyPw"},)"
-                                    R"("Devices":[{"id":"d1"},{"id":"d2"}]})")
+                                    R"("Devices":[{"id":"dev-Kx41"},{"id":"d2"}]})")
                              << 0 << 2 << "pu"
                              << "pr0xyPw";
     QTest::newRow("refused") << QByteArray(R"({"ResultCode":-2,"NetProxy":{"Username":"pu","Password":"x"},)"
-                                           R"("Devices":[{"id":"d1"}]})")
+                                           R"("Devices":[{"id":"dev-Kx41"}]})")
                              << -2 << 0 << ""
                              << "";
     QTest::newRow("no result code counts as success") << QByteArray(R"({"Devices":[1]})") << 0 << 1 << ""
@@ -131,7 +131,7 @@ void TestOrbilinkServicesClient::answers()
 
     // Neither the password, the proxy's password, the answer nor the service's host is logged.
     const QString all = log.texts().join(QLatin1Char('\n'));
-    for (const QString &kept : {QStringLiteral("p%3D1"), QStringLiteral("pr0xyPw"), QStringLiteral("d1"),
+    for (const QString &kept : {QStringLiteral("p%3D1"), QStringLiteral("pr0xyPw"), QStringLiteral("dev-Kx41"),
                                 QStringLiteral("127.0.0.1"), QString::number(m_server->serverPort())})
         QVERIFY2(!all.contains(kept), qPrintable("in the log: " + kept));
     QVERIFY(all.contains("password=***"));
