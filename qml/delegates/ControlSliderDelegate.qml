@@ -92,23 +92,21 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredHeight: 100 * applicationInfo.ratio
             spacing: control.hSpacing
-            CustomButton {
+            TransparentButton {
                 objectName: "minusButton"
                 iconSource: applicationInfo.getImagePath("minus.png")
                 hPadding: control.buttonsPadding
                 vPadding: control.buttonsPadding
                 supportPressAndHold: true
-                releasedColor: "transparent"; pressedColor: "transparent"; hoveredColor: "transparent"; disabledColor: "transparent"
                 onClicked: control.decrease()
                 onPressAndHold: control.decrease()
             }
-            CustomButton {
+            TransparentButton {
                 objectName: "plusButton"
                 iconSource: applicationInfo.getImagePath("plus.png")
                 hPadding: control.buttonsPadding
                 vPadding: control.buttonsPadding
                 supportPressAndHold: true
-                releasedColor: "transparent"; pressedColor: "transparent"; hoveredColor: "transparent"; disabledColor: "transparent"
                 onClicked: control.increase()
                 onPressAndHold: control.increase()
             }
