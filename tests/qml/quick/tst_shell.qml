@@ -250,6 +250,21 @@ Item {
             compare(firstTimeouts, 0)
         }
 
+        function test_backButtonOnlyAboveTheBottomPage() {
+            runStartChain()
+            window.stackPush(window.boardCommandsPage)
+            tryCompare(findChild(window.contentItem, "appStackView"), "busy", false)
+            var bottom = window.stackFind("boardWaitingPage")
+            var top = window.stackFind("boardCommandsPage")
+            compare(findChild(bottom, "pageHeader").showBackButton, false)
+            compare(findChild(top, "pageHeader").showBackButton, true)
+            compare(findChild(top, "headerBackButton").visible, true)
+            // Back on the upper page goes back one page.
+            window.backPressed()
+            tryCompare(findChild(window.contentItem, "appStackView"), "depth", 1)
+            compare(currentPageName(), "boardWaitingPage")
+        }
+
         function test_restartRequestRestartsBehindTheOverlay() {
             runStartChain()
             jzkConnect.clearCalls()
