@@ -192,6 +192,8 @@ int manual(const QString &htmlPath, const QString &out)
     doc.setDefaultFont(QFont(QStringLiteral("Lato"), 11));
     doc.setHtml(QString::fromUtf8(html.readAll()));
     const QString temp = out + QStringLiteral(".part");
+    // The writer does not make its folder; a fresh build folder has none yet.
+    QDir().mkpath(QFileInfo(out).absolutePath());
     {
         QPdfWriter writer(temp);
         writer.setPageSize(QPageSize(QPageSize::A4));
