@@ -18,6 +18,15 @@ void writeFile(const QString &path, const QByteArray &content)
     QCOMPARE(f.write(content), qint64(content.size()));
 }
 
+// The path of a file in the folder, written with the content unless that is null (no file).
+QString fixtureFile(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
+{
+    const QString path = dir.filePath(name);
+    if (!content.isNull())
+        writeFile(path, content);
+    return path;
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile f(path);
@@ -192,9 +201,7 @@ void TestGenericUtils::intFromFile()
     QFETCH(QByteArray, content);
     QFETCH(int, expected);
     QTemporaryDir dir;
-    const QString path = dir.filePath("n.txt");
-    if (!content.isNull())
-        writeFile(path, content);
+    const QString path = fixtureFile(dir, "n.txt", content);
     QFile file(path);
     QCOMPARE(GenericUtils::intFromFile(file), expected);
     QCOMPARE(file.isOpen(), !content.isNull());
@@ -285,9 +292,7 @@ void TestGenericUtils::readJsonFile()
     QFETCH(QVariantMap, expected);
     QFETCH(int, warningCount);
     QTemporaryDir dir;
-    const QString path = dir.filePath("f.json");
-    if (!content.isNull())
-        writeFile(path, content);
+    const QString path = fixtureFile(dir, "f.json", content);
     QVariantMap map{{"before", 1}};
     LogCapture log;
     QCOMPARE(GenericUtils::readJsonFile(path, map), ok);
@@ -320,9 +325,7 @@ void TestGenericUtils::getXmlVersion()
     QFETCH(QString, expected);
     QFETCH(QString, warning);
     QTemporaryDir dir;
-    const QString path = dir.filePath("config.xml");
-    if (!content.isNull())
-        writeFile(path, content);
+    const QString path = fixtureFile(dir, "config.xml", content);
     LogCapture log;
     QCOMPARE(GenericUtils::getXmlVersion(path), expected);
     const QStringList seen = warnings(log);

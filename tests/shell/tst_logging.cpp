@@ -74,6 +74,7 @@ private slots:
     void renameFailureKeepsAppending();
     void reopenFailureFallsBackAndRetries();
     void fileHandlerFromThreads();
+    void fileHandlerWithFailingRotation();
 };
 
 void TestLogging::formatter_data()
@@ -300,6 +301,27 @@ void TestLogging::fileHandlerFromThreads()
     const QByteArray backup = readFile(path + ".bak");
     QVERIFY(backup.size() > 4000 - 40);
     QVERIFY(!backup.contains("dropped") && !live.contains("dropped"));
+}
+
+void TestLogging::fileHandlerWithFailingRotation()
+{
+    // The sink's own warning, written while the handler holds the lock, must neither come back
+    // into the handler nor stop the lines that follow.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("failing.log");
+    QVERIFY(QDir().mkpath(path + ".bak/inside"));
+    QtMessageHandler previous = qInstallMessageHandler(quiet);
+    logSink.setLogFile(path);
+    logSink.setSizeLimit(30);
+    qInstallMessageHandler(previous);
+    QVERIFY(logSink.init());
+    Switches switches(false, false);
+    previous = qInstallMessageHandler(fileMessageHandler);
+    for (int i = 0; i < 4; ++i)
+        qWarning("[Test]: line %d", i);
+    qInstallMessageHandler(previous);
+    QCOMPARE(readFile(path), QByteArray("WARNING [Test]: line 0\nWARNING [Test]: line 1\n"
+                                        "WARNING [Test]: line 2\nWARNING [Test]: line 3\n"));
 }
 
 QTEST_GUILESS_MAIN(TestLogging)

@@ -1,0 +1,76 @@
+// The program's entry: identity, command line, logging, fonts, the declarative engine with the
+// objects the user interface talks to, the translation, the main page and the event loop. The
+// back end is started later by the main page, through the facade.
+#include "applicationinfo.h"
+#include "commandline.h"
+#include "startup.h"
+#include "startupglobals.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QTranslator>
+#include <QUrl>
+
+static const char *TAG = "Lumoset";
+
+int main(int argc, char *argv[])
+{
+    {
+        // The rendering choice must be made before the application object exists; the options
+        // are read properly (help, version, errors) once it does.
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        CommandLine early;
+        if (early.parse(arguments))
+            Startup::applyRenderingAttribute(early.isSet(early.openglOption));
+    }
+
+    QApplication app(argc, argv);
+    Startup::setApplicationIdentity();
+
+    CommandLine commandLine;
+    commandLine.process(app);
+    commandLine.applyFlags();
+
+    Startup::installLogHandler();
+    Startup::logStartLines();
+    Startup::logRenderingChoice(opengl);
+    Startup::loadFonts();
+
+    QQmlApplicationEngine engine;
+
+    // Lives until the process ends, like the facade (held by a static, so still reachable then).
+    static ApplicationInfo *const applicationInfo = new ApplicationInfo(forceMobile);
+    engine.rootContext()->setContextProperty(QStringLiteral("applicationInfo"), applicationInfo);
+
+    // Facade hook: here the facade is created on the engine's root context and published as
+    // "jzkConnect", ApplicationInfo::applicationStateChanged is connected to its
+    // onApplicationStateChanged, and the language below is the facade's uiLang/setUiLang.
+    // Until then the language is held here: the system's, English when it is not translated.
+    QString uiLang;
+    const Startup::UiLanguage language{[&uiLang] { return uiLang; },
+                                       [&uiLang](const QString &lang, bool) {
+                                           uiLang = lang.isEmpty() ? QStringLiteral("en") : lang;
+                                       }};
+    QTranslator translator;
+    Startup::installTranslation(app, translator, language);
+
+    // Facade hook: the facade's initStaticModels, then the registration of the user
+    // interface's types (registerQmlTypes) before the main page is loaded.
+
+    const QUrl mainPage(QStringLiteral("qrc:/qml/main.qml"));
+    if (!QFile::exists(QStringLiteral(":/qml/main.qml"))) {
+        qCritical("[%s]: The main page %s is not among the resources", TAG, qUtf8Printable(mainPage.toString()));
+        return 1;
+    }
+    engine.load(mainPage);
+    if (engine.rootObjects().isEmpty()) {
+        // No window could be made: nothing could ever end the event loop.
+        qCritical("[%s]: Cannot load the main page %s", TAG, qUtf8Printable(mainPage.toString()));
+        return 1;
+    }
+    return app.exec();
+}
