@@ -3,6 +3,7 @@
 // back end is started later by the main page, through the facade.
 #include "applicationinfo.h"
 #include "commandline.h"
+#include "jzkconnect.h"
 #include "startup.h"
 #include "startupglobals.h"
 
@@ -11,6 +12,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QTranslator>
+#include <QTimer>
 #include <QUrl>
 
 static const char *TAG = "Lumoset";
@@ -46,10 +48,14 @@ int main(int argc, char *argv[])
     static ApplicationInfo *const applicationInfo = new ApplicationInfo(forceMobile);
     engine.rootContext()->setContextProperty(QStringLiteral("applicationInfo"), applicationInfo);
 
-    // Facade hook: here the facade is created on the engine's root context and published as
-    // "jzkConnect", ApplicationInfo::applicationStateChanged is connected to its
-    // onApplicationStateChanged, and the language below is the facade's uiLang/setUiLang.
-    // Until then the language is held here: the system's, English when it is not translated.
+    // Lives until the process ends; it stops its back end when the event loop quits.
+    auto *jzkConnect = new JZKConnect(engine.rootContext(), nullptr);
+    engine.rootContext()->setContextProperty(QStringLiteral("jzkConnect"), jzkConnect);
+    QObject::connect(applicationInfo, &ApplicationInfo::applicationStateChanged, jzkConnect,
+                     &JZKConnect::onApplicationStateChanged);
+
+    // The language is held here until the facade keeps it: the system's, English when it is not
+    // translated.
     QString uiLang;
     const Startup::UiLanguage language{[&uiLang] { return uiLang; },
                                        [&uiLang](const QString &lang, bool) {
@@ -58,13 +64,17 @@ int main(int argc, char *argv[])
     QTranslator translator;
     Startup::installTranslation(app, translator, language);
 
-    // Facade hook: the facade's initStaticModels, then the registration of the user
-    // interface's types (registerQmlTypes) before the main page is loaded.
+    registerQmlTypes();
+    // The QR-code module's qmldir comes first, before the system's broken one.
+    engine.addImportPath(QStringLiteral("qrc:/imports"));
 
     const QUrl mainPage(QStringLiteral("qrc:/qml/main.qml"));
     if (!QFile::exists(QStringLiteral(":/qml/main.qml"))) {
-        qCritical("[%s]: The main page %s is not among the resources", TAG, qUtf8Printable(mainPage.toString()));
-        return 1;
+        // No user interface in this build: the back end still runs and serves its API.
+        qWarning("[%s]: The main page %s is not among the resources, running without a user interface", TAG,
+                 qUtf8Printable(mainPage.toString()));
+        QTimer::singleShot(0, jzkConnect, [jzkConnect] { jzkConnect->startJZKServices(); });
+        return app.exec();
     }
     engine.load(mainPage);
     if (engine.rootObjects().isEmpty()) {
