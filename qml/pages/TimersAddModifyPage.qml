@@ -1,0 +1,9 @@
+import QtQuick 2.3
+
+// Stand-in until the page's own content is written: a titled page with the base's behaviour.
+BasicPage {
+    objectName: "timersAddModifyPage"
+    stateRequestTimersEnabled: true
+    headerTitle: root.currentSupportedAutomationTitle()
+    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+}

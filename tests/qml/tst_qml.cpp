@@ -1,0 +1,161 @@
+// Runs the QML tests in quick/ against the program's QML resources, with stand-ins for the
+// context objects and the enumeration types, so the components, delegates and the shell are
+// tested on their own. Any warning printed while they run fails the test case it came in,
+// unless the test said it expects exactly that warning (the program's own diagnostics).
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QMutex>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQml>
+#include <QtQuickTest>
+#include <cstdio>
+
+namespace {
+
+class WarningGuard : public QObject
+{
+    Q_OBJECT
+public:
+    static WarningGuard &instance()
+    {
+        static WarningGuard guard;
+        return guard;
+    }
+
+    // Installs the guard in front of whatever handles messages now (the test logger, which
+    // installs itself when the first test case starts), keeping that one for the output.
+    Q_INVOKABLE void install()
+    {
+        const QtMessageHandler old = qInstallMessageHandler(&WarningGuard::handle);
+        if (old != &WarningGuard::handle)
+            previous = old;
+    }
+    Q_INVOKABLE void expect(const QString &message)
+    {
+        QMutexLocker lock(&mutex);
+        expected << message;
+    }
+    // The unexpected warnings since the last call; expectations not met are reported too.
+    Q_INVOKABLE QStringList takeUnexpected()
+    {
+        QMutexLocker lock(&mutex);
+        QStringList result = unexpected;
+        for (const QString &e : qAsConst(expected))
+            result << QStringLiteral("expected but not seen: ") + e;
+        unexpected.clear();
+        expected.clear();
+        return result;
+    }
+    int leftOver()
+    {
+        QMutexLocker lock(&mutex);
+        return unexpected.size();
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        WarningGuard &g = instance();
+        if (type == QtWarningMsg || type == QtCriticalMsg) {
+            QMutexLocker lock(&g.mutex);
+            const int i = g.expected.indexOf(message);
+            if (i >= 0)
+                g.expected.removeAt(i);
+            else
+                g.unexpected << message;
+        }
+        if (g.previous)
+            g.previous(type, context, message);
+    }
+
+    QtMessageHandler previous = nullptr;
+    QMutex mutex;
+    QStringList expected;
+    QStringList unexpected;
+};
+
+// The enumerations the QML names, as the program registers them.
+class StandInAutomation : public QObject
+{
+    Q_OBJECT
+public:
+    enum AutomationClass { SLIDING_GATE = 1, SWING_GATE = 2, TILTING_DOOR = 3, BARRIER = 4,
+                           AUTOMATIC_DOOR = 11, TURNSTILE = 32, SHUTTER = 51, IO = 80 };
+    Q_ENUM(AutomationClass)
+    enum StateCategory { NONE = 0, CLOSED = 1, MOVING = 2, OPENED = 3 };
+    Q_ENUM(StateCategory)
+};
+
+class StandInSetting : public QObject
+{
+    Q_OBJECT
+public:
+    enum SettingType { LABEL = 0, LABEL_NO_VALUE = 1, SLIDER = 2, COMBO = 3, BUTTON = 4,
+                       TEXTEDIT = 5, SWITCH = 6, MULTI_SELECT = 7 };
+    Q_ENUM(SettingType)
+};
+
+class StandInInputListModel : public QObject
+{
+    Q_OBJECT
+public:
+    enum InputsType { SAFETY_INPUTS = 0, COMMAND_INPUTS = 1 };
+    Q_ENUM(InputsType)
+};
+
+QObject *createFromFile(QQmlEngine *engine, const QString &name)
+{
+    QQmlComponent component(engine, QUrl::fromLocalFile(QStringLiteral(JZK_QML_TEST_DIR "/support/") + name));
+    QObject *object = component.create();
+    if (!object)
+        qFatal("cannot create %s: %s", qPrintable(name), qPrintable(component.errorString()));
+    object->setParent(engine);
+    return object;
+}
+
+} // namespace
+
+class Setup : public QObject
+{
+    Q_OBJECT
+public slots:
+    void applicationAvailable()
+    {
+        WarningGuard::instance().install();
+        qmlRegisterUncreatableType<StandInAutomation>("Automation", 1, 0, "Automation", QStringLiteral("Automation is an uncreatable type in qml"));
+        qmlRegisterUncreatableType<StandInSetting>("Setting", 1, 0, "Setting", QStringLiteral("Setting is an uncreatable type in qml"));
+        qmlRegisterUncreatableType<StandInInputListModel>("InputListModel", 1, 0, "InputListModel", QStringLiteral("InputListModel is an uncreatable type in qml"));
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->rootContext()->setContextProperty(QStringLiteral("warningGuard"), &WarningGuard::instance());
+        engine->rootContext()->setContextProperty(QStringLiteral("applicationInfo"), createFromFile(engine, QStringLiteral("FakeApplicationInfo.qml")));
+        engine->rootContext()->setContextProperty(QStringLiteral("jzkConnect"), createFromFile(engine, QStringLiteral("FakeJzkConnect.qml")));
+        engine->rootContext()->setContextProperty(QStringLiteral("appSettings"), createFromFile(engine, QStringLiteral("FakeAppSettings.qml")));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A private runtime folder (0700), so the platform has nothing to warn about.
+    QTemporaryDir runtimeDir;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    QTEST_SET_MAIN_SOURCE_PATH
+    Setup setup;
+    const int result = quick_test_main_with_setup(argc, argv, "tst_qml", JZK_QML_TEST_DIR "/quick", &setup);
+    const int leftOver = WarningGuard::instance().leftOver();
+    if (leftOver > 0) {
+        std::fprintf(stderr, "%d warning(s) after the last test case\n", leftOver);
+        return result ? result : 1;
+    }
+    return result;
+}
+
+#include "tst_qml.moc"
