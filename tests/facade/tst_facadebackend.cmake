@@ -1,0 +1,3 @@
+target_sources(tst_facadebackend PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/facadetest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/facadetest.h)
+target_link_libraries(tst_facadebackend PRIVATE jzksystemtest)
+add_dependencies(tst_facadebackend boardsim)
