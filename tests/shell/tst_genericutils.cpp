@@ -427,5 +427,5 @@ void TestGenericUtils::httpProxy()
     QCOMPARE(proxy.type(), QNetworkProxy::NoProxy);
 }
 
-QTEST_MAIN(TestGenericUtils)
+QTEST_GUILESS_MAIN(TestGenericUtils)
 #include "tst_genericutils.moc"
