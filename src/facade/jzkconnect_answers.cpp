@@ -129,9 +129,15 @@ bool JZKConnect::processWebClientAnswer(const QVariantMap &answer, const QString
         if (ok && !applyProperties(answer, false))
             missing("[%s]: WARNING Cannot parse get_properties");
         if (ok && m_exportResponse) {
-            const QString dir = m_exportedConfigsDir + QDir::separator() + m_exportResponseBoard;
-            const QString path = dir + QDir::separator() + m_exportResponseFileName + QStringLiteral(".cfg");
-            emit automationExportGetPropertiesResult(GenericUtils::saveJsonMap(path, answer));
+            // An answer without settings would make a configuration that restores nothing.
+            if (answer.value(QStringLiteral("properties")).toList().isEmpty()) {
+                qWarning("[%s]: WARNING The answer holds no settings, nothing is exported", TAG);
+                emit automationExportGetPropertiesResult(false);
+            } else {
+                const QString dir = m_exportedConfigsDir + QDir::separator() + m_exportResponseBoard;
+                const QString path = dir + QDir::separator() + m_exportResponseFileName + QStringLiteral(".cfg");
+                emit automationExportGetPropertiesResult(GenericUtils::saveJsonMap(path, answer));
+            }
         }
         m_exportResponse = false;
         m_exportResponseFileName.clear();
