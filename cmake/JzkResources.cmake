@@ -104,8 +104,3 @@ target_link_libraries(jzkresources PUBLIC Qt5::Core)
 # For the checks of the QML sources and of the image names.
 set(JZK_QML_DIR ${CMAKE_SOURCE_DIR}/qml)
 set(JZK_IMAGE_TABLE ${image_table})
-
-# The program carries the QML and the generated resources (its rigs add the same objects).
-if(TARGET jzkconnect)
-  target_sources(jzkconnect PRIVATE $<TARGET_OBJECTS:jzkresources>)
-endif()

@@ -36,13 +36,12 @@ Program::Start Program::start(QApplication &app)
     QObject::connect(applicationInfo, &ApplicationInfo::applicationStateChanged, facade,
                      &JZKConnect::onApplicationStateChanged);
 
-    // The language is held here until the facade keeps it: the system's, English when it is not
-    // translated.
-    const Startup::UiLanguage language{[this] { return m_uiLang; },
-                                       [this](const QString &lang, bool) {
-                                           m_uiLang = lang.isEmpty() ? QStringLiteral("en") : lang;
-                                       }};
+    // The language the client settings hold, or the system's turned into a supported one.
+    const Startup::UiLanguage language{[facade] { return facade->uiLang(); },
+                                       [facade](const QString &lang, bool detect) { facade->setUiLang(lang, detect); }};
     Startup::installTranslation(app, m_translator, language);
+    // The forms built once take their captions from the translation just installed.
+    facade->initStaticModels();
 
     registerQmlTypes();
     // The QR-code module's qmldir comes first, before the system's broken one.

@@ -35,6 +35,5 @@ public:
 private:
     QQmlApplicationEngine m_engine;
     QTranslator m_translator;
-    QString m_uiLang;
     JZKConnect *m_facade = nullptr;
 };
