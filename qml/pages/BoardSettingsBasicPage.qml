@@ -84,7 +84,7 @@ SettingsBasicPage {
 
     Connections {
         target: page.isLocked ? null : jzkConnect
-        onAutomationSetPropertiesResponse: {
+        function onAutomationSetPropertiesResponse(responseOk) {
             if (!page.saveUnderWay)
                 return
             if (!responseOk) {
@@ -95,7 +95,7 @@ SettingsBasicPage {
             }
             jzkConnect.webClientGetAutomationProperties(root.currentAutomationId())
         }
-        onAutomationGetPropertiesResponse: {
+        function onAutomationGetPropertiesResponse(responseOk) {
             if (!page.saveUnderWay)
                 return
             page.saveUnderWay = false

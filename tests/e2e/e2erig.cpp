@@ -4,6 +4,7 @@
 #include "program.h"
 #include "servicesharness.h"
 #include "startup.h"
+#include "startupglobals.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,9 +51,6 @@ bool isQmlWarning(QtMsgType type, const QMessageLogContext &context, const QStri
     if (context.category && (qstrcmp(context.category, "qml") == 0 || qstrcmp(context.category, "js") == 0))
         return false;
     static const QRegularExpression located(QStringLiteral("^(qrc|file):/[^ ]*\\.(qml|js)(:\\d+)?"));
-    // Qt 5.15's notice about the handler syntax of Connections, which Qt 5 fully supports.
-    if (message.contains(QLatin1String("Implicitly defined onFoo properties in Connections are deprecated")))
-        return false;
     return located.match(message).hasMatch();
 }
 
@@ -207,6 +205,11 @@ bool E2eRig::start(const QStringList &boards, const Options &options)
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
     if (!app)
         return fail(QStringLiteral("the test needs a QApplication (QTEST_MAIN with widgets)"));
+    // JZK_E2E_VERBOSE=1: the program's debug lines and its web requests, as with -d -w.
+    if (qEnvironmentVariableIntValue("JZK_E2E_VERBOSE") > 0) {
+        verboseDebug = true;
+        webDebug = true;
+    }
     m_program = new Program;
     QObject::connect(&m_program->engine(), &QQmlEngine::warnings, &collectEngineWarnings);
     if (m_program->start(*app) != Program::Start::Window)
@@ -384,7 +387,7 @@ QString E2eRig::screenshot(const QString &step)
 {
     if (!m_window)
         return QString();
-    QTest::qWait(50);
+    QTest::qWait(300); // fades of lists and popups end
     const QImage image = m_window->grabWindow();
     const QString path = QStringLiteral("%1/%2/%3-%4.png")
                              .arg(screenshotRoot(), m_testName)

@@ -22,8 +22,7 @@
 //
 // Every QML warning (the engine's binding and script errors, a failed component) is recorded;
 // failOnQmlWarnings() in each test's cleanup() turns them into a failure of that step. The
-// program's own diagnostics (console.warn, the back end's log lines) and Qt 5.15's notice about
-// the handler syntax of Connections are no failures.
+// program's own diagnostics (console.warn, the back end's log lines) are no failures.
 
 #include "boardsimprocess.h"
 
