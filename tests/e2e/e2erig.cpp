@@ -114,12 +114,19 @@ E2eRig::~E2eRig()
     if (JZKConnect *f = facade())
         f->shutdown();
     m_sim.stop();
+    if (m_pty)
+        m_pty->stop();
 }
 
 bool E2eRig::fail(const QString &why)
 {
     m_error = why;
     return false;
+}
+
+QString E2eRig::serialPath() const
+{
+    return m_pty ? m_pty->hostPath : QString();
 }
 
 JZKConnect *E2eRig::facade() const
@@ -174,9 +181,16 @@ bool E2eRig::seedDataFolder(const QStringList &boards, const Options &options)
     {
         // Only its file editing is used: the harness is gone before the program starts.
         ServicesHarness harness;
-        if (!harness.isValid() || !harness.setLoopbackPorts(m_webPort, m_sim.tcpPort())
+        if (!harness.isValid()
+            || !harness.setLoopbackPorts(m_webPort, m_sim.tcpPort(),
+                                         options.serial ? QStringLiteral("serial") : QStringLiteral("net"))
             || !harness.setDevices(devices))
             return fail(QStringLiteral("cannot prepare config.xml"));
+        if (options.serial
+            && (!harness.setConfigProperty(QStringLiteral("JZKDriverSerialConfig"), serialPath(), QStringLiteral("Port"))
+                || !harness.setConfigProperty(QStringLiteral("JZKDriverSerialConfig"), QStringLiteral("38400"),
+                                              QStringLiteral("Baudrate"))))
+            return fail(QStringLiteral("cannot set the serial link in config.xml"));
         for (const auto &property : options.configProperties) {
             if (!harness.setConfigProperty(property.first, property.second))
                 return fail(QStringLiteral("cannot set %1 in config.xml").arg(property.first));
@@ -219,7 +233,14 @@ bool E2eRig::start(const QStringList &boards, const Options &options)
     if (!prepareCatalogue(options))
         return false;
     const QString catalogue = options.catalogueEdits.isEmpty() ? QString() : m_home.filePath(QStringLiteral("catalogue"));
-    if (!m_sim.start(boards, catalogue, options.simOptions))
+    QString simSerial;
+    if (options.serial) {
+        m_pty = std::make_unique<PtyPair>(m_home.path());
+        if (!m_pty->start())
+            return fail(QStringLiteral("socat could not make a pty pair"));
+        simSerial = m_pty->boardPath;
+    }
+    if (!m_sim.start(boards, catalogue, options.simOptions, simSerial))
         return fail(QStringLiteral("boardsim: ") + m_sim.error());
     for (const QString &command : options.simCommands) {
         const QString reply = m_sim.control(command);
@@ -241,6 +262,9 @@ bool E2eRig::start(const QStringList &boards, const Options &options)
     QObject::connect(&m_program->engine(), &QQmlEngine::warnings, &collectEngineWarnings);
     if (m_program->start(*app) != Program::Start::Window)
         return fail(QStringLiteral("the program made no window"));
+    // The main page starts the back end from the event loop, which has not run yet.
+    if (m_pty)
+        facade()->setExtraSerialPorts({m_pty->hostPath});
     const auto roots = m_program->engine().rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
     if (!m_window)

@@ -88,6 +88,7 @@ private slots:
     void cleanup();
     void answers_data();
     void answers();
+    void exportOfProperties_data();
     void exportOfProperties();
     void pendingExportDroppedOnFailure();
     void propertiesReachTheSections();
@@ -275,27 +276,43 @@ void TestFacadeAnswers::answers()
     }
 }
 
-// The whole answer is written as the exported configuration, also when it has no properties.
+// The whole answer is written as the exported configuration; an answer without settings
+// exports nothing and reports the failure.
+void TestFacadeAnswers::exportOfProperties_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("no properties") << QByteArray(R"({"respcode":"ok","note":"x"})") << false;
+    QTest::newRow("empty properties") << QByteArray(R"({"respcode":"ok","note":"x","properties":[]})") << false;
+    QTest::newRow("settings") << QByteArray(R"({"respcode":"ok","note":"x","properties":[{"name":"pelix_busspeed","value":"2"}]})")
+                              << true;
+}
+
 void TestFacadeAnswers::exportOfProperties()
 {
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, written);
     m_facade->webClientAbortAllRequests();
     m_facade->webClientGetAutomationProperties(2, true, "summer", "pelix");
     m_facade->webClientAbortAllRequests();
     m_signals->clear();
-    LogCapture log;
-    deliver(R"({"respcode":"ok","note":"x"})", "automation_get_properties", "2");
+    deliver(answer, "automation_export_properties", "2");
     QCOMPARE(m_signals->texts({"webClientReplyError"}),
-             (QStringList{"automationExportGetPropertiesResult(true)", "automationGetPropertiesResponse(false)"}));
-    QVERIFY(log.contains(QtWarningMsg, "[JZKConnect]: WARNING Cannot parse get_properties"));
+             QStringList{QStringLiteral("automationExportGetPropertiesResult(%1)").arg(written ? "true" : "false")});
     QFile file(m_facade->exportedConfigsDir() + "/pelix/summer.cfg");
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
-    QCOMPARE(saved.value("note").toString(), QString("x"));
+    QCOMPARE(file.exists(), written);
+    if (written) {
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
+        QCOMPARE(saved.value("note").toString(), QString("x"));
+        file.close();
+        QVERIFY(file.remove());
+    }
 
-    // The export was used up: the next answer writes nothing.
+    // The export was used up: a later answer writes nothing.
     m_signals->clear();
-    deliver(R"({"respcode":"ok","properties":[]})", "automation_get_properties", "2");
-    QCOMPARE(m_signals->texts(), QStringList{"automationGetPropertiesResponse(true)"});
+    deliver(answer, "automation_export_properties", "2");
+    QVERIFY(!QFile::exists(m_facade->exportedConfigsDir() + "/pelix/summer.cfg"));
 }
 
 void TestFacadeAnswers::pendingExportDroppedOnFailure()

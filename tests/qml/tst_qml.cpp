@@ -109,6 +109,18 @@ public:
     Q_ENUM(InputsType)
 };
 
+// The facade's enumerations the pages use by name.
+class StandInJZKConnect : public QObject
+{
+    Q_OBJECT
+public:
+    enum FileNameStatus { FILE_NAME_INVALID = -2, FILE_NAME_ALREADY_EXISTS = -1, FILE_NAME_OK = 0 };
+    Q_ENUM(FileNameStatus)
+    enum BUMergeResult { BU_MERGE_UNKNOWN = -4, BU_MERGE_ERROR = -3, BU_MERGE_LOCAL_LIST_DOES_NOT_EXIST = -2,
+                         BU_MERGE_DONE_LISTS_DIFFER = -1, BU_MERGE_DONE = 0 };
+    Q_ENUM(BUMergeResult)
+};
+
 // Key releases sent to a window of the test (QML tests can only type into their own window).
 class KeySender : public QObject
 {
@@ -147,6 +159,7 @@ public slots:
         WarningGuard::instance().install();
         qmlRegisterUncreatableType<StandInAutomation>("Automation", 1, 0, "Automation", QStringLiteral("Automation is an uncreatable type in qml"));
         qmlRegisterUncreatableType<StandInSetting>("Setting", 1, 0, "Setting", QStringLiteral("Setting is an uncreatable type in qml"));
+        qmlRegisterUncreatableType<StandInJZKConnect>("JZKConnect", 1, 0, "JZKConnect", QStringLiteral("JZKConnect is an uncreatable type in qml"));
         qmlRegisterUncreatableType<StandInInputListModel>("InputListModel", 1, 0, "InputListModel", QStringLiteral("InputListModel is an uncreatable type in qml"));
     }
 

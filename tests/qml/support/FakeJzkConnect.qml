@@ -23,6 +23,21 @@ QtObject {
     signal automationPasswordReadResponse(bool responseOk)
     signal notCompatibleJzkVersion()
     signal jzkServicesRestartNeeded()
+    // What the pages listen to.
+    signal automationJZKResponse(bool responseOk)
+    signal automationSettingsListResponse(bool responseOk)
+    signal automationSetPropertiesResponse(bool responseOk)
+    signal automationGetPropertiesResponse(bool responseOk)
+    signal automationExportGetPropertiesResult(bool exportOk)
+    signal automationActionResponse(bool responseOk)
+    signal automationSafetyInputsResponse(bool responseOk)
+    signal automationCommandInputsResponse(bool responseOk)
+    signal automationErrorsListResponse(bool responseOk)
+    signal automationPasswordWriteResponse(bool responseOk)
+    signal automationClockWriteResponse(bool responseOk)
+    signal automationTimersGetTimersInfoResponse(bool responseOk)
+    signal automationTimersGetAllTimersResponse(bool responseOk)
+    signal setSerialConfigResponse(bool responseOk)
     signal webClientReplyError(string errorStr, int errorCode, string msgId, string msgId2)
 
     function record(name, args) {
