@@ -13,6 +13,9 @@
 #include "settinglistmodel.h"
 
 #include <QAbstractItemModelTester>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSortFilterProxyModel>
 #include <QtTest>
 
@@ -88,7 +91,6 @@ private slots:
     void cleanup();
     void answers_data();
     void answers();
-    void exportOfProperties_data();
     void exportOfProperties();
     void pendingExportDroppedOnFailure();
     void propertiesReachTheSections();
@@ -276,55 +278,52 @@ void TestFacadeAnswers::answers()
     }
 }
 
-// The whole answer is written as the exported configuration; an answer without settings
-// exports nothing and reports the failure.
-void TestFacadeAnswers::exportOfProperties_data()
-{
-    QTest::addColumn<QByteArray>("answer");
-    QTest::addColumn<bool>("written");
-    QTest::newRow("no properties") << QByteArray(R"({"respcode":"ok","note":"x"})") << false;
-    QTest::newRow("empty properties") << QByteArray(R"({"respcode":"ok","note":"x","properties":[]})") << false;
-    QTest::newRow("settings") << QByteArray(R"({"respcode":"ok","note":"x","properties":[{"name":"pelix_busspeed","value":"2"}]})")
-                              << true;
-}
-
+// An export has its own request: its answer is written whole as the exported configuration,
+// an answer without settings exports nothing, and no plain settings read takes its place.
 void TestFacadeAnswers::exportOfProperties()
 {
-    QFETCH(QByteArray, answer);
-    QFETCH(bool, written);
-    m_facade->webClientAbortAllRequests();
     m_facade->webClientGetAutomationProperties(2, true, "summer", "pelix");
     m_facade->webClientAbortAllRequests();
     m_signals->clear();
-    deliver(answer, "automation_export_properties", "2");
-    QCOMPARE(m_signals->texts({"webClientReplyError"}),
-             QStringList{QStringLiteral("automationExportGetPropertiesResult(%1)").arg(written ? "true" : "false")});
-    QFile file(m_facade->exportedConfigsDir() + "/pelix/summer.cfg");
-    QCOMPARE(file.exists(), written);
-    if (written) {
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
-        QCOMPARE(saved.value("note").toString(), QString("x"));
-        file.close();
-        QVERIFY(file.remove());
-    }
 
-    // The export was used up: a later answer writes nothing.
+    // A plain read in between leaves the export pending.
+    deliver(R"({"respcode":"ok","properties":[]})", "automation_get_properties", "2");
+    QCOMPARE(m_signals->texts(), QStringList{"automationGetPropertiesResponse(true)"});
+    QVERIFY(!QFile::exists(m_facade->exportedConfigsDir() + "/pelix/summer.cfg"));
+
     m_signals->clear();
-    deliver(answer, "automation_export_properties", "2");
+    deliver(R"({"respcode":"ok","note":"x","properties":[{"id":"1","value":"42"}]})", "automation_export_properties",
+            "2");
+    QCOMPARE(m_signals->texts(), QStringList{"automationExportGetPropertiesResult(true)"});
+    QFile file(m_facade->exportedConfigsDir() + "/pelix/summer.cfg");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
+    QCOMPARE(saved.value("note").toString(), QString("x"));
+    QCOMPARE(saved.value("properties").toArray().size(), 1);
+
+    // The export was used up: a second answer writes nothing.
+    file.close();
+    QVERIFY(file.remove());
+    m_signals->clear();
+    deliver(R"({"respcode":"ok","properties":[{"id":"1","value":"42"}]})", "automation_export_properties", "2");
+    QCOMPARE(m_signals->texts(), QStringList{"automationExportGetPropertiesResult(false)"});
     QVERIFY(!QFile::exists(m_facade->exportedConfigsDir() + "/pelix/summer.cfg"));
 }
 
+// A refused export, and one whose answer holds no settings, write nothing and report failure.
 void TestFacadeAnswers::pendingExportDroppedOnFailure()
 {
-    m_facade->webClientGetAutomationProperties(2, true, "winter", "pelix");
-    m_facade->webClientAbortAllRequests();
-    m_signals->clear();
-    deliver(R"({"respcode":"fail"})", "automation_get_properties", "2");
-    QCOMPARE(m_signals->texts(), QStringList{"automationGetPropertiesResponse(false)"});
-    QVERIFY(!QFile::exists(m_facade->exportedConfigsDir() + "/pelix/winter.cfg"));
-    deliver(R"({"respcode":"ok","properties":[]})", "automation_get_properties", "2");
-    QVERIFY(!QFile::exists(m_facade->exportedConfigsDir() + "/pelix/winter.cfg"));
+    const QByteArray answers[] = {R"({"respcode":"fail"})", R"({"respcode":"ok","note":"x"})",
+                                  R"({"respcode":"ok","properties":[]})"};
+    for (const QByteArray &answer : answers) {
+        m_facade->webClientGetAutomationProperties(2, true, "winter", "pelix");
+        m_facade->webClientAbortAllRequests();
+        m_signals->clear();
+        LogCapture log;
+        deliver(answer, "automation_export_properties", "2");
+        QCOMPARE(m_signals->texts(), QStringList{"automationExportGetPropertiesResult(false)"});
+        QVERIFY(!QFile::exists(m_facade->exportedConfigsDir() + "/pelix/winter.cfg"));
+    }
 }
 
 // The values of a get-properties answer land in the section that holds each register.
