@@ -73,8 +73,11 @@ BasicPage {
         }
         CustomLoadingLabel {
             anchors.centerIn: parent
-            text: AppStrings.loadingInProgress
-            visible: settingsPage.state === "loading"
+            label: AppStrings.loadingInProgress
+            loading: settingsPage.state === "loading"
+            opacity: loading ? 1 : 0
+            visible: opacity > 0
+            Behavior on opacity { NumberAnimation { duration: 200 } }
         }
     }
 
