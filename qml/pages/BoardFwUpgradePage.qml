@@ -146,7 +146,7 @@ BasicPage {
 
     Connections {
         target: page.isLocked ? null : jzkConnect
-        onAutomationFwUpgrAbortResponse: {
+        function onAutomationFwUpgrAbortResponse(responseOk) {
             if (!responseOk) {
                 popupLayer.showAlert(AppStrings.error, AppStrings.fwUpgradeAbortError, null)
                 // A refused manual abort leaves the transfer running; the user may ask again.
@@ -164,7 +164,7 @@ BasicPage {
             jzkConnect.startFwUpgradeStateRequest(root.currentAutomationId())
             jzkConnect.webClientFWUpgrLoadFile(root.currentAutomationId(), root.selectedFwUpdateFilePath)
         }
-        onAutomationFwUpgrLoadFileResponse: {
+        function onAutomationFwUpgrLoadFileResponse(responseOk) {
             if (!responseOk) {
                 popupLayer.showAlert(AppStrings.error, AppStrings.fwUpgradeDevloadError, null)
                 return
@@ -172,14 +172,14 @@ BasicPage {
             page.transferRunning = !page.rebootRequested
             footerModel.setEnabled("cancel", true)
         }
-        onAutomationFwUpgrGetStateResponse: {
+        function onAutomationFwUpgrGetStateResponse(responseOk, status, progress, errorCode) {
             if (!responseOk) {
                 popupLayer.showAlert(AppStrings.error, AppStrings.fwUpgradeGetStateError, null)
                 return
             }
             page.stateAnswer(status, progress, errorCode)
         }
-        onAutomationFwUpgrRebootDeviceResponse: {
+        function onAutomationFwUpgrRebootDeviceResponse(responseOk) {
             // The gateway board can report a failure and still reboot.
             jzkConnect.stopFwUpgradeStateRequest()
             popupLayer.showAlert(AppStrings.information, AppStrings.fwUpgradeTerminated, function() { page.previousPage() })

@@ -75,7 +75,7 @@ SettingsBasicPage {
 
     Connections {
         target: page.isLocked ? null : jzkConnect
-        onAutomationBuModifyUserResponse: {
+        function onAutomationBuModifyUserResponse(responseOk) {
             page.hideLoadingOverlay()
             if (!responseOk) {
                 popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)

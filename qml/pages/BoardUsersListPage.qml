@@ -128,12 +128,12 @@ BasicPage {
 
     Connections {
         target: page.usersModel
-        onAreThereSelectedUsersChanged: page.updateRemoveButton()
+        function onAreThereSelectedUsersChanged() { page.updateRemoveButton() }
     }
 
     Connections {
         target: page.isLocked ? null : jzkConnect
-        onAutomationBuAcquireUserResponse: {
+        function onAutomationBuAcquireUserResponse(responseOk, duplicatedUserPosition, acquiredUserIndex) {
             page.hideLoadingOverlay()
             if (!responseOk) {
                 popupLayer.showAlert(AppStrings.error, AppStrings.noCodeInserted, null)
@@ -144,7 +144,7 @@ BasicPage {
                     page.editUser(acquiredUserIndex)
             }
         }
-        onAutomationBuRemoveAllUsersResponse: {
+        function onAutomationBuRemoveAllUsersResponse(responseOk) {
             if (!responseOk) {
                 popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
             } else {
@@ -153,7 +153,7 @@ BasicPage {
             }
             page.hideLoadingOverlay()
         }
-        onAutomationBuRemoveSelectedUsersResponse: {
+        function onAutomationBuRemoveSelectedUsersResponse(responseOk) {
             if (!responseOk) {
                 popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
             } else {
@@ -162,7 +162,7 @@ BasicPage {
             }
             page.hideLoadingOverlay()
         }
-        onAutomationBuRemoveUserResponse: {
+        function onAutomationBuRemoveUserResponse(responseOk) {
             if (!responseOk) {
                 popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
             } else if (page.usersModel.removeUser(page.removeRow)) {

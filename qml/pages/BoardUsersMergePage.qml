@@ -53,7 +53,7 @@ BasicPage {
 
     Connections {
         target: page.isLocked ? null : jzkConnect
-        onAutomationBuRemoveAllUsersResponse: {
+        function onAutomationBuRemoveAllUsersResponse(responseOk) {
             if (!responseOk) {
                 popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
                 page.hideLoadingOverlay()
@@ -69,13 +69,13 @@ BasicPage {
                     page.batchFinished(false)
             }
         }
-        onAutomationBuAddUserResponse: {
+        function onAutomationBuAddUserResponse(responseOk, userCode, userPosition) {
             if (!page.addingLocalUsers)
                 return
             page.addAnswers += 1
             page.setLoadingOverlayProgressBarValue(page.addAnswers)
         }
-        onAutomationBuAddAllUsersResponse: {
+        function onAutomationBuAddAllUsersResponse(responseOk) {
             if (page.addingLocalUsers)
                 page.batchFinished(responseOk)
         }

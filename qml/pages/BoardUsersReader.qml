@@ -27,8 +27,7 @@ Item {
 
     Connections {
         target: (reader.running && reader.page && !reader.page.isLocked) ? jzkConnect : null
-        ignoreUnknownSignals: true
-        onAutomationBuGetUsersInfoResponse: {
+        function onAutomationBuGetUsersInfoResponse(responseOk) {
             if (!responseOk) {
                 reader.end(false, AppStrings.automationBuGetUsersInfoError)
             } else if (jzkConnect.boardUserListModel().usedUsers > 0) {
@@ -38,6 +37,6 @@ Item {
                 reader.end(true, "")
             }
         }
-        onAutomationBuGetAllUsersResponse: reader.end(responseOk, AppStrings.automationBuGetAllUsersError)
+        function onAutomationBuGetAllUsersResponse(responseOk) { reader.end(responseOk, AppStrings.automationBuGetAllUsersError) }
     }
 }

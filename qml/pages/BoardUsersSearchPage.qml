@@ -84,7 +84,7 @@ SettingsBasicPage {
 
     Connections {
         target: page.isLocked ? null : jzkConnect
-        onAutomationBuAcquireGhostUserResponse: {
+        function onAutomationBuAcquireGhostUserResponse(responseOk, ghostUserCodeType, ghostUserCode, ghostUserPosition) {
             page.hideLoadingOverlay()
             if (!responseOk) {
                 popupLayer.showAlert(AppStrings.error, AppStrings.noCodeInserted, null)

@@ -58,7 +58,7 @@ BasicPage {
 
     Connections {
         target: page.isLocked ? null : jzkConnect
-        onAutomationBuAddUserResponse: {
+        function onAutomationBuAddUserResponse(responseOk, userCode, userPosition) {
             if (!page.sending)
                 return
             // The batch goes on after a refused code: the progress counts every answer.
@@ -67,7 +67,7 @@ BasicPage {
             if (!responseOk)
                 popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
         }
-        onAutomationBuAddAllUsersResponse: {
+        function onAutomationBuAddAllUsersResponse(responseOk) {
             if (page.sending)
                 page.sendFinished(responseOk)
         }

@@ -46,7 +46,7 @@ TimeFormPage {
 
     Connections {
         target: page.isLocked ? null : jzkConnect
-        onAutomationTimersAddTimerResponse: {
+        function onAutomationTimersAddTimerResponse(responseOk, timerPosition) {
             page.hideLoadingOverlay()
             if (!responseOk) {
                 popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
@@ -56,7 +56,7 @@ TimeFormPage {
             jzkConnect.timersListModel().insertAtMemPos(timerPosition, v.state, v.mode, v.start, v.end, v.mask)
             page.goPrevious()
         }
-        onAutomationTimersModifyTimerResponse: {
+        function onAutomationTimersModifyTimerResponse(responseOk) {
             page.hideLoadingOverlay()
             if (!responseOk)
                 popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)

@@ -76,21 +76,21 @@ BasicPage {
 
     Connections {
         target: page.isLocked ? null : jzkConnect
-        onAutomationTimersRemoveAllTimersResponse: {
+        function onAutomationTimersRemoveAllTimersResponse(responseOk) {
             if (!responseOk)
                 popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
             else
                 page.timersModel.reset()
             page.hideLoadingOverlay()
         }
-        onAutomationTimersRemoveTimerResponse: {
+        function onAutomationTimersRemoveTimerResponse(responseOk) {
             if (!responseOk)
                 popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
             else if (!page.timersModel.removeTimer(page.removeRow))
                 console.warn("Cannot remove timer from local model at index " + page.removeRow)
             page.hideLoadingOverlay()
         }
-        onAutomationTimersGetSDInfoResponse: {
+        function onAutomationTimersGetSDInfoResponse(responseOk) {
             if (!responseOk) {
                 page.hideLoadingOverlay()
                 popupLayer.showAlert(AppStrings.error, AppStrings.automationTimersGetSDInfoError, null)
@@ -102,7 +102,7 @@ BasicPage {
                 page.goNext(root.timersSDListPage)
             }
         }
-        onAutomationTimersGetAllSDResponse: {
+        function onAutomationTimersGetAllSDResponse(responseOk) {
             page.hideLoadingOverlay()
             if (!responseOk)
                 popupLayer.showAlert(AppStrings.error, AppStrings.automationTimersGetAllSDError, null)

@@ -64,7 +64,7 @@ TimeFormPage {
 
     Connections {
         target: page.isLocked ? null : jzkConnect
-        onAutomationTimersAddSDResponse: {
+        function onAutomationTimersAddSDResponse(responseOk, sdPosition) {
             page.hideLoadingOverlay()
             if (!responseOk) {
                 popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
@@ -74,7 +74,7 @@ TimeFormPage {
             jzkConnect.timersSDListModel().insertAtMemPos(sdPosition, v.mode, v.date, v.start, v.end)
             page.goPrevious()
         }
-        onAutomationTimersModifySDResponse: {
+        function onAutomationTimersModifySDResponse(responseOk) {
             page.hideLoadingOverlay()
             if (!responseOk)
                 popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)

@@ -73,14 +73,14 @@ BasicPage {
 
     Connections {
         target: page.isLocked ? null : jzkConnect
-        onAutomationTimersRemoveAllSDResponse: {
+        function onAutomationTimersRemoveAllSDResponse(responseOk) {
             if (!responseOk)
                 popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
             else
                 page.sdModel.reset()
             page.hideLoadingOverlay()
         }
-        onAutomationTimersRemoveSDResponse: {
+        function onAutomationTimersRemoveSDResponse(responseOk) {
             if (!responseOk)
                 popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
             else if (!page.sdModel.removeSD(page.removeRow))
