@@ -1128,4 +1128,12 @@ Press 'Add' to create one.</translation>
         <translation>Errors list</translation>
     </message>
 </context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../qml/main.qml" line="222"/>
+        <source>impossibile avviare i servizi.</source>
+        <translation>cannot start the services.</translation>
+    </message>
+</context>
 </TS>

@@ -1128,4 +1128,12 @@ Appuyer sur 'Ajouter' pour en créer un.</translation>
         <translation>Liste des erreurs</translation>
     </message>
 </context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../qml/main.qml" line="222"/>
+        <source>impossibile avviare i servizi.</source>
+        <translation>impossible de démarrer les services.</translation>
+    </message>
+</context>
 </TS>

@@ -1128,4 +1128,12 @@ Premere 'Aggiungi' per crearne uno.</translation>
         <translation>Lista errori</translation>
     </message>
 </context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../qml/main.qml" line="222"/>
+        <source>impossibile avviare i servizi.</source>
+        <translation>impossibile avviare i servizi.</translation>
+    </message>
+</context>
 </TS>

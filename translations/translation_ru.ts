@@ -1128,4 +1128,12 @@ Premere 'Aggiungi' per crearne uno.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../qml/main.qml" line="222"/>
+        <source>impossibile avviare i servizi.</source>
+        <translation>не удалось запустить службы.</translation>
+    </message>
+</context>
 </TS>

@@ -1,7 +1,10 @@
-// Runs the QML tests in quick/ against the program's QML resources, with stand-ins for the
-// context objects and the enumeration types, so the components, delegates and the shell are
-// tested on their own. Any warning printed while they run fails the test case it came in,
+// Runs the QML tests in quick/ against the program's QML resources, with the program's screen
+// metrics and types and stand-ins for the facade and the client settings, so the components,
+// delegates and the shell are tested on their own. Any warning printed while they run fails the test case it came in,
 // unless the test said it expects exactly that warning (the program's own diagnostics).
+
+#include "applicationinfo.h"
+#include "jzkconnect.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,8 +15,6 @@
 #include <QQmlEngine>
 #include <QtQml>
 #include <QtQuickTest>
-#include <QZXing.h>
-#include <QZXingFilter.h>
 #include <QtTest>
 #include <QWindow>
 #include <cstdio>
@@ -82,35 +83,6 @@ private:
     QStringList unexpected;
 };
 
-// The enumerations the QML names, as the program registers them.
-class StandInAutomation : public QObject
-{
-    Q_OBJECT
-public:
-    enum AutomationClass { SLIDING_GATE = 1, SWING_GATE = 2, TILTING_DOOR = 3, BARRIER = 4,
-                           AUTOMATIC_DOOR = 11, TURNSTILE = 32, SHUTTER = 51, IO = 80 };
-    Q_ENUM(AutomationClass)
-    enum StateCategory { NONE = 0, CLOSED = 1, MOVING = 2, OPENED = 3 };
-    Q_ENUM(StateCategory)
-};
-
-class StandInSetting : public QObject
-{
-    Q_OBJECT
-public:
-    enum SettingType { LABEL = 0, LABEL_NO_VALUE = 1, SLIDER = 2, COMBO = 3, BUTTON = 4,
-                       TEXTEDIT = 5, SWITCH = 6, MULTI_SELECT = 7 };
-    Q_ENUM(SettingType)
-};
-
-class StandInInputListModel : public QObject
-{
-    Q_OBJECT
-public:
-    enum InputsType { SAFETY_INPUTS = 0, COMMAND_INPUTS = 1 };
-    Q_ENUM(InputsType)
-};
-
 // Key releases sent to a window of the test (QML tests can only type into their own window).
 class KeySender : public QObject
 {
@@ -126,63 +98,6 @@ public:
         QTest::keyRelease(w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     }
 };
-
-class StandInJZKConnect : public QObject
-{
-    Q_OBJECT
-public:
-    enum FileNameStatus { FILE_NAME_INVALID = -2, FILE_NAME_ALREADY_EXISTS = -1, FILE_NAME_OK = 0 };
-    Q_ENUM(FileNameStatus)
-    enum BUMergeResult { BU_MERGE_UNKNOWN = -4, BU_MERGE_ERROR = -3, BU_MERGE_LOCAL_LIST_DOES_NOT_EXIST = -2,
-                         BU_MERGE_DONE_LISTS_DIFFER = -1, BU_MERGE_DONE = 0 };
-    Q_ENUM(BUMergeResult)
-};
-
-class StandInBoardUser : public QObject
-{
-    Q_OBJECT
-public:
-    enum CodeTypes { CODE_TYPE_KEYBOARD = 4, CODE_TYPE_REX = 17, CODE_TYPE_ROLLING = 64 };
-    Q_ENUM(CodeTypes)
-    enum UserStates { STATE_NOT_ACTIVE = 0, STATE_ACTIVE = 170 };
-    Q_ENUM(UserStates)
-};
-
-class StandInBoardTimer : public QObject
-{
-    Q_OBJECT
-public:
-    enum TimerStates { STATE_NOT_ACTIVE = 0, STATE_ACTIVE = 170 };
-    Q_ENUM(TimerStates)
-};
-
-class StandInTimerSD : public QObject
-{
-    Q_OBJECT
-public:
-    enum TimerSDMode { TIMERSD_MODE_DISABLED = 0, TIMERSD_MODE_ENABLED = 1, TIMERSD_MODE_CUSTOM = 2 };
-    Q_ENUM(TimerSDMode)
-};
-
-class StandInUpgradeFile : public QObject
-{
-    Q_OBJECT
-public:
-    enum UpgradeStatus { UPGRADE_STATUS_UNKNOWN = -20, UPGRADE_STATUS_ERROR = -1, UPGRADE_STATUS_READY = 0,
-                         UPGRADE_STATUS_DEVLOAD = 1, UPGRADE_STATUS_COMPLETE = 2, UPGRADE_STATUS_BUSY = 3 };
-    Q_ENUM(UpgradeStatus)
-    enum UpgradeErrorType { UPGRADE_ERROR_NO_ERROR = 0, UPGRADE_ERROR_GENERIC = -1, UPGRADE_ERROR_OPEN_SOURCE_FILE = -2,
-                            UPGRADE_ERROR_OPEN_DEST_FILE = -3, UPGRADE_ERROR_READ_FILE = -4,
-                            UPGRADE_ERROR_WRITE_DEST_FILE = -5, UPGRADE_ERROR_CLEAR_DEST_MEMORY = -6,
-                            UPGRADE_ERROR_CLOSE_DEST_FILE = -7, UPGRADE_ERROR_UNKNOWN = -20 };
-    Q_ENUM(UpgradeErrorType)
-};
-
-template <typename T>
-void registerStandIn(const char *name)
-{
-    qmlRegisterUncreatableType<T>(name, 1, 0, name, QString::fromLatin1(name) + QStringLiteral(" is an uncreatable type in qml"));
-}
 
 QObject *createFromFile(QQmlEngine *engine, const QString &name)
 {
@@ -204,26 +119,18 @@ public slots:
     void applicationAvailable()
     {
         WarningGuard::instance().install();
-        qmlRegisterUncreatableType<StandInAutomation>("Automation", 1, 0, "Automation", QStringLiteral("Automation is an uncreatable type in qml"));
-        qmlRegisterUncreatableType<StandInSetting>("Setting", 1, 0, "Setting", QStringLiteral("Setting is an uncreatable type in qml"));
-        qmlRegisterUncreatableType<StandInInputListModel>("InputListModel", 1, 0, "InputListModel", QStringLiteral("InputListModel is an uncreatable type in qml"));
-        // The enumerations the board-user, timer and firmware pages name, and the QR-code
-        // library's own types (found through the program's qmldir, as in the program).
-        registerStandIn<StandInJZKConnect>("JZKConnect");
-        registerStandIn<StandInBoardUser>("BoardUser");
-        registerStandIn<StandInBoardTimer>("BoardTimer");
-        registerStandIn<StandInTimerSD>("TimerSD");
-        registerStandIn<StandInUpgradeFile>("UpgradeFile");
-        qmlRegisterType<QZXing>("QZXing", 2, 3, "QZXing");
-        qmlRegisterType<QZXingFilter>("QZXing", 2, 3, "QZXingFilter");
+        registerQmlTypes();
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        // The QR-code module's qmldir of the program's resources, ahead of the system's.
         engine->addImportPath(QStringLiteral("qrc:/imports"));
         engine->rootContext()->setContextProperty(QStringLiteral("warningGuard"), &WarningGuard::instance());
         engine->rootContext()->setContextProperty(QStringLiteral("keySender"), &keySender);
-        engine->rootContext()->setContextProperty(QStringLiteral("applicationInfo"), createFromFile(engine, QStringLiteral("FakeApplicationInfo.qml")));
+        // The metrics of the reference desktop screen, 1280 x 800.
+        auto *applicationInfo = new ApplicationInfo(false, QSize(1280, 800), 1.0, engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("applicationInfo"), applicationInfo);
         engine->rootContext()->setContextProperty(QStringLiteral("jzkConnect"), createFromFile(engine, QStringLiteral("FakeJzkConnect.qml")));
         engine->rootContext()->setContextProperty(QStringLiteral("appSettings"), createFromFile(engine, QStringLiteral("FakeAppSettings.qml")));
     }

@@ -220,6 +220,36 @@ Item {
             compare(entered, 2)
         }
 
+        function test_onlyTheActivePageTakesItsOwnOverlayTimeout() {
+            runStartChain()
+            var first = window.stackFind("boardWaitingPage")
+            var firstTimeouts = 0, secondTimeouts = 0
+            first.loadingOverlayTimeout.connect(function() { firstTimeouts++ })
+            expectWarning("WARNING: LOADING BLOCKING OVERLAY TIMEOUT!")
+            expectWarning("WARNING: LOADING BLOCKING OVERLAY TIMEOUT!")
+            expectWarning("WARNING: LOADING BLOCKING OVERLAY TIMEOUT!")
+            // The first page waits, then another page covers it before the time-out.
+            first.showCustomParametersLoadingOverlay("x", 300, false, false, false, false)
+            window.stackPush(window.boardCommandsPage)
+            tryCompare(findChild(window.contentItem, "appStackView"), "busy", false)
+            var second = window.stackFind("boardCommandsPage")
+            verify(second !== null && first.isLocked && !second.isLocked)
+            second.loadingOverlayTimeout.connect(function() { secondTimeouts++ })
+            tryCompare(overlay(), "isShown", false, 2000)
+            compare(firstTimeouts, 0)      // covered
+            compare(secondTimeouts, 0)     // not its wait
+            // The shell's own waits are no page's either.
+            window.showStartOverlay()
+            overlay().showCustomParameters("y", 100, false, false, false, false)
+            tryCompare(overlay(), "isShown", false, 2000)
+            compare(secondTimeouts, 0)
+            // Its own wait it takes.
+            second.showCustomParametersLoadingOverlay("z", 100, false, false, false, false)
+            tryCompare(overlay(), "isShown", false, 2000)
+            compare(secondTimeouts, 1)
+            compare(firstTimeouts, 0)
+        }
+
         function test_restartRequestRestartsBehindTheOverlay() {
             runStartChain()
             jzkConnect.clearCalls()
