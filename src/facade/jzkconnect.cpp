@@ -90,7 +90,9 @@ JZKConnect::JZKConnect(QQmlContext *context, QObject *parent) : QObject(parent)
 
     // 10. The batch add of board users: each answer sends the next user; a request lost in
     // transport counts as a failed step.
-    connect(this, &JZKConnect::automationBuAddUserResponse, this, &JZKConnect::addNextBoardUserToDevice);
+    // Queued, so that whoever follows the answers sees each one before the next step.
+    connect(this, &JZKConnect::automationBuAddUserResponse, this, &JZKConnect::addNextBoardUserToDevice,
+            Qt::QueuedConnection);
     connect(this, &JZKConnect::webClientReplyError, this,
             [this](const QString &, uint, const QString &msgId, const QString &) { onRequestTransportError(msgId); });
 

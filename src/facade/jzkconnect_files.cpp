@@ -256,10 +256,13 @@ bool JZKConnect::exportBoardUsersList(const QString &srcPath, const QString &dst
 
 int JZKConnect::mergeBoardUsersList()
 {
+    // Whatever fails here leaves no list to send: the pages would replace the board's users.
     const SupportedAutomation *automation =
         m_supportedAutomationListModel->getItem(m_currRealSupportedAutomationIndex);
-    if (!automation)
+    if (!automation) {
+        m_batchAddValues.clear();
         return BU_MERGE_ERROR;
+    }
     const QString path = boardUsersListPath(automation->boardAlias(), m_currNewUsersListName);
     if (path.isEmpty()) {
         qWarning("[%s]: WARNING, board users list not merged: not a valid name", TAG);
