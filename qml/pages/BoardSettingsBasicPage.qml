@@ -7,6 +7,8 @@ import "../"
 SettingsBasicPage {
     id: page
 
+    objectName: "boardSettingsPage"
+
     property string category: ""
     property string saveLabel: AppStrings.save
     readonly property bool toBeSaved: !allControlsDisabled && settingListModel !== null

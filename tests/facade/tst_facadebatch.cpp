@@ -2,6 +2,7 @@
 // the main list stopping at the first failure, the QR batch going on and keeping only what the
 // board took, a lost request counted as a failed step, and refused empty lists.
 #include "boarduserlistmodel.h"
+#include "facaderig.h"
 #include "facadetest.h"
 #include "jzkconnect.h"
 #include "logcapture.h"
@@ -39,35 +40,23 @@ private slots:
     void boardReadLost();
 
 private:
-    std::unique_ptr<FacadeEnv> m_env;
-    std::unique_ptr<FakeBackend> m_backend;
-    std::unique_ptr<JZKConnect> m_facade;
-    std::unique_ptr<SignalRecorder> m_signals;
+    FacadeRig m_rig;
 };
 
 void TestFacadeBatch::initTestCase()
 {
-    QCoreApplication::setOrganizationName("Zantor");
-    QCoreApplication::setApplicationName("JZKConnectApp");
+    FacadeRig::nameApplication();
 }
 
 void TestFacadeBatch::init()
 {
-    m_env = std::make_unique<FacadeEnv>();
-    m_backend = std::make_unique<FakeBackend>();
-    QVERIFY(m_env->isValid() && m_backend->isListening());
-    QVERIFY(m_env->writeSettings(m_backend->port()));
-    m_facade = std::make_unique<JZKConnect>(nullptr);
-    m_facade->setCurrAutomationId(1);
-    m_signals = std::make_unique<SignalRecorder>(m_facade.get());
+    QVERIFY(m_rig.start(true));
+    m_rig.facade->setCurrAutomationId(1);
 }
 
 void TestFacadeBatch::cleanup()
 {
-    m_signals.reset();
-    m_facade.reset();
-    m_backend.reset();
-    m_env.reset();
+    m_rig.stop();
 }
 
 void TestFacadeBatch::batch_data()
@@ -112,7 +101,7 @@ void TestFacadeBatch::batch()
     QFETCH(QStringList, board);
 
     int next = 10;
-    m_backend->setAnswer([&](const FakeBackend::Request &request) {
+    m_rig.backend->setAnswer([&](const FakeBackend::Request &request) {
         const QString code = codeOfRequest(request);
         if (code == lost)
             return FakeBackend::Answer{404, QByteArray()};
@@ -127,57 +116,57 @@ void TestFacadeBatch::batch()
     for (const QString &code : codes)
         users << user(code);
     if (qr) {
-        m_facade->qrcBoardUserListModel()->setBoardUsers(users, true, false);
+        m_rig.facade->qrcBoardUserListModel()->setBoardUsers(users, true, false);
     } else {
         // The kept list is the list file read by the last merge.
-        const QString dir = m_facade->usersListsDir() + "/kora1";
+        const QString dir = m_rig.facade->usersListsDir() + "/kora1";
         QVERIFY(QDir().mkpath(dir));
         QFile file(dir + "/site.usr");
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QJsonDocument::fromVariant(QVariantMap{{"boardusers", users}}).toJson());
         file.close();
-        m_facade->setCurrRealSupportedAutomationIndex(
-            m_facade->getRealSupportedAutomationIndexByBoardAlias("kora1"));
-        m_facade->setCurrNewUsersListName("site");
-        m_facade->mergeBoardUsersList();
+        m_rig.facade->setCurrRealSupportedAutomationIndex(
+            m_rig.facade->getRealSupportedAutomationIndexByBoardAlias("kora1"));
+        m_rig.facade->setCurrNewUsersListName("site");
+        m_rig.facade->mergeBoardUsersList();
     }
 
     LogCapture log;
-    const bool started =
-        qr ? m_facade->startAddQRCodesBoardUsersToDevice() : m_facade->startAddAllBoardUsersToDevice();
+    const bool started = qr ? m_rig.facade->startAddQRCodesBoardUsersToDevice()
+                            : m_rig.facade->startAddAllBoardUsersToDevice();
     QCOMPARE(started, !codes.isEmpty());
-    QTRY_VERIFY(m_signals->texts().filter("automationBuAddAllUsersResponse").size() == 1);
+    QTRY_VERIFY(m_rig.recorder->texts().filter("automationBuAddAllUsersResponse").size() == 1);
     QTest::qWait(50); // nothing more is sent after the end
-    QCOMPARE(m_signals->texts().filter("automationBuAddAllUsersResponse"),
+    QCOMPARE(m_rig.recorder->texts().filter("automationBuAddAllUsersResponse"),
              QStringList{QString("automationBuAddAllUsersResponse(%1)").arg(result ? "true" : "false")});
 
     QStringList sentCodes;
-    for (const FakeBackend::Request &request : m_backend->requests())
+    for (const FakeBackend::Request &request : m_rig.backend->requests())
         sentCodes << codeOfRequest(request);
     QCOMPARE(sentCodes, sent);
     // One add answer per request sent, in order, each carrying its code.
-    const QStringList answers = m_signals->texts().filter("automationBuAddUserResponse");
+    const QStringList answers = m_rig.recorder->texts().filter("automationBuAddUserResponse");
     QCOMPARE(answers.size(), sent.size());
     for (int i = 0; i < sent.size(); ++i)
         QVERIFY2(answers.at(i).contains("," + sent.at(i) + ","), qPrintable(answers.at(i)));
 
     QStringList rows;
-    for (int row = 0; row < m_facade->boardUserListModel()->rowCount(); ++row) {
-        const BoardUser *u = m_facade->boardUserListModel()->getItem(row);
+    for (int row = 0; row < m_rig.facade->boardUserListModel()->rowCount(); ++row) {
+        const BoardUser *u = m_rig.facade->boardUserListModel()->getItem(row);
         rows << u->code() + "@" + QString::number(u->memPos());
     }
     QCOMPARE(rows, board);
     if (qr && result)
-        QCOMPARE(m_facade->qrcBoardUserListModel()->rowCount(), 0);
+        QCOMPARE(m_rig.facade->qrcBoardUserListModel()->rowCount(), 0);
 }
 
 // A board read that gets no answer still ends in its response, so the page stops waiting.
 void TestFacadeBatch::boardReadLost()
 {
-    m_facade->webClientBUGetUsersInfo(1);
-    QTRY_VERIFY(m_signals->texts().contains("automationBuGetUsersInfoResponse(false)"));
-    m_facade->webClientBUGetAllUsers(1);
-    QTRY_VERIFY(m_signals->texts().contains("automationBuGetAllUsersResponse(false)"));
+    m_rig.facade->webClientBUGetUsersInfo(1);
+    QTRY_VERIFY(m_rig.recorder->texts().contains("automationBuGetUsersInfoResponse(false)"));
+    m_rig.facade->webClientBUGetAllUsers(1);
+    QTRY_VERIFY(m_rig.recorder->texts().contains("automationBuGetAllUsersResponse(false)"));
 }
 
 QTEST_GUILESS_MAIN(TestFacadeBatch)
