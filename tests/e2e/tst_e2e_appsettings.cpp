@@ -30,19 +30,12 @@ void TestE2eAppSettings::initTestCase()
     E2eRig::Options options;
     options.serial = true;
     QVERIFY2(m_rig.start({QStringLiteral("80:pelix:1,firmware=1.1.0")}, options), qPrintable(m_rig.error()));
-    QVERIFY2(m_rig.waitForPage(QStringLiteral("boardFeaturesPage")), qPrintable(m_rig.currentPageName()));
-    if (m_rig.waitForPopup(QStringLiteral("confirm"), 3000))
-        QVERIFY(m_rig.answerPopup(QStringLiteral("confirm"), false));
+    QVERIFY2(m_rig.reachFeaturesPage(), qPrintable(m_rig.currentPageName()));
 }
 
 int TestE2eAppSettings::formRow(const QString &name) const
 {
-    SettingListModel *form = m_rig.facade()->appSettingsListModel();
-    for (int row = 0; row < form->rowCount(); ++row) {
-        if (form->get(row).value("el_name").toString() == name)
-            return row;
-    }
-    return -1;
+    return E2eRig::rowNamed(m_rig.facade()->appSettingsListModel(), name);
 }
 
 QByteArray TestE2eAppSettings::config() const
