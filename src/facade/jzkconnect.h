@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -114,6 +115,9 @@ public:
     QString dataDir() const { return m_dataDir; }
     QString filesDir() const { return m_filesDir; }
     QString exportedConfigsDir() const { return m_exportedConfigsDir; }
+    // Serial devices the system does not list (pseudo-terminals), which the back end's serial
+    // link may open too; taken at the next start of the back end.
+    void setExtraSerialPorts(const QStringList &ports) { m_extraSerialPorts = ports; }
     QString usersListsDir() const { return m_usersListsDir; }
     QString docsDir() const { return m_docsDir; }
     QString firmwaresDir() const { return m_firmwaresDir; }
@@ -184,6 +188,9 @@ public:
     Q_INVOKABLE int getRealSupportedAutomationIndexByBoardAlias(const QString &boardAlias) const;
     Q_INVOKABLE int getRealJzkSupportedAutomationClassIndex(int proxyModelIndex) const;
     Q_INVOKABLE QString getFormattedTime(int hour, int minute) const;
+    // The local path of a file a dialog chose, by the framework's own conversion (host part,
+    // percent escapes, drive letters); "" for a URL that names no local file.
+    Q_INVOKABLE QString localFilePath(const QUrl &url) const;
     Q_INVOKABLE QString getFormattedDate(int day, int month, int year) const;
     Q_INVOKABLE QString getLocalizedMonthName(int month) const;
     Q_INVOKABLE void webClientAbortAllRequests();
@@ -326,6 +333,10 @@ public:
     Q_INVOKABLE int createUpgradeFilesModel(const QString &board);
     Q_INVOKABLE void webClientFWUpgrLoadFile(int automationId, const QString &fileNamePath);
     Q_INVOKABLE void webClientFWUpgrLoadFile(int automationId, const QString &boardAlias, const QString &fileName);
+    // The back end reads firmware files by bare name from its own folder: the chosen file is
+    // copied there (written whole) unless it lies there already, then loaded by its name. False,
+    // and nothing sent, for a name that is no firmware file name or a copy that failed.
+    Q_INVOKABLE bool webClientFWUpgrLoadChosenFile(int automationId, const QString &filePath);
 
     // --- forms built in code (jzkconnect_forms.cpp) ---
     void initStaticModels();
@@ -499,6 +510,7 @@ protected:
     QString m_dataDir;
     QString m_filesDir;
     QString m_exportedConfigsDir;
+    QStringList m_extraSerialPorts;
     QString m_usersListsDir;
     QString m_docsDir;
     QString m_firmwaresDir;
