@@ -10,11 +10,9 @@
 #include <QTcpSocket>
 #include <QThread>
 
-#include <benchmark/benchmark.h>
+#include "quietbenchmain.h"
 
 namespace {
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 JZKPacket usersPageAnswer()
 {
@@ -162,12 +160,4 @@ BENCHMARK(BM_ExchangeOverLoopbackTcp)->UseRealTime();
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    qInstallMessageHandler(quiet);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+JZK_QUIET_BENCHMARK_MAIN()

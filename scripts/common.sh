@@ -7,7 +7,8 @@ JZK_PACKAGES="qtbase5-dev qtdeclarative5-dev qtmultimedia5-dev libqt5serialport5
  qml-module-qtquick2 qml-module-qtquick-controls qml-module-qtquick-controls2 qml-module-qtquick-templates2
  qml-module-qtquick-layouts qml-module-qtquick-window2 qml-module-qtquick-dialogs qml-module-qtmultimedia
  qml-module-qttest qttools5-dev qttools5-dev-tools qtdeclarative5-dev-tools libqzxing-dev fonts-lato
- xvfb xauth socat python3-pyftpdlib imagemagick qrencode libbenchmark-dev
+ libqt5svg5-dev adwaita-icon-theme
+ xvfb xauth socat python3-pyftpdlib imagemagick qrencode libbenchmark-dev openssl
  cmake g++ make"
 
 jzk_missing_packages() {

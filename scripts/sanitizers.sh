@@ -39,6 +39,11 @@ configure_and_build() {
     }
 }
 
+# Tests labelled "gui" build a QGuiApplication: Qt's offscreen platform plugin never frees the
+# screen and cursor it makes (every block allocated under createPlatformIntegration, none by our
+# code), so they too run without leak detection.
+QT_GUI_LEAK_LABEL='^gui$'
+
 run_asan() {
     local dir=$ROOT/build-asan start=$SECONDS
     echo "== sanitizers: address,undefined in $dir"
@@ -46,9 +51,11 @@ run_asan() {
     (cd "$dir" &&
         export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 &&
         ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
-            ctest --output-on-failure -j "$JOBS" --timeout 900 -E "$QT_FTP_LEAK_TESTS" &&
+            ctest --output-on-failure -j "$JOBS" --timeout 900 -E "$QT_FTP_LEAK_TESTS" -LE "$QT_GUI_LEAK_LABEL" &&
         ASAN_OPTIONS=detect_leaks=0:strict_string_checks=1 \
-            ctest --output-on-failure -j "$JOBS" --timeout 900 -R "$QT_FTP_LEAK_TESTS")
+            ctest --output-on-failure -j "$JOBS" --timeout 900 -R "$QT_FTP_LEAK_TESTS" &&
+        ASAN_OPTIONS=detect_leaks=0:strict_string_checks=1 \
+            ctest --output-on-failure -j "$JOBS" --timeout 900 -L "$QT_GUI_LEAK_LABEL")
     echo "== sanitizers: address,undefined passed in $((SECONDS - start)) s"
 }
 

@@ -10,6 +10,20 @@ QVariantMap ListModelBase::get(int row) const
     return map;
 }
 
+QVariant ListModelBase::data(const QModelIndex &, int) const
+{
+    return QVariant();
+}
+
+QHash<int, QByteArray> ListModelBase::numberedRoles(std::initializer_list<const char *> names)
+{
+    QHash<int, QByteArray> roles;
+    int role = FirstRole;
+    for (const char *name : names)
+        roles.insert(role++, QByteArray(name));
+    return roles;
+}
+
 void ListModelBase::rowChanged(int row)
 {
     const QModelIndex idx = index(row, 0);

@@ -1,4 +1,5 @@
 #include "debugflags.h"
+#include "logging.h"
 #include "shareddata.h"
 #include "webserver.h"
 #include "webservices.h"
@@ -8,7 +9,6 @@
 #include <QSocketNotifier>
 
 #include <csignal>
-#include <cstdio>
 #include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -24,34 +24,6 @@ void onSignal(int)
     const char byte = 1;
     const ssize_t written = ::write(signalPipe[1], &byte, 1);
     (void)written;
-}
-
-// Debug and info messages only with verbose debugging; those to standard output, the rest
-// to standard error.
-void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    const char *level = "DEBUG";
-    FILE *stream = stderr;
-    switch (type) {
-    case QtDebugMsg:
-    case QtInfoMsg:
-        if (!verboseDebug)
-            return;
-        level = type == QtDebugMsg ? "DEBUG" : "INFO";
-        stream = stdout;
-        break;
-    case QtWarningMsg:
-        level = "WARNING";
-        break;
-    case QtCriticalMsg:
-        level = "CRITICAL";
-        break;
-    case QtFatalMsg:
-        level = "FATAL";
-        break;
-    }
-    std::fprintf(stream, "%s %s\n", level, qPrintable(message));
-    std::fflush(stream);
 }
 
 // SIGTERM and SIGINT end the event loop through a socket pair read on the main thread.
@@ -99,7 +71,8 @@ int main(int argc, char *argv[])
     verboseDebug = parser.isSet(verbose);
     webDebug = parser.isSet(web);
     serialDebug = parser.isSet(serial);
-    qInstallMessageHandler(messageHandler);
+    // The program's own console lines, so the back end logs alike here and in the program.
+    qInstallMessageHandler(consoleMessageHandler);
     if (!installSignalHandlers(app)) {
         qCritical("[%s]: cannot install the signal handlers", TAG);
         return 1;

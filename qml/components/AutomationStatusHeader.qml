@@ -1,0 +1,161 @@
+import QtQuick 2.3
+import QtQuick.Layouts 1.1
+import Automation 1.0
+import "../"
+
+// The status strip of the current automation: state dot and text, error, firmware version,
+// maneuver count or output states, and the optional search and QR-code buttons.
+Rectangle {
+    id: strip
+    signal searchPressed()
+    signal qrCodePressed()
+
+    property int statusCategory: root.currentAutomationStateCategory() === "" ? -1 : root.currentAutomationStateCategory()
+    property string automationLogicId: root.currentAutomationLogicId()
+    property int automationClass: root.currentAutomationClass()
+    property string maneveursCount: root.currentAutomationManeveurs()
+    property string stateId: root.currentAutomationStateId()
+    property string stateDescr: root.currentAutomationStateDescr()
+    property string errorDescr: root.currentAutomationErrorDescr()
+    property int errorCode: root.currentAutomationErrorCode() === "" ? 0 : root.currentAutomationErrorCode()
+    property int errorLevel: root.currentAutomationErrorLevel() === "" ? 0 : root.currentAutomationErrorLevel()
+    property string openingPercentage: root.currentAutomationOpeningPercentage()
+    property string fwVersion: root.currentAutomationFwVersion()
+    property var outputs: root.currentAutomationOutputs()
+    property bool forceHideManeveurs: false
+    property bool showManeveurs: automationClass !== Automation.IO && !forceHideManeveurs
+    property bool showOutputs: automationClass === Automation.IO
+    property bool showSearchButton: false
+    property bool showQRCodeButton: false
+    property bool showFwVersion: false
+    property real buttonsPadding: 20 * applicationInfo.ratio
+    property real defaultLabelSize: applicationInfo.fontSizeSmall
+    readonly property string errorText: errorCode > 0 ? (errorDescr !== "" ? errorDescr : AppStrings.error + " " + errorCode) : ""
+    readonly property var outputList: (outputs && outputs.length !== undefined) ? outputs : []
+
+    function stateColor(category) {
+        switch (category) {
+        case Automation.CLOSED: return applicationInfo.colors.statusDotClosedColor
+        case Automation.MOVING: return applicationInfo.colors.statusDotMovingColor
+        case Automation.OPENED: return applicationInfo.colors.statusDotOpenedColor
+        default: return applicationInfo.colors.statusDotNoneColor
+        }
+    }
+
+    // The page this strip belongs to (the first ancestor that can navigate).
+    function ownerPage() {
+        for (var p = strip.parent; p; p = p.parent)
+            if (typeof p.goNext === "function")
+                return p
+        return null
+    }
+
+    height: 120 * applicationInfo.ratio
+    color: applicationInfo.colors.altBgColor
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: applicationInfo.hMargin
+        anchors.rightMargin: applicationInfo.hMargin
+        spacing: 0
+
+        StatusDot {
+            objectName: "stateDot"
+            innerColor: strip.stateColor(strip.statusCategory)
+            Image {
+                objectName: "stateWarningIcon"
+                visible: strip.errorLevel > 0
+                source: applicationInfo.getImagePath("warning.png")
+                width: sourceSize.width * applicationInfo.ratio
+                height: sourceSize.height * applicationInfo.ratio
+                x: parent.width - width / 2
+                y: parent.height - height / 2
+            }
+        }
+        Item { Layout.preferredWidth: applicationInfo.hMargin }
+        DoubleStatusLabel {
+            objectName: "stateLabel"
+            labelText: strip.stateDescr
+            labelText2: strip.errorText
+        }
+        Item { Layout.preferredWidth: applicationInfo.hMargin }
+        Text {
+            visible: strip.showFwVersion
+            font.family: "Lato"
+            font.bold: true
+            font.pixelSize: strip.defaultLabelSize
+            color: applicationInfo.colors.textColor
+            text: "FW"
+        }
+        Item { visible: strip.showFwVersion; Layout.preferredWidth: applicationInfo.hMargin / 2 }
+        StatusLabel {
+            visible: strip.showFwVersion
+            labelText: strip.fwVersion
+        }
+        Item { Layout.preferredWidth: applicationInfo.hMargin / 2 }
+        Separator {}
+
+        RowLayout {
+            objectName: "maneveursGroup"
+            visible: strip.showManeveurs
+            spacing: 10 * applicationInfo.ratio
+            Text {
+                font.family: "Lato"
+                font.pixelSize: strip.defaultLabelSize
+                color: applicationInfo.colors.textColor
+                text: AppStrings.maneveurs
+            }
+            StatusLabel {
+                labelText: strip.maneveursCount
+                labelColor: applicationInfo.colors.altTextColor
+                color: applicationInfo.colors.dotBgColor
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        var page = strip.ownerPage()
+                        if (page && root.stackGetCurrPageName() !== "maneveursPage")
+                            page.goNext(root.maneveursPage)
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            objectName: "outputsGroup"
+            visible: strip.showOutputs
+            spacing: applicationInfo.hMargin / 2
+            Text {
+                font.family: "Lato"
+                font.pixelSize: strip.defaultLabelSize
+                color: applicationInfo.colors.textColor
+                text: AppStrings.outputsState
+            }
+            Repeater {
+                objectName: "outputDots"
+                model: strip.outputList
+                StatusDot {
+                    innerColor: modelData === 1 ? applicationInfo.colors.statusDotOpenedColor : applicationInfo.colors.statusDotClosedColor
+                }
+            }
+        }
+
+        Item { visible: strip.showSearchButton; Layout.preferredWidth: applicationInfo.itemsSpacingMedium }
+        TransparentButton {
+            objectName: "searchButton"
+            visible: strip.showSearchButton
+            iconSource: applicationInfo.getImagePath("search_big.png")
+            hPadding: strip.buttonsPadding
+            vPadding: strip.buttonsPadding
+            onClicked: strip.searchPressed()
+        }
+        Item { visible: strip.showQRCodeButton; Layout.preferredWidth: applicationInfo.itemsSpacingMedium }
+        TransparentButton {
+            objectName: "qrCodeButton"
+            visible: strip.showQRCodeButton
+            iconSource: applicationInfo.getImagePath("qrcode_big2.png")
+            hPadding: strip.buttonsPadding
+            vPadding: strip.buttonsPadding
+            onClicked: strip.qrCodePressed()
+        }
+    }
+}

@@ -1,0 +1,130 @@
+import QtQuick 2.3
+import QtQuick.Layouts 1.1
+import "../"
+
+// The title bar of a page: back, title icon and title, and the home, info and menu buttons.
+Rectangle {
+    id: header
+    signal prevPressed()
+    signal menuPressed()
+    signal infoPressed()
+    signal homePressed()
+
+    property string title: ""
+    property string subTitle: ""
+    property string titleIcon: ""
+    property bool showHomeButton: true
+    property bool showMenuButton: true
+    property bool showInfoButton: true
+    property bool showNotConnectedWarning: true
+    property real buttonsPadding: 30 * applicationInfo.ratio
+    property real mainRowHeight: 70 * applicationInfo.ratio
+    property real subRowHeight: 40 * applicationInfo.ratio
+    // The page's place in the navigation stack; the bottom page has no back button.
+    property int stackIndex: -1
+    readonly property bool showBackButton: stackIndex >= root.baseStackDepth
+    readonly property bool connected: root.automationConnected
+
+    z: 2
+    color: applicationInfo.colors.bgColor
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+        Separator {}
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.preferredHeight: header.mainRowHeight
+            spacing: 0
+            TransparentButton {
+                id: backButton
+                objectName: "headerBackButton"
+                visible: header.showBackButton
+                iconSource: applicationInfo.getImagePath("BackArrow.png")
+                hPadding: header.buttonsPadding
+                onClicked: header.prevPressed()
+            }
+            Item {
+                visible: !header.showBackButton
+                Layout.preferredWidth: applicationInfo.hMargin
+            }
+            CustomImage {
+                id: icon
+                visible: header.titleIcon !== ""
+                source: header.titleIcon !== "" ? applicationInfo.getImagePath(header.titleIcon) : ""
+                Layout.maximumHeight: header.mainRowHeight
+                Image {
+                    objectName: "headerWarningIcon"
+                    visible: !header.connected
+                    source: applicationInfo.getImagePath("warning.png")
+                    width: sourceSize.width * applicationInfo.ratio
+                    height: sourceSize.height * applicationInfo.ratio
+                    x: parent.width - width + 10 * applicationInfo.ratio
+                    y: parent.height - height + 10 * applicationInfo.ratio
+                }
+            }
+            Item {
+                visible: icon.visible
+                Layout.preferredWidth: 30 * applicationInfo.ratio
+            }
+            Text {
+                objectName: "headerTitle"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                fontSizeMode: Text.Fit
+                minimumPixelSize: applicationInfo.fontSizeMedium
+                font.family: "Lato"
+                font.pixelSize: applicationInfo.fontSizeBig
+                color: applicationInfo.colors.textColor
+                textFormat: Text.PlainText
+                text: header.title + ((!header.connected && header.showNotConnectedWarning)
+                                      ? " (" + AppStrings.automationNotConnected + ")" : "")
+            }
+            TransparentButton {
+                objectName: "headerHomeButton"
+                visible: header.showHomeButton
+                iconSource: applicationInfo.getImagePath("home.png")
+                hPadding: header.buttonsPadding
+                onClicked: header.homePressed()
+            }
+            TransparentButton {
+                objectName: "headerInfoButton"
+                visible: header.showInfoButton
+                iconSource: applicationInfo.getImagePath("help.png")
+                hPadding: header.buttonsPadding
+                onClicked: header.infoPressed()
+            }
+            TransparentButton {
+                objectName: "headerMenuButton"
+                visible: header.showMenuButton
+                iconSource: applicationInfo.getImagePath("menu2.png")
+                hPadding: header.buttonsPadding
+                onClicked: header.menuPressed()
+            }
+        }
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: header.subTitle !== "" ? header.subRowHeight : 0
+            Text {
+                anchors.fill: parent
+                anchors.leftMargin: header.showBackButton ? backButton.width : applicationInfo.hMargin
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                font.family: "Lato"
+                font.pixelSize: applicationInfo.fontSizeMedium
+                color: applicationInfo.colors.listSecondaryTextColor
+                textFormat: Text.PlainText
+                text: header.subTitle
+            }
+        }
+        Separator {}
+        Image {
+            Layout.fillWidth: true
+            Layout.preferredHeight: sourceSize.height * applicationInfo.ratio
+            fillMode: Image.Stretch
+            source: applicationInfo.getImagePath("header_shadow.png")
+        }
+    }
+}

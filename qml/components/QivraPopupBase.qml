@@ -1,0 +1,106 @@
+import QtQuick 2.3
+
+// The rounded panel of the modal popups: title, a message that shrinks to fit, and the
+// buttons (the children of a derived popup) along the bottom.
+Rectangle {
+    id: popup
+    property string title: ""
+    property string message: ""
+    property real buttonHeight: 80 * applicationInfo.ratio
+    property real textSize: 32 * applicationInfo.ratio
+    property real minTextSize: 20 * applicationInfo.ratio
+    property int animationDuration: 180
+    property real minWidth: 500 * applicationInfo.ratio
+    property real minHeight: 280 * applicationInfo.ratio
+    property real itemsTopMargin: 15 * applicationInfo.ratio
+    property real itemsHorizBorderSize: 60 * applicationInfo.ratio
+    property real titleHeight: 50 * applicationInfo.ratio
+    property bool refreshable: false
+    default property alias buttons: buttonsArea.data
+    signal hidden()
+    signal shown()
+
+    width: minWidth
+    height: minHeight
+    radius: 10 * applicationInfo.ratio
+    color: applicationInfo.colors.popupBackColor
+    state: "hidden"
+
+    Text {
+        id: titleText
+        anchors.top: parent.top
+        anchors.topMargin: popup.itemsTopMargin
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - popup.itemsHorizBorderSize
+        height: popup.titleHeight
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        textFormat: Text.PlainText
+        font.family: "Lato"
+        font.bold: true
+        font.pixelSize: popup.textSize
+        color: applicationInfo.colors.popupTextColor
+        text: popup.title
+    }
+
+    Text {
+        id: messageText
+        objectName: "popupMessage"
+        anchors.top: titleText.bottom
+        anchors.topMargin: popup.itemsTopMargin
+        anchors.bottom: buttonsArea.top
+        anchors.bottomMargin: popup.itemsTopMargin
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - popup.itemsHorizBorderSize
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignTop
+        wrapMode: Text.WordWrap
+        textFormat: Text.PlainText
+        fontSizeMode: Text.Fit
+        minimumPixelSize: popup.minTextSize
+        font.family: "Lato"
+        font.pixelSize: popup.textSize
+        color: applicationInfo.colors.popupTextColor
+        text: popup.message
+    }
+
+    Item {
+        id: buttonsArea
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: popup.buttonHeight
+    }
+
+    states: [
+        State {
+            name: "shown"
+            PropertyChanges { target: popup; opacity: 1; scale: 1; enabled: true; visible: true }
+        },
+        State {
+            name: "hidden"
+            PropertyChanges { target: popup; opacity: 0; scale: 0; enabled: false; visible: false }
+        }
+    ]
+    transitions: [
+        Transition {
+            from: "hidden"; to: "shown"
+            SequentialAnimation {
+                PropertyAction { target: popup; property: "visible" }
+                NumberAnimation { target: popup; properties: "opacity,scale"; duration: popup.animationDuration; easing.type: Easing.OutQuart }
+                ScriptAction { script: popup.shown() }
+            }
+        },
+        Transition {
+            from: "shown"; to: "hidden"
+            SequentialAnimation {
+                PropertyAction { target: popup; property: "enabled" }
+                NumberAnimation { target: popup; properties: "opacity,scale"; duration: popup.animationDuration; easing.type: Easing.InQuart }
+                PropertyAction { target: popup; property: "visible" }
+                ScriptAction { script: popup.hidden() }
+            }
+        }
+    ]
+}

@@ -1,0 +1,48 @@
+import QtQuick 2.3
+import QtQuick.Layouts 1.1
+import "../components"
+
+// A setting made of several on/off choices (the week days of a timer), one box per choice.
+Item {
+    id: row
+    signal selectChanged(int selectIndex, bool newSelectValue)
+    property string label: ""
+    property string label2: ""
+    property bool readOnly: false
+    property bool interactiveControl: true
+    property var selectionModel: null
+    property real itemsSpacing: applicationInfo.itemsSpacingMedium
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.leftMargin: applicationInfo.hMargin
+        anchors.rightMargin: applicationInfo.hMargin
+        spacing: 0
+        Item { Layout.fillHeight: true }
+        DelegateLabelsRow {
+            label: row.label
+            label2: row.label2
+            readOnly: row.readOnly
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 0
+            Item { Layout.fillWidth: true }
+            Row {
+                spacing: -14 * applicationInfo.ratio
+                Repeater {
+                    objectName: "selectBoxes"
+                    model: row.selectionModel
+                    CustomLabelCheckBox {
+                        objectName: "selectBox" + index
+                        text: el_name
+                        checked: el_selected
+                        enabled: row.interactiveControl
+                        onClicked: row.selectChanged(index, checked)
+                    }
+                }
+            }
+        }
+        Item { Layout.fillHeight: true }
+    }
+}

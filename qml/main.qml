@@ -1,0 +1,551 @@
+import QtQuick 2.3
+import QtQuick.Controls 1.2
+import QtQuick.Window 2.0
+import QtQuick.Dialogs 1.2
+import QtQuick.Controls.Styles 1.2
+import QtMultimedia 5.5
+import Automation 1.0
+import InputListModel 1.0
+import "."
+import "components"
+import "delegates"
+import "pages"
+
+// The application window and the shell of every page: navigation, the global loading
+// overlay and the popups, the start-up sequence, the connection state and the polling.
+ApplicationWindow {
+    id: root
+    width: applicationInfo.initialAppWidth
+    height: applicationInfo.initialAppHeight
+    visible: true
+    visibility: applicationInfo.isMobile ? Window.AutomaticVisibility : Window.Maximized
+    title: applicationInfo.fullAppVersion
+    color: applicationInfo.colors.bgColor
+
+    property int selectedClass: -1
+    property int baseStackDepth: 1
+    property string defaultAutomationName: "Automation"
+    property bool settingsStructureAlreadyAsked: false
+    property bool commandsStructureAlreadyAsked: false
+    property bool boardUsersListEditMode: false
+    property bool boardUserEditMode: false
+    property bool timerEditMode: false
+    property bool sdEditMode: false
+    property string boardUsersListOldName: ""
+    property bool firstPasswordReadRequest: false
+    property bool automationConnected: false
+    property date calendarStartDate
+    property bool jzkDeviceIdChangedManually: false
+    property alias loadingOverlayAlias: loadingOverlay
+    property string selectedFwUpdateName: ""
+    property string selectedFwUpdateFilePath: ""
+    property var currentAutomationData: null
+    property int currentAutomationIdx: -1
+    property var currentSupportedAutomationData: null
+
+    // While the start-up sequence runs, a transport failure of one of its requests or a failed
+    // back-end start is shown, so the window never stays empty without a word.
+    property bool startChainActive: false
+    readonly property var startChainMessageIds: ["jzk_version", "supported_automations_list",
+        "automation_add", "automation_add_single", "automations_list", "jzk_getfeatures"]
+
+    readonly property string featureUsersStr: "users"
+    readonly property string featureCommandsStr: "commands"
+    readonly property string featureSettingsStr: "settings"
+    readonly property string featureTimersStr: "timers"
+    readonly property string featurePasswordStr: "password"
+    readonly property string featureFwUpgradeStr: "fwUpgrade"
+    readonly property string featureSafetyInputsStr: "safetyInputs"
+    readonly property string featureCommandInputsStr: "commandInputs"
+    readonly property string featureErrorsListStr: "errorsList"
+
+    property Component supportedAutomationsClassesListPage: Component { SupportedAutomationsClassesListPage {} }
+    property Component supportedAutomationsListPage: Component { SupportedAutomationsListPage {} }
+    property Component boardWaitingPage: Component { BoardWaitingPage {} }
+    property Component boardAuthPage: Component { BoardAuthPage {} }
+    property Component boardFeaturesPage: Component { BoardFeaturesPage {} }
+    property Component boardCommandsPage: Component { BoardCommandsPage {} }
+    property Component settingsCategoriesPage: Component { SettingsCategoriesPage {} }
+    property Component courseSettingPage: Component { BoardSettingsBasicPage {
+        category: jzkConnect.settingCategoryListModel().getDescrByName("course")
+        settingListModel: jzkConnect.courseSettingListModel() } }
+    property Component timesSettingPage: Component { BoardSettingsBasicPage {
+        category: jzkConnect.settingCategoryListModel().getDescrByName("times")
+        settingListModel: jzkConnect.timesSettingListModel() } }
+    property Component settingsSettingPage: Component { BoardSettingsBasicPage {
+        category: jzkConnect.settingCategoryListModel().getDescrByName("settings")
+        settingListModel: jzkConnect.settingsSettingListModel() } }
+    property Component serviceSettingPage: Component { BoardSettingsBasicPage {
+        category: jzkConnect.settingCategoryListModel().getDescrByName("service")
+        settingListModel: jzkConnect.serviceSettingListModel() } }
+    property Component modeSettingPage: Component { BoardSettingsBasicPage {
+        category: jzkConnect.settingCategoryListModel().getDescrByName("mode")
+        settingListModel: jzkConnect.modeSettingListModel() } }
+    property Component outputsSettingPage: Component { BoardSettingsBasicPage {
+        category: jzkConnect.settingCategoryListModel().getDescrByName("outputs")
+        settingListModel: jzkConnect.outputsSettingListModel() } }
+    property Component safetySettingPage: Component { BoardSettingsBasicPage {
+        category: jzkConnect.settingCategoryListModel().getDescrByName("safety")
+        settingListModel: jzkConnect.safetySettingListModel() } }
+    property Component commandInputsSettingPage: Component { BoardSettingsBasicPage {
+        category: jzkConnect.settingCategoryListModel().getDescrByName("command_inputs")
+        settingListModel: jzkConnect.commandInputsSettingListModel() } }
+    property Component lightSignalsSettingPage: Component { BoardSettingsBasicPage {
+        category: jzkConnect.settingCategoryListModel().getDescrByName("light_signals")
+        settingListModel: jzkConnect.lightSignalsSettingListModel() } }
+    property Component exportConfigPage: Component { ExportConfigPage {} }
+    property Component importConfigPage: Component { ImportConfigPage {} }
+    property Component boardUsersListAddPage: Component { BoardUsersListAddPage {} }
+    property Component boardUsersListNewSelectPage: Component { BoardUsersListNewSelectPage {} }
+    property Component boardUsersListPage: Component { BoardUsersListPage {
+        searchMode: false
+        previousPageHandler: function() { root.stackPop(root.stackFind("boardUsersListNewSelectPage")) } } }
+    property Component boardUsersSearchResultsPage: Component { BoardUsersListPage {
+        searchMode: true
+        previousPageHandler: function() { root.stackPop() } } }
+    property Component boardUsersSearchPage: Component { BoardUsersSearchPage {} }
+    property Component boardUsersAddModifyPage: Component { BoardUsersAddModifyPage {} }
+    property Component boardUsersMergePage: Component { BoardUsersMergePage {} }
+    property Component timersListPage: Component { TimersListPage {} }
+    property Component timersAddModifyPage: Component { TimersAddModifyPage {} }
+    property Component timersSDListPage: Component { TimersSDListPage {} }
+    property Component timersSDAddModifyPage: Component { TimersSDAddModifyPage {} }
+    property Component calendarPage: Component { CalendarPage {} }
+    property Component boardPasswordManagementPage: Component { BoardPasswordManagementPage {} }
+    property Component boardFwUpgradeListPage: Component { BoardFwUpgradeListPage {} }
+    property Component boardFwUpgradePage: Component { BoardFwUpgradePage {} }
+    property Component safetyInputsPage: Component { InputsListPage { inputsType: InputListModel.SAFETY_INPUTS } }
+    property Component commandInputsPage: Component { InputsListPage { inputsType: InputListModel.COMMAND_INPUTS } }
+    property Component errorsListPage: Component { ErrorsListPage {} }
+    property Component maneveursPage: Component { ManeveursPage {} }
+    property Component qrcodeMainPage: Component { QRCodeMainPage {} }
+    property Component qrcodeAcquirePage: Component { QRCodeAcquirePage {} }
+    property Component qrcodeConfirmEditPage: Component { QRCodeConfirmEditPage {} }
+    property Component appSettingsPage: Component { AppSettingsPage {} }
+
+    // Snapshot accessors: a field of the current automation's row, or the default.
+    function automationField(role, fallback) {
+        var d = currentAutomationData
+        return (d === null || d === undefined || d[role] === undefined) ? fallback : d[role]
+    }
+    function currentAutomationId() { return automationField("el_id", -1) }
+    function currentAutomationName() { return automationField("el_name", "") }
+    function currentAutomationType() { return automationField("el_type", "") }
+    function currentAutomationClass() { return automationField("el_class", -1) }
+    function currentAutomationClassIcon() { return automationField("el_class_icon", "") }
+    function currentAutomationManeveurs() { return automationField("el_maneveurs", "") }
+    function currentAutomationOpeningPercentage() { return automationField("el_opening_percentage", "") }
+    function currentAutomationFwVersion() { return automationField("el_fw_version", "") }
+    function currentAutomationStateId() { return automationField("el_state_id", "") }
+    function currentAutomationStateDescr() { return automationField("el_state_descr", "") }
+    function currentAutomationLogicId() { return automationField("el_logicaddr", "") }
+    function currentAutomationStateCategory() { return automationField("el_state_category", "") }
+    function currentAutomationErrorCode() { return automationField("el_error_code", "") }
+    function currentAutomationErrorDescr() { return automationField("el_error_descr", "") }
+    function currentAutomationErrorLevel() { return automationField("el_error_level", "") }
+    function currentAutomationOutputs() { return automationField("el_outputs", 0) }
+
+    function supportedField(role) {
+        var d = currentSupportedAutomationData
+        return (d === null || d === undefined || d[role] === undefined) ? "" : d[role]
+    }
+    function currentSupportedAutomationClass() { return supportedField("el_class") }
+    function currentSupportedAutomationClassIcon() { return supportedField("el_class_icon") }
+    function currentSupportedAutomationSerie() { return supportedField("el_serie") }
+    function currentSupportedAutomationBoard() { return supportedField("el_board") }
+    function currentSupportedAutomationBoardAlias() { return supportedField("el_board_alias") }
+    function currentSupportedAutomationMotor() { return supportedField("el_motor") }
+    function currentSupportedAutomationTitle() { return String(currentSupportedAutomationBoardAlias()).toUpperCase() }
+    function isReceiver() { return currentSupportedAutomationBoardAlias() === "pelix" }
+
+    // Navigation
+    function stackPush(page) {
+        appStackView.push(page)
+        if (appStackView.depth === 1 && appStackView.currentItem && typeof appStackView.currentItem.pagePushed === "function")
+            appStackView.currentItem.pagePushed()
+    }
+    function stackPop(page) {
+        if (page)
+            appStackView.pop(page)
+        else
+            appStackView.pop()
+    }
+    function stackFind(pageName) {
+        return appStackView.find(function(item) { return item.objectName === pageName })
+    }
+    function stackGetCurrPageName() {
+        return appStackView.currentItem ? appStackView.currentItem.objectName : ""
+    }
+    function goToPage(pageName, pageObj, clearOnPush) {
+        var found = stackFind(pageName)
+        if (found) {
+            stackPop(found)
+            return
+        }
+        if (clearOnPush)
+            appStackView.clear()
+        stackPush(pageObj)
+    }
+    function goToFeaturesPage() {
+        goToPage("boardFeaturesPage", boardFeaturesPage, true)
+        if (jzkConnect.featuresListModel().isFeatureSupported(featureTimersStr) && automationConnected) {
+            popupLayer.showConfirm(AppStrings.information,
+                                   isReceiver() ? AppStrings.updateDateTimeConfirmReceiver : AppStrings.updateDateTimeConfirm,
+                                   function(reply) {
+                                       popupLayer.hideConfirm()
+                                       if (reply === "confirm")
+                                           jzkConnect.webClientCurrentClockWrite(currentAutomationId())
+                                   })
+        }
+    }
+    function goToBoardAuthPage() { goToPage("boardAuthPage", boardAuthPage, true) }
+    function goToWaitingPage() { goToPage("boardWaitingPage", boardWaitingPage, true) }
+    function goToSupportedAutomationsClassesListPage() {
+        appSettings.lastBoardAlias = ""
+        automationConnected = false
+        goToPage("supportedAutomationsClassesListPage", supportedAutomationsClassesListPage, true)
+    }
+
+    // Start-up and registration
+    function showStartOverlay() {
+        loadingOverlay.owner = null
+        loadingOverlay.showCustomParameters(AppStrings.loadingInProgress, 30000, false, false, false, false)
+    }
+    function showStartChainFailure(reason) {
+        startChainActive = false
+        loadingOverlay.hide()
+        popupLayer.showCustomAlert(AppStrings.error, AppStrings.replyError + " " + reason, null, true)
+    }
+    function startServices() {
+        var started = jzkConnect.startJZKServices()
+        loadingOverlay.hide()
+        if (!started) {
+            showStartChainFailure(qsTr("impossibile avviare i servizi."))
+            return
+        }
+        jzkConnect.webClientGetJzkVersion()
+        jzkConnect.webClientGetSupportedAutomations()
+    }
+    function addSingleAutomation() {
+        startChainActive = true
+        loadingOverlay.owner = null
+        loadingOverlay.showCustomParameters(AppStrings.loadingInProgress, 30000, true, false, false, false)
+        jzkConnect.webClientAddAutomation(defaultAutomationName, currentSupportedAutomationClass(),
+                                          currentSupportedAutomationBoardAlias(), appSettings.jzkDeviceId, "", true)
+    }
+    function goToAutomationInitialPage() {
+        console.log("============ goToAutomationInitialPage ============")
+        settingsStructureAlreadyAsked = false
+        commandsStructureAlreadyAsked = false
+        if (automationConnected) {
+            console.log("============ Automation is connected, make initial requests ============")
+            jzkConnect.webClientGetAutomationInformation(currentAutomationId())
+        } else {
+            goToWaitingPage()
+        }
+    }
+
+    // Polling
+    function startSecondaryRequestTimers() {
+        console.log("=== START SECONDARY REQUESTS TIMERS ===")
+        if (currentAutomationClass() !== Automation.IO) {
+            jzkConnect.startAutomationManeveursRequest(currentAutomationId())
+            jzkConnect.startAutomationErrorRequest(currentAutomationId())
+        }
+    }
+    function stopSecondaryRequestTimers() {
+        console.log("=== STOP SECONDARY REQUESTS TIMERS ===")
+        jzkConnect.stopAutomationManeveursRequest()
+        jzkConnect.stopAutomationErrorRequest()
+    }
+    function startAllStateRequestTimers() {
+        console.log("=== START REQUESTS TIMERS ===")
+        jzkConnect.stopFwUpgradeStateRequest()
+        jzkConnect.startAutomationStateRequest(currentAutomationId())
+        if (automationConnected)
+            startSecondaryRequestTimers()
+    }
+    function stopAllStateRequestTimers() {
+        console.log("=== STOP REQUESTS TIMERS ===")
+        jzkConnect.stopFwUpgradeStateRequest()
+        jzkConnect.stopAutomationStateRequest()
+        stopSecondaryRequestTimers()
+    }
+    function restartAllStateRequestTimers() {
+        stopAllStateRequestTimers()
+        startAllStateRequestTimers()
+    }
+
+    function jzkGetSettings() {
+        if (!settingsStructureAlreadyAsked) {
+            jzkConnect.webClientGetAutomationSettingsList(currentAutomationId())
+        } else {
+            console.warn("WARNING: No need to ask for settings structure again!")
+            jzkConnect.webClientGetAutomationProperties(currentAutomationId())
+        }
+    }
+    function writeBoardUsersListToFile() {
+        if (!jzkConnect.writeBoardUsersListToFile(currentSupportedAutomationBoardAlias(), jzkConnect.currNewUsersListName)) {
+            popupLayer.showAlert(AppStrings.error, AppStrings.saveUsersListError, null)
+            return false
+        }
+        return true
+    }
+
+    // Snapshots
+    function assignCurrentAutomationData(idx) {
+        currentAutomationIdx = idx
+        currentAutomationData = jzkConnect.automationListModel().get(idx)
+        jzkConnect.currAutomationId = currentAutomationId()
+    }
+    function updateCurrentAutomationData() {
+        if (currentAutomationIdx === -1) {
+            console.warn("WARNING: Cannot update current automation data because index is -1!")
+            return false
+        }
+        currentAutomationData = jzkConnect.automationListModel().get(currentAutomationIdx)
+        return true
+    }
+    function assignCurrentSupportedAutomationData(realIdx) {
+        currentSupportedAutomationData = jzkConnect.supportedAutomationListModel().get(realIdx)
+        jzkConnect.currRealSupportedAutomationIndex = realIdx
+    }
+    function assignCurrentSupportedAutomationDataByFilteredIdx(filteredIdx) {
+        assignCurrentSupportedAutomationData(jzkConnect.getRealSupportedAutomationIndex(filteredIdx))
+    }
+    function assignCurrentSupportedAutomationDataByBoardAlias(boardAlias) {
+        var idx = jzkConnect.getRealSupportedAutomationIndexByBoardAlias(boardAlias)
+        if (idx < 0) {
+            console.warn("assignCurrentSupportedAutomationDataByBoardAlias: can't find index for " + boardAlias)
+            return
+        }
+        assignCurrentSupportedAutomationData(idx)
+    }
+
+    function playCaptured() {
+        capturedSoundLoader.active = true
+        if (capturedSoundLoader.item)
+            capturedSoundLoader.item.play()
+    }
+
+    // Keys
+    function backPressed() {
+        if (loadingOverlay.isShown)
+            return
+        if (popupLayer.isPopupShown()) {
+            popupLayer.hideAllPopups()
+            return
+        }
+        var page = appStackView.currentItem
+        if (page && page.supportPageControlOverlay === true && page.pageControlOverlayLoaderAlias
+                && page.pageControlOverlayLoaderAlias.item && page.pageControlOverlayLoaderAlias.item.isShown) {
+            page.hidePageControlOverlay()
+            return
+        }
+        if (page && appStackView.depth > baseStackDepth) {
+            page.goPrevious()
+            return
+        }
+        popupLayer.showConfirm(AppStrings.warning, AppStrings.exitConfirm, function(reply) {
+            popupLayer.hideConfirm()
+            if (reply === "confirm")
+                Qt.quit()
+        })
+    }
+    function enterKeyPressed() {
+        var page = appStackView.currentItem
+        if (page && typeof page.enterPressed === "function")
+            page.enterPressed()
+    }
+
+    // The serial link stops delivering while the window is moved or resized: polling pauses
+    // until a second after the last change.
+    function currentPagePolls() {
+        var page = appStackView.currentItem
+        return page !== null && page !== undefined && page.stateRequestTimersEnabled === true
+    }
+    function windowGeometryChanged() {
+        if (!currentPagePolls())
+            return
+        stopAllStateRequestTimers()
+        geometryTimer.restart()
+    }
+    onXChanged: windowGeometryChanged()
+    onYChanged: windowGeometryChanged()
+    onWidthChanged: windowGeometryChanged()
+    onHeightChanged: windowGeometryChanged()
+
+    onAutomationConnectedChanged: {
+        if (automationConnected) {
+            startSecondaryRequestTimers()
+            goToAutomationInitialPage()
+        } else {
+            stopSecondaryRequestTimers()
+            popupLayer.hideAllPopups()
+        }
+    }
+
+    Component.onCompleted: {
+        startChainActive = true
+        showStartOverlay()
+        startTimer.start()
+    }
+
+    Timer {
+        id: startTimer
+        interval: 300
+        repeat: false
+        onTriggered: root.startServices()
+    }
+    Timer {
+        id: restartTimer
+        interval: 300
+        repeat: false
+        onTriggered: {
+            jzkConnect.restartJZKServices()
+            loadingOverlay.hide()
+        }
+    }
+    Timer {
+        id: geometryTimer
+        interval: 1000
+        repeat: false
+        onTriggered: if (root.currentPagePolls()) root.restartAllStateRequestTimers()
+    }
+
+    Connections {
+        target: jzkConnect
+        function onSupportedAutomationsListResponse(responseOk) {
+            if (!responseOk) {
+                root.startChainActive = false
+                popupLayer.showAlert(AppStrings.error, AppStrings.getSupportedAutomationsListError, null)
+                return
+            }
+            appStackView.clear()
+            if (appSettings.lastBoardAlias === "") {
+                root.startChainActive = false
+                root.goToSupportedAutomationsClassesListPage()
+            } else {
+                root.assignCurrentSupportedAutomationDataByBoardAlias(appSettings.lastBoardAlias)
+                root.addSingleAutomation()
+            }
+        }
+        function onAutomationAddedResponse(responseOk) {
+            if (!responseOk) {
+                root.startChainActive = false
+                loadingOverlay.hide()
+                popupLayer.showAlert(AppStrings.error, AppStrings.automationAddError, null)
+                return
+            }
+            jzkConnect.webClientGetAutomations()
+        }
+        function onAutomationsListResponse(responseOk) {
+            if (!responseOk) {
+                root.startChainActive = false
+                loadingOverlay.hide()
+                popupLayer.showAlert(AppStrings.error, AppStrings.getAutomationsListError, null)
+                return
+            }
+            root.assignCurrentAutomationData(0)
+            jzkConnect.webClientGetAutomationFeatures(root.currentAutomationId())
+        }
+        function onAutomationGetFeaturesResponse(responseOk) {
+            root.startChainActive = false
+            loadingOverlay.hide()
+            if (!responseOk) {
+                popupLayer.showAlert(AppStrings.error, AppStrings.getAutomationFeaturesError, null)
+                return
+            }
+            root.updateCurrentAutomationData()
+            if (!root.jzkDeviceIdChangedManually) {
+                root.restartAllStateRequestTimers()
+                root.goToAutomationInitialPage()
+            }
+            root.jzkDeviceIdChangedManually = false
+        }
+        function onAutomationStateResponse(responseOk) {
+            root.automationConnected = responseOk
+            root.updateCurrentAutomationData()
+        }
+        function onAutomationManeveursResponse(responseOk) {
+            if (responseOk)
+                root.updateCurrentAutomationData()
+        }
+        function onAutomationInformationResponse(responseOk) {
+            if (!responseOk)
+                popupLayer.showAlert(AppStrings.error, AppStrings.getAutomationInformationError, null)
+            else
+                root.updateCurrentAutomationData()
+            if (jzkConnect.featuresListModel().isFeatureSupported(root.featurePasswordStr)) {
+                root.firstPasswordReadRequest = true
+                jzkConnect.webClientPasswordRead(root.currentAutomationId())
+            } else {
+                root.goToFeaturesPage()
+            }
+        }
+        function onAutomationPasswordReadResponse(responseOk) {
+            if (!root.firstPasswordReadRequest)
+                return
+            root.firstPasswordReadRequest = false
+            if (!responseOk || jzkConnect.currAutomationPasswordEnabled !== 1)
+                root.goToFeaturesPage()
+            else
+                root.goToBoardAuthPage()
+        }
+        function onNotCompatibleJzkVersion() { popupLayer.showAlert(AppStrings.warning, AppStrings.notCompatibleService, null) }
+        function onJzkServicesRestartNeeded() {
+            root.showStartOverlay()
+            restartTimer.start()
+        }
+        function onWebClientReplyError(errorStr, errorCode, msgId, msgId2) {
+            if (root.startChainActive && root.startChainMessageIds.indexOf(msgId) >= 0)
+                root.showStartChainFailure(errorStr)
+        }
+    }
+
+    Connections {
+        target: appSettings
+        function onJzkDeviceIdChanged() {
+            if (appSettings.lastBoardAlias !== "") {
+                root.jzkDeviceIdChangedManually = true
+                root.addSingleAutomation()
+            }
+        }
+    }
+
+    Loader {
+        id: capturedSoundLoader
+        active: false
+        sourceComponent: SoundEffect { source: "qrc:/sounds/captured.wav" }
+    }
+
+    CustomStackView {
+        id: appStackView
+        objectName: "appStackView"
+        anchors.fill: parent
+        focus: true
+        Keys.onReleased: {
+            if (event.key === Qt.Key_Back || event.key === Qt.Key_Escape
+                    || (event.key === Qt.Key_Left && (event.modifiers & Qt.AltModifier))) {
+                event.accepted = true
+                root.backPressed()
+            } else if (event.key === Qt.Key_Enter || event.key === Qt.Key_Return) {
+                root.enterKeyPressed()
+            }
+        }
+    }
+
+    LoadingBlockingOverlay {
+        id: loadingOverlay
+        objectName: "loadingOverlay"
+        anchors.fill: parent
+        z: 10
+    }
+
+    PopupLayer {
+        id: popupLayer
+        objectName: "popupLayer"
+        anchors.fill: parent
+        z: 11
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+// Tells when serial devices arrive on or leave the system, by comparing the board link's list of
+// present ports once a period. Paths in extraPorts (pseudo-terminals, which the system does not
+// enumerate) count as present while they exist.
+class SerialDeviceWatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SerialDeviceWatcher(const QStringList &extraPorts = QStringList(), int intervalMs = 1000,
+                                 QObject *parent = nullptr);
+
+    // Notifications on or off; off, nothing is polled.
+    void setEnabled(bool enabled);
+    QStringList ports() const { return m_ports; }
+
+signals:
+    void deviceDiscovered(const QString &portName);
+    void deviceRemoved(const QString &portName);
+
+public slots:
+    void poll();
+
+private:
+    QStringList m_extraPorts;
+    QStringList m_ports;
+    QTimer m_timer;
+};

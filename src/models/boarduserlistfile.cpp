@@ -1,0 +1,110 @@
+#include "boarduserlistfile.h"
+
+#include "boarduserlistmodel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace BoardUserListFile {
+
+namespace {
+
+const char *const Tag = "BoardUserListFile";
+const char *const UsersKey = "boardusers";
+
+} // namespace
+
+ReadStatus parse(const QByteArray &bytes, QVariantMap *root, QString *error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        *error = QStringLiteral("not JSON (%1 at offset %2)").arg(parseError.errorString()).arg(parseError.offset);
+        return ReadStatus::Invalid;
+    }
+    if (!doc.isObject()) {
+        *error = QStringLiteral("the root is not an object");
+        return ReadStatus::Invalid;
+    }
+    const QJsonObject object = doc.object();
+    const QJsonValue users = object.value(QLatin1String(UsersKey));
+    if (!users.isArray()) {
+        *error = QStringLiteral("no \"boardusers\" list");
+        return ReadStatus::Invalid;
+    }
+    const QJsonArray array = users.toArray();
+    for (int i = 0; i < array.size(); ++i) {
+        if (!array.at(i).isObject()) {
+            *error = QStringLiteral("user %1 is not an object").arg(i);
+            return ReadStatus::Invalid;
+        }
+    }
+    *root = object.toVariantMap();
+    return ReadStatus::Ok;
+}
+
+ReadStatus read(const QString &path, QVariantMap *root)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        qWarning("[%s]: Cannot read board-user list %s", Tag, qUtf8Printable(path));
+        return ReadStatus::Missing;
+    }
+    QString error;
+    const ReadStatus status = parse(file.readAll(), root, &error);
+    if (status != ReadStatus::Ok)
+        qWarning("[%s]: Board-user list %s refused: %s", Tag, qUtf8Printable(path), qUtf8Printable(error));
+    return status;
+}
+
+QByteArray toJson(const QVariantMap &root)
+{
+    return QJsonDocument(QJsonObject::fromVariantMap(root)).toJson(QJsonDocument::Indented);
+}
+
+bool write(const QString &path, const QVariantMap &root)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        qWarning("[%s]: WARNING!! Cannot create path %s", Tag, qUtf8Printable(folder));
+        return false;
+    }
+    // The list ties names to codes that open the gate: only the owner may read it.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)
+        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        qWarning("[%s]: Cannot write board-user list %s: %s", Tag, qUtf8Printable(path),
+                 qUtf8Printable(file.errorString()));
+        return false;
+    }
+    file.write(toJson(root));
+    if (!file.commit()) {
+        qWarning("[%s]: Cannot write board-user list %s: %s", Tag, qUtf8Printable(path),
+                 qUtf8Printable(file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+MergeOutcome merge(const QString &path, BoardUserListModel *model, QVariantMap *keptRoot)
+{
+    QVariantMap root;
+    switch (read(path, &root)) {
+    case ReadStatus::Missing:
+        return MergeOutcome::Missing;
+    case ReadStatus::Invalid:
+        return MergeOutcome::Invalid;
+    case ReadStatus::Ok:
+        break;
+    }
+    *keptRoot = root;
+    return model->applyNamesFromList(root.value(QLatin1String(UsersKey)).toList()) ? MergeOutcome::Done
+                                                                                  : MergeOutcome::ListsDiffer;
+}
+
+} // namespace BoardUserListFile

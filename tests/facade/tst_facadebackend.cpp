@@ -1,0 +1,347 @@
+// The facade with the real back end inside the process, talking to the board simulator: start,
+// version, supported automations, an automation added and polled, a restart after the link
+// settings changed, and starts that cannot succeed.
+#include "automationlistmodel.h"
+#include "boardsimprocess.h"
+#include "facadetest.h"
+#include "httpclient.h"
+#include "jzkconnect.h"
+#include "logcapture.h"
+#include "servicesharness.h"
+#include "tst_upload_files.h"
+#include "webclient.h"
+
+#include <QtTest>
+
+namespace {
+
+// The facade with its POST envelope reachable, to add an automation as the pages' form does.
+class Facade : public JZKConnect
+{
+public:
+    using JZKConnect::JZKConnect;
+    using JZKConnect::sendPost;
+};
+
+QStringList names(const SignalRecorder &recorder)
+{
+    QStringList list;
+    for (const SignalRecorder::Emission &e : recorder.emissions())
+        list << e.name;
+    return list;
+}
+
+} // namespace
+
+class TestFacadeBackend : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startAndVersion();
+    void supportedAutomations();
+    void automationAddedAndPolled();
+    void restartAfterLinkChange();
+    void startOnTakenPort();
+    void startWithUnreadableConfiguration();
+    void stopAndShutdown();
+    void restartDuringFirmwareUpload();
+    void startAfterConfigurationUpdate();
+
+private:
+    // The configuration of the harness into the facade's data folder, then the facade.
+    void makeFacade();
+    // The first argument of the last emission of a signal, once it came.
+    bool waitFor(const QString &signal, int timeoutMs = 20000);
+    bool lastResult(const QString &signal) const;
+
+    BoardSimProcess m_sim;
+    std::unique_ptr<ServicesHarness> m_services;
+    std::unique_ptr<FacadeEnv> m_env;
+    std::unique_ptr<Facade> m_facade;
+    std::unique_ptr<SignalRecorder> m_signals;
+    quint16 m_port = 0;
+};
+
+void TestFacadeBackend::initTestCase()
+{
+    QCoreApplication::setOrganizationName("Zantor");
+    QCoreApplication::setApplicationName("JZKConnectApp");
+    QVERIFY2(m_sim.start({"1:kora1:1", "1:kora1:2"}), qPrintable(m_sim.error()));
+}
+
+void TestFacadeBackend::init()
+{
+    m_services = std::make_unique<ServicesHarness>();
+    m_env = std::make_unique<FacadeEnv>();
+    QVERIFY(m_services->isValid() && m_env->isValid());
+    m_port = freeLoopbackPort();
+    QVERIFY(m_services->setLoopbackPorts(m_port, m_sim.tcpPort()));
+    QVERIFY(m_services->setDevices(R"(<Device Id="1" Class="1" Type="kora1" PhysicalAddr="1" LogicAddr="1" Name="Left"/>)"));
+    QVERIFY(m_env->writeSettings(m_port));
+}
+
+void TestFacadeBackend::makeFacade()
+{
+    QFile config(m_services->path("config.xml"));
+    QVERIFY(config.open(QIODevice::ReadOnly));
+    QVERIFY(m_env->seedFile("config.xml", config.readAll()));
+    m_facade = std::make_unique<Facade>(nullptr);
+    m_signals = std::make_unique<SignalRecorder>(m_facade.get());
+}
+
+void TestFacadeBackend::cleanup()
+{
+    m_signals.reset();
+    m_facade.reset();
+    m_env.reset();
+    m_services.reset();
+}
+
+bool TestFacadeBackend::waitFor(const QString &signal, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!names(*m_signals).contains(signal)) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+bool TestFacadeBackend::lastResult(const QString &signal) const
+{
+    const auto emissions = m_signals->emissions();
+    for (int i = emissions.size() - 1; i >= 0; --i) {
+        if (emissions.at(i).name == signal)
+            return emissions.at(i).args.value(0).toBool();
+    }
+    return false;
+}
+
+void TestFacadeBackend::startAndVersion()
+{
+    makeFacade();
+    QVERIFY(m_facade->startJZKServices());
+    QVERIFY(m_facade->jzkServicesRunning());
+    LogCapture log;
+    QVERIFY(!m_facade->startJZKServices());
+    QVERIFY(log.contains(QtWarningMsg, "[JZKConnect]: WARNING, cannot start JZKServices, service seems to be already running!"));
+
+    m_facade->webClientGetJzkVersion();
+    QVERIFY(waitFor("jzkVersionResponse"));
+    QVERIFY(lastResult("jzkVersionResponse"));
+    QVERIFY(!names(*m_signals).contains("notCompatibleJzkVersion"));
+}
+
+void TestFacadeBackend::supportedAutomations()
+{
+    makeFacade();
+    QVERIFY(m_facade->startJZKServices());
+    m_facade->webClientGetSupportedAutomations();
+    QVERIFY(waitFor("supportedAutomationsListResponse"));
+    QVERIFY(lastResult("supportedAutomationsListResponse"));
+    QAbstractItemModel *classes = m_facade->jzkSupportedAutomationClassListProxyModel();
+    QVERIFY(classes->rowCount() > 0);
+    // One row per class, ascending.
+    const int role = classes->roleNames().key("el_class");
+    for (int row = 1; row < classes->rowCount(); ++row)
+        QVERIFY(classes->index(row - 1, 0).data(role).toInt() < classes->index(row, 0).data(role).toInt());
+}
+
+void TestFacadeBackend::automationAddedAndPolled()
+{
+    makeFacade();
+    QVERIFY(m_facade->startJZKServices());
+    m_facade->sendPost("/automation.json", "add_automation", {},
+                       {{"name", "Right"}, {"class", "1"}, {"type", "kora1"}, {"physicaladdr", "2"},
+                        {"logicaddr", "2"}, {"videostream", ""}},
+                       "automation_add");
+    QVERIFY(waitFor("automationAddedResponse"));
+    QVERIFY(lastResult("automationAddedResponse"));
+
+    m_facade->webClientGetAutomations();
+    QVERIFY(waitFor("automationsListResponse"));
+    QVERIFY(lastResult("automationsListResponse"));
+    AutomationListModel *automations = m_facade->automationListModel();
+    QCOMPARE(automations->rowCount(), 2);
+    const int nameRole = automations->roleNames().key("el_name");
+    const int idRole = automations->roleNames().key("el_id");
+    QCOMPARE(automations->index(1, 0).data(nameRole).toString(), QString("Right"));
+    const int id = automations->index(1, 0).data(idRole).toInt();
+
+    m_facade->setCurrAutomationId(id);
+    m_facade->startAutomationStateRequest(id);
+    QVERIFY(waitFor("automationStateResponse"));
+    m_facade->stopAutomationStateRequest();
+    QVERIFY(lastResult("automationStateResponse"));
+    const int categoryRole = automations->roleNames().key("el_state_category");
+    QVERIFY(automations->index(1, 0).data(categoryRole).toInt() >= 0);
+    QCOMPARE(automations->index(0, 0).data(categoryRole).toInt(), -1);
+}
+
+// The link settings change through the API and take effect at the restart.
+void TestFacadeBackend::restartAfterLinkChange()
+{
+    makeFacade();
+    QVERIFY(m_facade->startJZKServices());
+    m_facade->setCurrAutomationId(1);
+    m_facade->webClientGetAutomationState(1);
+    QVERIFY(waitFor("automationStateResponse"));
+    QVERIFY(lastResult("automationStateResponse"));
+
+    QVERIFY(m_facade->webClientSetSerialConfig("&Port=/dev/ttyJZKabsent97&Baudrate=38400"));
+    QVERIFY(waitFor("setSerialConfigResponse"));
+    QVERIFY(lastResult("setSerialConfigResponse"));
+    QVERIFY(m_facade->webClientSetDriverConfig("&Value=serial"));
+    QVERIFY(waitFor("setDriverConfigResponse"));
+    QVERIFY(lastResult("setDriverConfigResponse"));
+    m_facade->restartJZKServices();
+    QVERIFY(m_facade->jzkServicesRunning());
+
+    m_signals->clear();
+    m_facade->webClientGetAutomationState(1);
+    QVERIFY(waitFor("automationStateResponse"));
+    QVERIFY(!lastResult("automationStateResponse"));
+
+    m_signals->clear();
+    QVERIFY(m_facade->webClientSetDriverConfig("&Value=net"));
+    QVERIFY(waitFor("setDriverConfigResponse"));
+    m_facade->restartJZKServices();
+    m_facade->webClientGetAutomationState(1);
+    QVERIFY(waitFor("automationStateResponse"));
+    QVERIFY(lastResult("automationStateResponse"));
+}
+
+// Something else holds the port: the start fails, and nothing is sent to that listener.
+void TestFacadeBackend::startOnTakenPort()
+{
+    QTcpServer squatter;
+    QVERIFY(squatter.listen(QHostAddress::LocalHost, m_port));
+    makeFacade();
+    LogCapture log;
+    QVERIFY(!m_facade->startJZKServices());
+    QVERIFY(!m_facade->jzkServicesRunning());
+    QVERIFY(names(*m_signals).contains("jzkServicesStartFailed"));
+
+    m_signals->clear();
+    m_facade->webClientGetJzkVersion();
+    QVERIFY(waitFor("webClientReplyError"));
+    const SignalRecorder::Emission error = m_signals->emissions().first();
+    QCOMPARE(error.args.at(1).toUInt(), 1u); // connection refused
+    QCOMPARE(error.args.at(2).toString(), QString("jzk_version"));
+    QTest::qWait(100);
+    QVERIFY(!squatter.hasPendingConnections());
+
+    // Once the port is free the back end starts and is reached again.
+    squatter.close();
+    QVERIFY(m_facade->startJZKServices());
+    m_signals->clear();
+    m_facade->webClientGetJzkVersion();
+    QVERIFY(waitFor("jzkVersionResponse"));
+}
+
+void TestFacadeBackend::startWithUnreadableConfiguration()
+{
+    QVERIFY(m_env->seedFile("config.xml", "<JZKServices Version=\"1.0.3\"><Properties>"));
+    m_facade = std::make_unique<Facade>(nullptr);
+    m_signals = std::make_unique<SignalRecorder>(m_facade.get());
+    LogCapture log;
+    QVERIFY(!m_facade->startJZKServices());
+    QVERIFY(!m_facade->jzkServicesRunning());
+    QVERIFY(log.contains(QtWarningMsg, "[JZKConnect]: WARNING, cannot initialize JZKServices shared data!!"));
+    QCOMPARE(m_signals->texts(), QStringList{"jzkServicesStartFailed(config)"});
+}
+
+void TestFacadeBackend::stopAndShutdown()
+{
+    makeFacade();
+    QVERIFY(m_facade->startJZKServices());
+    QVERIFY(m_facade->stopJZKServices());
+    LogCapture log;
+    QVERIFY(!m_facade->stopJZKServices());
+    QVERIFY(log.contains(QtWarningMsg, "[JZKConnect]: WARNING, cannot stop JZKServices, service already not running!"));
+    m_facade->webClientGetJzkVersion();
+    QVERIFY(waitFor("webClientReplyError"));
+
+    QVERIFY(m_facade->startJZKServices());
+    m_facade->startAutomationStateRequest(1);
+    m_facade->shutdown();
+    QVERIFY(!m_facade->jzkServicesRunning());
+    QCOMPARE(m_facade->webClient()->pendingCount(), 0);
+    for (QTimer *timer : m_facade->findChildren<QTimer *>()) {
+        if (timer->property("automation_id").isValid())
+            QVERIFY(!timer->isActive());
+    }
+    // After the quit nothing starts again.
+    QVERIFY(!m_facade->startJZKServices());
+}
+
+// A restart while a firmware upload runs ends the upload first: the back end comes back and takes
+// a new upload at once.
+void TestFacadeBackend::restartDuringFirmwareUpload()
+{
+    makeFacade();
+    QVERIFY(QDir().mkpath(m_env->dataDir() + "/firmwares"));
+    QVERIFY(TestUpd::write(m_env->dataDir() + "/firmwares/gate-2.3.4.upd",
+                           TestUpd::build(TestUpd::payload(60000), 0x00020304)));
+    QVERIFY(m_facade->startJZKServices());
+    QStringList answers;
+    connect(m_facade->webClient(), &WebClient::dataReady, this,
+            [&answers](const QByteArray &data, const QString &msgId) {
+                if (msgId == "automation_fwupgr_load_file")
+                    answers << ApiAnswer::parse(data).respcode();
+            });
+    auto load = [this] {
+        m_facade->sendPost("/jzks.json", "jzk_upgrd", {{"id", "1"}, {"lang", "en-us"}, {"action_id", "1"}},
+                           {{"file", "gate-2.3.4.upd"}}, "automation_fwupgr_load_file", 1);
+    };
+    load();
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 20000);
+    QCOMPARE(answers.last(), QString("ok"));
+    // The upload runs on: a second one is refused.
+    load();
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 2, 20000);
+    QCOMPARE(answers.last(), QString("deny"));
+
+    m_facade->restartJZKServices();
+    QVERIFY(m_facade->jzkServicesRunning());
+    load();
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 3, 20000);
+    QCOMPARE(answers.last(), QString("ok"));
+    m_facade->stopJZKServices();
+}
+
+// An installed configuration older than the shipped one is updated at start-up: the test's
+// port, link and automation come through, and the copy kept of the old file is never served.
+void TestFacadeBackend::startAfterConfigurationUpdate()
+{
+    QVERIFY(m_services->replaceInFile("config.xml", "Version=\"1.0.4\"", "Version=\"1.0.3\""));
+    makeFacade();
+    QVERIFY(QFile::exists(m_facade->filesDir() + "/config.xml.bak"));
+    QVERIFY(m_facade->startJZKServices());
+    m_facade->webClientGetAutomations();
+    QVERIFY(waitFor("automationsListResponse"));
+    QVERIFY(lastResult("automationsListResponse"));
+    QCOMPARE(m_facade->automationListModel()->rowCount(), 1);
+
+    // The back end answers a file it does not serve with an empty body.
+    QStringList outcomes;
+    connect(m_facade->webClient(), &WebClient::dataReady, this, [&outcomes](const QByteArray &data, const QString &msgId) {
+        outcomes << msgId + (data.isEmpty() ? " refused" : " served");
+    });
+    connect(m_facade->webClient(), &WebClient::replyError, this,
+            [&outcomes](const QString &, uint, const QString &msgId) { outcomes << msgId + " refused"; });
+    m_facade->webClient()->get("/config.xml.bak", "backup", "");
+    m_facade->webClient()->get("/lang_en-us.xml", "language", "");
+    QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 2, 20000);
+    QVERIFY(outcomes.contains("backup refused"));
+    QVERIFY(outcomes.contains("language served"));
+}
+
+QTEST_GUILESS_MAIN(TestFacadeBackend)
+#include "tst_facadebackend.moc"

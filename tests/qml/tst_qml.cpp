@@ -1,0 +1,157 @@
+// Runs the QML tests in quick/ against the program's QML resources, with the program's screen
+// metrics and types and stand-ins for the facade and the client settings, so the components,
+// delegates and the shell are tested on their own. Any warning printed while they run fails the test case it came in,
+// unless the test said it expects exactly that warning (the program's own diagnostics).
+
+#include "applicationinfo.h"
+#include "jzkconnect.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QMutex>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQml>
+#include <QtQuickTest>
+#include <QtTest>
+#include <QWindow>
+#include <cstdio>
+
+namespace {
+
+class WarningGuard : public QObject
+{
+    Q_OBJECT
+public:
+    static WarningGuard &instance()
+    {
+        static WarningGuard guard;
+        return guard;
+    }
+
+    // Installs the guard in front of whatever handles messages now (the test logger, which
+    // installs itself when the first test case starts), keeping that one for the output.
+    Q_INVOKABLE void install()
+    {
+        const QtMessageHandler old = qInstallMessageHandler(&WarningGuard::handle);
+        if (old != &WarningGuard::handle)
+            previous = old;
+    }
+    Q_INVOKABLE void expect(const QString &message)
+    {
+        QMutexLocker lock(&mutex);
+        expected << message;
+    }
+    // The unexpected warnings since the last call; expectations not met are reported too.
+    Q_INVOKABLE QStringList takeUnexpected()
+    {
+        QMutexLocker lock(&mutex);
+        QStringList result = unexpected;
+        for (const QString &e : qAsConst(expected))
+            result << QStringLiteral("expected but not seen: ") + e;
+        unexpected.clear();
+        expected.clear();
+        return result;
+    }
+    int leftOver()
+    {
+        QMutexLocker lock(&mutex);
+        return unexpected.size();
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        WarningGuard &g = instance();
+        if (type == QtWarningMsg || type == QtCriticalMsg) {
+            QMutexLocker lock(&g.mutex);
+            const int i = g.expected.indexOf(message);
+            if (i >= 0)
+                g.expected.removeAt(i);
+            else
+                g.unexpected << message;
+        }
+        if (g.previous)
+            g.previous(type, context, message);
+    }
+
+    QtMessageHandler previous = nullptr;
+    QMutex mutex;
+    QStringList expected;
+    QStringList unexpected;
+};
+
+// Key releases sent to a window of the test (QML tests can only type into their own window).
+class KeySender : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE void release(QObject *window, int key, int modifiers = 0)
+    {
+        auto *w = qobject_cast<QWindow *>(window);
+        if (!w) {
+            qWarning("KeySender: not a window");
+            return;
+        }
+        QTest::keyRelease(w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    }
+};
+
+QObject *createFromFile(QQmlEngine *engine, const QString &name)
+{
+    QQmlComponent component(engine, QUrl::fromLocalFile(QStringLiteral(JZK_QML_TEST_DIR "/support/") + name));
+    QObject *object = component.create();
+    if (!object)
+        qFatal("cannot create %s: %s", qPrintable(name), qPrintable(component.errorString()));
+    object->setParent(engine);
+    return object;
+}
+
+} // namespace
+
+class Setup : public QObject
+{
+    Q_OBJECT
+    KeySender keySender;
+public slots:
+    void applicationAvailable()
+    {
+        WarningGuard::instance().install();
+        registerQmlTypes();
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        // The QR-code module's qmldir of the program's resources, ahead of the system's.
+        engine->addImportPath(QStringLiteral("qrc:/imports"));
+        engine->rootContext()->setContextProperty(QStringLiteral("warningGuard"), &WarningGuard::instance());
+        engine->rootContext()->setContextProperty(QStringLiteral("keySender"), &keySender);
+        // The metrics of the reference desktop screen, 1280 x 800.
+        auto *applicationInfo = new ApplicationInfo(false, QSize(1280, 800), 1.0, engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("applicationInfo"), applicationInfo);
+        engine->rootContext()->setContextProperty(QStringLiteral("jzkConnect"), createFromFile(engine, QStringLiteral("FakeJzkConnect.qml")));
+        engine->rootContext()->setContextProperty(QStringLiteral("appSettings"), createFromFile(engine, QStringLiteral("FakeAppSettings.qml")));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A private runtime folder (0700), so the platform has nothing to warn about.
+    QTemporaryDir runtimeDir;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    QTEST_SET_MAIN_SOURCE_PATH
+    Setup setup;
+    const int result = quick_test_main_with_setup(argc, argv, "tst_qml", JZK_QML_TEST_DIR "/quick", &setup);
+    const int leftOver = WarningGuard::instance().leftOver();
+    if (leftOver > 0) {
+        std::fprintf(stderr, "%d warning(s) after the last test case\n", leftOver);
+        return result ? result : 1;
+    }
+    return result;
+}
+
+#include "tst_qml.moc"

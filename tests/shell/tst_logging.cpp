@@ -1,0 +1,328 @@
+// Log lines: the formatter at every level, the console's streams and colours, the log file's
+// rotation into one backup (and what happens when moving or reopening the file fails), and the
+// file handler with messages from several threads.
+#include "filerotationlogsink.h"
+#include "logging.h"
+#include "startupglobals.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <thread>
+#include <vector>
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    f.write(content);
+}
+
+// Puts the start-up switches back when a test ends.
+struct Switches
+{
+    Switches(bool verbose, bool timestamps)
+    {
+        verboseDebug = verbose;
+        showTimestamps = timestamps;
+    }
+    ~Switches()
+    {
+        verboseDebug = false;
+        showTimestamps = false;
+    }
+};
+
+void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+// A sink built without its set-up lines.
+struct QuietSink
+{
+    explicit QuietSink(const QString &path) : previous(qInstallMessageHandler(quiet))
+    {
+        sink.setLogFile(path);
+        qInstallMessageHandler(previous);
+    }
+    QtMessageHandler previous;
+    FileRotationLogSink sink;
+};
+
+} // namespace
+
+class TestLogging : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formatter_data();
+    void formatter();
+    void console_data();
+    void console();
+    void initEmptiesTheFile();
+    void initFailure();
+    void rotation_data();
+    void rotation();
+    void renameFailureKeepsAppending();
+    void reopenFailureFallsBackAndRetries();
+    void fileHandlerFromThreads();
+    void fileHandlerWithFailingRotation();
+};
+
+void TestLogging::formatter_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("verbose");
+    QTest::addColumn<QString>("expected"); // without the time prefix; "" for nothing
+    const QString msg = QStringLiteral("[Tag]: text %1 %2");
+    for (bool verbose : {false, true}) {
+        const char *v = verbose ? "verbose" : "quiet";
+        QTest::addRow("debug %s", v) << int(QtDebugMsg) << verbose << (verbose ? "DEBUG " + msg : QString());
+        QTest::addRow("info %s", v) << int(QtInfoMsg) << verbose << (verbose ? "INFO " + msg : QString());
+        QTest::addRow("warning %s", v) << int(QtWarningMsg) << verbose << "WARNING " + msg;
+        QTest::addRow("critical %s", v) << int(QtCriticalMsg) << verbose << "CRITICAL " + msg;
+        QTest::addRow("fatal %s", v) << int(QtFatalMsg) << verbose << "FATAL " + msg;
+        QTest::addRow("unknown type %s", v) << 42 << verbose << QString();
+    }
+}
+
+void TestLogging::formatter()
+{
+    QFETCH(int, type);
+    QFETCH(bool, verbose);
+    QFETCH(QString, expected);
+    const QMessageLogContext context;
+    const QString msg = QStringLiteral("[Tag]: text %1 %2");
+    for (bool timestamps : {false, true}) {
+        Switches switches(verbose, timestamps);
+        const QString line = formatLogMessage(QtMsgType(type), context, msg);
+        if (expected.isEmpty() || !timestamps) {
+            QCOMPARE(line, expected);
+            continue;
+        }
+        // "hh:mm:ss:zzz " in front, then the same line.
+        QCOMPARE(line.mid(13), expected);
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d:\\d\\d\\d $")).match(line.left(13)).hasMatch(),
+                 qPrintable(line));
+    }
+}
+
+void TestLogging::console_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<bool>("toStandardError");
+    QTest::newRow("debug plain on stdout") << int(QtDebugMsg) << QByteArray("L\n") << false;
+    QTest::newRow("info blue on stdout") << int(QtInfoMsg) << QByteArray("\033[34mL\033[0m\n") << false;
+    QTest::newRow("warning yellow on stderr") << int(QtWarningMsg) << QByteArray("\033[33mL\033[0m\n") << true;
+    QTest::newRow("critical red on stderr") << int(QtCriticalMsg) << QByteArray("\033[31mL\033[0m\n") << true;
+    QTest::newRow("fatal red on stderr") << int(QtFatalMsg) << QByteArray("\033[31mL\033[0m\n") << true;
+    QTest::newRow("unknown type") << 42 << QByteArray() << true;
+}
+
+void TestLogging::console()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, expected);
+    QFETCH(bool, toStandardError);
+    bool err = !toStandardError;
+    QCOMPARE(consoleLogText(QtMsgType(type), QStringLiteral("L"), &err), expected);
+    if (!expected.isEmpty())
+        QCOMPARE(err, toStandardError);
+    // A dropped message (empty line) writes nothing.
+    QCOMPARE(consoleLogText(QtMsgType(type), QString(), &err), QByteArray());
+}
+
+void TestLogging::initEmptiesTheFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("app.log");
+    writeFile(path, "line of an earlier run\n");
+    writeFile(path + ".bak", "backup of an earlier run\n");
+    QuietSink s(path);
+    QVERIFY(s.sink.init());
+    QVERIFY(s.sink.writesToFile());
+    QCOMPARE(readFile(path), QByteArray());
+    QCOMPARE(readFile(path + ".bak"), QByteArray("backup of an earlier run\n"));
+}
+
+void TestLogging::initFailure()
+{
+    QTemporaryDir dir;
+    QuietSink s(dir.filePath("no/such/folder/app.log"));
+    QTest::ignoreMessage(QtWarningMsg, "[FileRotationLogSink]: Cannot open log file (init)");
+    QVERIFY(!s.sink.init());
+    QVERIFY(!s.sink.writesToFile());
+}
+
+void TestLogging::rotation_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("olderBackup");
+    QTest::addColumn<bool>("rotated");
+    QTest::newRow("at the limit") << 512000 << true << false;
+    QTest::newRow("one byte past") << 512001 << false << true;
+    QTest::newRow("past, older backup replaced") << 512001 << true << true;
+    QTest::newRow("small") << 10 << false << false;
+}
+
+void TestLogging::rotation()
+{
+    QFETCH(int, size);
+    QFETCH(bool, olderBackup);
+    QFETCH(bool, rotated);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("app.log");
+    QuietSink s(path);
+    QCOMPARE(s.sink.sizeLimit(), 512000);
+    QCOMPARE(s.sink.backupFile(), path + ".bak");
+    QVERIFY(s.sink.init());
+    if (olderBackup)
+        writeFile(path + ".bak", "older backup\n");
+    const QByteArray before(size - 1, 'x');
+    QTextStream &first = s.sink.getCurrentStream(0);
+    first << before << '\n';
+    first.flush();
+    QCOMPARE(QFileInfo(path).size(), qint64(size));
+
+    QTextStream &next = s.sink.getCurrentStream(0);
+    next << "next line\n";
+    next.flush();
+    if (rotated) {
+        QCOMPARE(readFile(path), QByteArray("next line\n"));
+        QCOMPARE(readFile(path + ".bak"), before + '\n');
+    } else {
+        QCOMPARE(readFile(path), before + "\nnext line\n");
+        QCOMPARE(readFile(path + ".bak"), olderBackup ? QByteArray("older backup\n") : QByteArray("<missing>"));
+    }
+}
+
+void TestLogging::renameFailureKeepsAppending()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("app.log");
+    // A folder that is not empty where the backup should go: neither removed nor replaced.
+    QVERIFY(QDir().mkpath(path + ".bak/inside"));
+    QuietSink s(path);
+    s.sink.setSizeLimit(10);
+    QVERIFY(s.sink.init());
+    s.sink.getCurrentStream(0) << "0123456789abc\n";
+    s.sink.getCurrentStream(0).flush();
+
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("[FileRotationLogSink]: Cannot move the log file to " + path + ".bak"));
+    QTextStream &stream = s.sink.getCurrentStream(0);
+    QVERIFY(s.sink.writesToFile());
+    stream << "kept\n";
+    stream.flush();
+    // Still failing: warned once only, and the lines keep coming.
+    s.sink.getCurrentStream(0) << "kept too\n";
+    s.sink.getCurrentStream(0).flush();
+    QCOMPARE(readFile(path), QByteArray("0123456789abc\nkept\nkept too\n"));
+    QVERIFY(QFileInfo(path + ".bak").isDir());
+}
+
+void TestLogging::reopenFailureFallsBackAndRetries()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("logs");
+    const QString path = folder + "/app.log";
+    QVERIFY(QDir().mkpath(folder));
+    QuietSink s(path);
+    s.sink.setSizeLimit(10);
+    QVERIFY(s.sink.init());
+    s.sink.getCurrentStream(0) << "0123456789abc\n";
+    s.sink.getCurrentStream(0).flush();
+    // The folder goes away under the open file: it can be neither moved nor opened again.
+    QVERIFY(QDir(folder).removeRecursively());
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot move the log file"));
+    QTest::ignoreMessage(QtWarningMsg, "[FileRotationLogSink]: Cannot open log file (getCurrentStream)");
+    s.sink.getCurrentStream(0);
+    QVERIFY(!s.sink.writesToFile()); // lines go to standard error meanwhile
+    s.sink.getCurrentStream(0);
+    QVERIFY(!s.sink.writesToFile());
+
+    // Once the folder is back, the next line reaches the file again.
+    QVERIFY(QDir().mkpath(folder));
+    QTextStream &stream = s.sink.getCurrentStream(0);
+    QVERIFY(s.sink.writesToFile());
+    stream << "back\n";
+    stream.flush();
+    QCOMPARE(readFile(path), QByteArray("back\n"));
+}
+
+void TestLogging::fileHandlerFromThreads()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("threads.log");
+    QtMessageHandler previous = qInstallMessageHandler(quiet);
+    logSink.setLogFile(path);
+    logSink.setSizeLimit(4000); // several rotations on the way
+    qInstallMessageHandler(previous);
+    QVERIFY(logSink.init());
+
+    Switches switches(false, false);
+    constexpr int Threads = 4;
+    constexpr int Lines = 200;
+    previous = qInstallMessageHandler(fileMessageHandler);
+    // Standard threads: their join is what the thread sanitizer sees as the end of the writes.
+    std::vector<std::thread> threads;
+    for (int t = 0; t < Threads; ++t) {
+        threads.emplace_back([t] {
+            for (int i = 0; i < Lines; ++i) {
+                qDebug("[T%d]: dropped %d", t, i);
+                qWarning("[T%d]: line %03d of this thread", t, i);
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    qInstallMessageHandler(previous);
+
+    // Every line whole, none lost across the rotations into the one backup; debug dropped.
+    const QByteArray live = readFile(path);
+    const QList<QByteArray> lines = live.split('\n');
+    QVERIFY(live.endsWith('\n'));
+    QVERIFY(lines.size() > 1);
+    const QRegularExpression shape(QStringLiteral("^WARNING \\[T\\d\\]: line \\d\\d\\d of this thread$"));
+    for (const QByteArray &line : lines.mid(0, lines.size() - 1))
+        QVERIFY2(shape.match(QString::fromUtf8(line)).hasMatch(), line.constData());
+    QVERIFY(QFileInfo(path).size() <= 4000 + 40);
+    const QByteArray backup = readFile(path + ".bak");
+    QVERIFY(backup.size() > 4000 - 40);
+    QVERIFY(!backup.contains("dropped") && !live.contains("dropped"));
+}
+
+void TestLogging::fileHandlerWithFailingRotation()
+{
+    // The sink's own warning, written while the handler holds the lock, must neither come back
+    // into the handler nor stop the lines that follow.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("failing.log");
+    QVERIFY(QDir().mkpath(path + ".bak/inside"));
+    QtMessageHandler previous = qInstallMessageHandler(quiet);
+    logSink.setLogFile(path);
+    logSink.setSizeLimit(30);
+    qInstallMessageHandler(previous);
+    QVERIFY(logSink.init());
+    Switches switches(false, false);
+    previous = qInstallMessageHandler(fileMessageHandler);
+    for (int i = 0; i < 4; ++i)
+        qWarning("[Test]: line %d", i);
+    qInstallMessageHandler(previous);
+    QCOMPARE(readFile(path), QByteArray("WARNING [Test]: line 0\nWARNING [Test]: line 1\n"
+                                        "WARNING [Test]: line 2\nWARNING [Test]: line 3\n"));
+}
+
+QTEST_GUILESS_MAIN(TestLogging)
+#include "tst_logging.moc"
