@@ -1,17 +1,13 @@
-// The board-user model at the size of a full board memory: a fill from the board's answer, the
-// search proxy's filters over it, and the merge with a saved list of the same users.
+// The board-user model with 1000 users: a fill from the board's answer, sorted inserts, the
+// search proxy's filters over it, the merge with a saved list of the same users and its writing.
 #include "boarduserlistfile.h"
 #include "boarduserlistmodel.h"
 #include "boarduserlistproxymodel.h"
+#include "quietbenchmain.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
-
 namespace {
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 QVariantList boardAnswer(int count)
 {
@@ -139,12 +135,4 @@ BENCHMARK(BM_WriteListFile)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    qInstallMessageHandler(quiet);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+JZK_QUIET_BENCHMARK_MAIN()

@@ -24,15 +24,22 @@ inline QVariantList sectionSettings(const QString &board, const QString &section
     return settingsAnswer(board).value(section).toList();
 }
 
+// Every setting map of an answer, section by section in the answer's order.
+inline QVariantList answerSettingMaps(const QString &board)
+{
+    const QVariantMap answer = settingsAnswer(board);
+    QVariantList maps;
+    for (const QVariant &section : answer.value(QStringLiteral("sections")).toList())
+        maps += answer.value(section.toMap().value(QStringLiteral("name")).toString()).toList();
+    return maps;
+}
+
 // The setting map named name in an answer; empty when there is none.
 inline QVariantMap settingMap(const QString &board, const QString &name)
 {
-    const QVariantMap answer = settingsAnswer(board);
-    for (const QVariant &section : answer.value(QStringLiteral("sections")).toList()) {
-        for (const QVariant &setting : answer.value(section.toMap().value(QStringLiteral("name")).toString()).toList()) {
-            if (setting.toMap().value(QStringLiteral("name")).toString() == name)
-                return setting.toMap();
-        }
+    for (const QVariant &setting : answerSettingMaps(board)) {
+        if (setting.toMap().value(QStringLiteral("name")).toString() == name)
+            return setting.toMap();
     }
     return QVariantMap();
 }

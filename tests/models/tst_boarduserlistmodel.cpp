@@ -1,8 +1,8 @@
 #include "boarduserlistmodel.h"
 #include "boarduserlistproxymodel.h"
 #include "logcapture.h"
+#include "modeltestsupport.h"
 
-#include <QAbstractItemModelTester>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
@@ -79,7 +79,7 @@ private slots:
 void TestBoardUserListModel::rolesAndGet()
 {
     BoardUserListModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    watchModel(&model);
     const QList<QByteArray> names{"el_mem_pos", "el_name", "el_state", "el_mode", "el_type",
                                   "el_type_descr", "el_code", "el_code_shown", "el_short_name", "el_selected"};
     const QHash<int, QByteArray> roles = model.roleNames();
@@ -153,7 +153,7 @@ void TestBoardUserListModel::setBoardUsers()
     QFETCH(QStringList, models);
 
     BoardUserListModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    watchModel(&model);
     model.setBoardUsers(before, false, false);
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     QSignalSpy counts(&model, &BoardUserListModel::countChanged);
@@ -194,7 +194,7 @@ void TestBoardUserListModel::insertSorted()
     QFETCH(int, row);
     QFETCH(QList<int>, after);
     BoardUserListModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    watchModel(&model);
     model.insertSorted(7, 170, 1, 17, "TXK-01", "c7", "", "");
     model.insertSorted(3, 170, 1, 17, "TXK-01", "c3", "", "");
     QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
@@ -213,7 +213,7 @@ void TestBoardUserListModel::insertSorted()
 void TestBoardUserListModel::insertFromMapTakesTheDefaultModel()
 {
     BoardUserListModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    watchModel(&model);
     QVariantMap map = userMap(4, "0a0b", "ignored", 170, 128);
     map.insert("type_descr", "TXK-23");
     QCOMPARE(model.insertFromMap(map, "Typed", ""), 0);
@@ -244,7 +244,7 @@ void TestBoardUserListModel::updateAtMemPos()
     QFETCH(int, row);
     QFETCH(int, changes);
     BoardUserListModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    watchModel(&model);
     model.insertSorted(3, 170, 1, 17, "TXK-01", "c3", "", "");
     model.insertSorted(7, 170, 1, 17, "TXK-01", "c7", "", "");
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
@@ -260,7 +260,7 @@ void TestBoardUserListModel::updateAtMemPos()
 void TestBoardUserListModel::removals()
 {
     BoardUserListModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    watchModel(&model);
     fillAt(model, {1, 2, 3});
     QSignalSpy counts(&model, &BoardUserListModel::countChanged);
     QVERIFY(!model.removeUser(3));
@@ -297,7 +297,7 @@ void TestBoardUserListModel::removeSelectedUsers()
     QFETCH(QList<int>, selectedRows);
     QFETCH(QList<int>, left);
     BoardUserListModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    watchModel(&model);
     fillAt(model, {10, 11, 12, 13, 14});
     for (int row : selectedRows)
         model.setSelected(row, true);
@@ -318,7 +318,7 @@ void TestBoardUserListModel::removeSelectedUsers()
 void TestBoardUserListModel::selection()
 {
     BoardUserListModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    watchModel(&model);
     fillAt(model, {1, 2});
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     QSignalSpy selection(&model, &BoardUserListModel::areThereSelectedUsersChanged);
@@ -340,7 +340,7 @@ void TestBoardUserListModel::selection()
 void TestBoardUserListModel::lookupsAndEmptyNames()
 {
     BoardUserListModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    watchModel(&model);
     model.setBoardUsers({userMap(1, "0a", "Anna"), userMap(2, "0b", "anna"), userMap(3, "0c", "Anna")}, false, false);
     QCOMPARE(model.searchUserByName("Anna"), 0);
     QCOMPARE(model.searchUserByName("anna"), 1);
@@ -366,7 +366,7 @@ void TestBoardUserListModel::copyFromSkipsUnplacedAndTakenPositions()
 {
     BoardUserListModel board;
     BoardUserListModel batch;
-    QAbstractItemModelTester tester(&board, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    watchModel(&board);
     fillAt(board, {2, 6});
     // The board answered positions 4 and 6 (already there) and refused the second add.
     batch.setBoardUsers({userMap(4, "b4", "Four"), userMap(-1, "bx", "Failed"), userMap(6, "b6", "Six"),
@@ -418,7 +418,7 @@ void TestBoardUserListModel::mergeOrAdd()
     QFETCH(QList<int>, positions);
     BoardUserListModel batch;
     BoardUserListModel capture;
-    QAbstractItemModelTester tester(&batch, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    watchModel(&batch);
     batch.setBoardUsers(collected, false, false);
     capture.setBoardUsers(captured, false, false);
     QSignalSpy resets(&batch, &QAbstractItemModel::modelReset);
@@ -471,7 +471,7 @@ void TestBoardUserListModel::addFromQrCode()
     QFETCH(QStringList, someCodes);
     QFETCH(int, codeType);
     BoardUserListModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    watchModel(&model);
     model.setBoardUsers({userMap(9, "stale")}, false, false); // the previous QR code's users
     QCOMPARE(model.addFromQrCode(baseCode, count, modelName, 2), accepted);
     if (!accepted) {
@@ -582,7 +582,7 @@ void TestBoardUserListModel::proxyFilters()
                          userMap(112, "d", "Carl"), userMap(120, "e", "Maria.Nori"), userMap(121, "f", "Al (2)")},
                         false, false);
     BoardUserListProxyModel proxy(&model);
-    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    watchModel(&proxy);
     if (filter.startsWith("name:"))
         proxy.filterByName(filter.mid(5));
     else if (filter.startsWith("pos:"))
@@ -605,7 +605,7 @@ void TestBoardUserListModel::proxyCountFollowsTheSource()
     BoardUserListModel model;
     fillAt(model, {1, 2, 3});
     BoardUserListProxyModel proxy(&model);
-    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    watchModel(&proxy);
     QSignalSpy counts(&proxy, &BoardUserListProxyModel::countChanged);
     proxy.filterByMemPos(2);
     QCOMPARE(counts.count(), 0);

@@ -8,6 +8,7 @@
 #include "automationlistmodel.h"
 #include "inputlistmodel.h"
 #include "modeltestsupport.h"
+#include "quicktestsupport.h"
 
 class Setup : public QObject
 {
@@ -22,7 +23,7 @@ public:
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        connect(engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &list) { warnings += list.size(); });
+        countQmlWarnings(engine, &warnings);
         watchModel(&m_inputs);
         watchModel(&m_automations);
         m_inputs.setInputs({"9", "56"});
@@ -41,10 +42,7 @@ private:
 int main(int argc, char **argv)
 {
     Setup setup;
-    const int failed = quick_test_main_with_setup(argc, argv, "tst_modelsqml", QUICK_TEST_SOURCE_DIR, &setup);
-    if (setup.warnings > 0)
-        qCritical("%d QML warning(s) during the run", setup.warnings);
-    return failed != 0 ? failed : (setup.warnings > 0 ? 1 : 0);
+    return runQuickTests(argc, argv, "tst_modelsqml", QUICK_TEST_SOURCE_DIR, &setup, setup.warnings);
 }
 
 #include "tst_modelsqml.moc"

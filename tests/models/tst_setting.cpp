@@ -384,25 +384,22 @@ void TestSetting::capturedSettingsAll()
 {
     int built = 0;
     for (const QString &board : capturedBoards()) {
-        const QVariantMap answer = settingsAnswer(board);
-        const QVariantList sections = answer.value("sections").toList();
-        QVERIFY2(!sections.isEmpty(), qPrintable(board));
-        for (const QVariant &section : sections) {
-            for (const QVariant &element : answer.value(section.toMap().value("name").toString()).toList()) {
-                const QVariantMap map = element.toMap();
-                LogCapture log;
-                std::unique_ptr<Setting> s(SettingListModel::createSetting(map));
-                const QString what = board + QLatin1Char('/') + map.value("name").toString();
-                QVERIFY2(s->type() >= 0, qPrintable(what));
-                QCOMPARE(Setting::typeFromString(map.value("type").toString()), s->type());
-                QVERIFY2(!s->descr().contains("&#"), qPrintable(what));
-                const int entries = map.value("items").toList().size();
-                QCOMPARE(s->itemModel(0) ? s->itemModel(0)->count() : 0, entries);
-                for (const QString &name : itemNames(s->itemModel(0)))
-                    QVERIFY2(!name.contains("&#"), qPrintable(what));
-                QVERIFY2(log.texts().filter("WARNING").isEmpty(), qPrintable(what));
-                ++built;
-            }
+        const QVariantList maps = answerSettingMaps(board);
+        QVERIFY2(!maps.isEmpty(), qPrintable(board));
+        for (const QVariant &element : maps) {
+            const QVariantMap map = element.toMap();
+            LogCapture log;
+            std::unique_ptr<Setting> s(SettingListModel::createSetting(map));
+            const QString what = board + QLatin1Char('/') + map.value("name").toString();
+            QVERIFY2(s->type() >= 0, qPrintable(what));
+            QCOMPARE(Setting::typeFromString(map.value("type").toString()), s->type());
+            QVERIFY2(!s->descr().contains("&#"), qPrintable(what));
+            const int entries = map.value("items").toList().size();
+            QCOMPARE(s->itemModel(0) ? s->itemModel(0)->count() : 0, entries);
+            for (const QString &name : itemNames(s->itemModel(0)))
+                QVERIFY2(!name.contains("&#"), qPrintable(what));
+            QVERIFY2(log.texts().filter("WARNING").isEmpty(), qPrintable(what));
+            ++built;
         }
     }
     QCOMPARE(built, 29 + 4);
