@@ -414,7 +414,7 @@ ApplicationWindow {
 
     Connections {
         target: jzkConnect
-        onSupportedAutomationsListResponse: {
+        function onSupportedAutomationsListResponse(responseOk) {
             if (!responseOk) {
                 root.startChainActive = false
                 popupLayer.showAlert(AppStrings.error, AppStrings.getSupportedAutomationsListError, null)
@@ -429,7 +429,7 @@ ApplicationWindow {
                 root.addSingleAutomation()
             }
         }
-        onAutomationAddedResponse: {
+        function onAutomationAddedResponse(responseOk) {
             if (!responseOk) {
                 root.startChainActive = false
                 loadingOverlay.hide()
@@ -438,7 +438,7 @@ ApplicationWindow {
             }
             jzkConnect.webClientGetAutomations()
         }
-        onAutomationsListResponse: {
+        function onAutomationsListResponse(responseOk) {
             if (!responseOk) {
                 root.startChainActive = false
                 loadingOverlay.hide()
@@ -448,7 +448,7 @@ ApplicationWindow {
             root.assignCurrentAutomationData(0)
             jzkConnect.webClientGetAutomationFeatures(root.currentAutomationId())
         }
-        onAutomationGetFeaturesResponse: {
+        function onAutomationGetFeaturesResponse(responseOk) {
             root.startChainActive = false
             loadingOverlay.hide()
             if (!responseOk) {
@@ -462,15 +462,15 @@ ApplicationWindow {
             }
             root.jzkDeviceIdChangedManually = false
         }
-        onAutomationStateResponse: {
+        function onAutomationStateResponse(responseOk) {
             root.automationConnected = responseOk
             root.updateCurrentAutomationData()
         }
-        onAutomationManeveursResponse: {
+        function onAutomationManeveursResponse(responseOk) {
             if (responseOk)
                 root.updateCurrentAutomationData()
         }
-        onAutomationInformationResponse: {
+        function onAutomationInformationResponse(responseOk) {
             if (!responseOk)
                 popupLayer.showAlert(AppStrings.error, AppStrings.getAutomationInformationError, null)
             else
@@ -482,7 +482,7 @@ ApplicationWindow {
                 root.goToFeaturesPage()
             }
         }
-        onAutomationPasswordReadResponse: {
+        function onAutomationPasswordReadResponse(responseOk) {
             if (!root.firstPasswordReadRequest)
                 return
             root.firstPasswordReadRequest = false
@@ -491,12 +491,12 @@ ApplicationWindow {
             else
                 root.goToBoardAuthPage()
         }
-        onNotCompatibleJzkVersion: popupLayer.showAlert(AppStrings.warning, AppStrings.notCompatibleService, null)
-        onJzkServicesRestartNeeded: {
+        function onNotCompatibleJzkVersion() { popupLayer.showAlert(AppStrings.warning, AppStrings.notCompatibleService, null) }
+        function onJzkServicesRestartNeeded() {
             root.showStartOverlay()
             restartTimer.start()
         }
-        onWebClientReplyError: {
+        function onWebClientReplyError(errorStr, errorCode, msgId, msgId2) {
             if (root.startChainActive && root.startChainMessageIds.indexOf(msgId) >= 0)
                 root.showStartChainFailure(errorStr)
         }
@@ -504,7 +504,7 @@ ApplicationWindow {
 
     Connections {
         target: appSettings
-        onJzkDeviceIdChanged: {
+        function onJzkDeviceIdChanged() {
             if (appSettings.lastBoardAlias !== "") {
                 root.jzkDeviceIdChangedManually = true
                 root.addSingleAutomation()

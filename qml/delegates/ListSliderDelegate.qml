@@ -87,7 +87,9 @@ Item {
                 interactiveControl: row.interactiveControl
                 onValueChanged: {
                     if (!row.initialized) {
-                        console.warn("Cannot change CustomSlider value, item not initialized!")
+                        // Bounds applied while the row is built move nothing worth a word.
+                        if (row.syncReason !== 0)
+                            console.warn("Cannot change CustomSlider value, item not initialized!")
                         return
                     }
                     if (row.syncReason === 2)

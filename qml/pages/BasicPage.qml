@@ -187,19 +187,19 @@ Rectangle {
 
     Connections {
         target: root
-        onAutomationConnectedChanged: page.updateConnectionBlock()
+        function onAutomationConnectedChanged() { page.updateConnectionBlock() }
     }
 
     Connections {
         target: root.loadingOverlayAlias
-        onTimeout: {
+        function onTimeout() {
             if (!page.isLocked && root.loadingOverlayAlias.owner === page) {
                 page.hideLoadingOverlay()
                 page.loadingOverlayTimeout()
             }
         }
-        onHidden: page.loadingOverlayHidden()
-        onShown: page.loadingOverlayShown()
+        function onHidden() { page.loadingOverlayHidden() }
+        function onShown() { page.loadingOverlayShown() }
     }
 
     Column {

@@ -12,6 +12,8 @@
 #include <QQmlEngine>
 #include <QtQml>
 #include <QtQuickTest>
+#include <QtTest>
+#include <QWindow>
 #include <cstdio>
 
 namespace {
@@ -107,6 +109,22 @@ public:
     Q_ENUM(InputsType)
 };
 
+// Key releases sent to a window of the test (QML tests can only type into their own window).
+class KeySender : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE void release(QObject *window, int key, int modifiers = 0)
+    {
+        auto *w = qobject_cast<QWindow *>(window);
+        if (!w) {
+            qWarning("KeySender: not a window");
+            return;
+        }
+        QTest::keyRelease(w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    }
+};
+
 QObject *createFromFile(QQmlEngine *engine, const QString &name)
 {
     QQmlComponent component(engine, QUrl::fromLocalFile(QStringLiteral(JZK_QML_TEST_DIR "/support/") + name));
@@ -122,6 +140,7 @@ QObject *createFromFile(QQmlEngine *engine, const QString &name)
 class Setup : public QObject
 {
     Q_OBJECT
+    KeySender keySender;
 public slots:
     void applicationAvailable()
     {
@@ -134,6 +153,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->rootContext()->setContextProperty(QStringLiteral("warningGuard"), &WarningGuard::instance());
+        engine->rootContext()->setContextProperty(QStringLiteral("keySender"), &keySender);
         engine->rootContext()->setContextProperty(QStringLiteral("applicationInfo"), createFromFile(engine, QStringLiteral("FakeApplicationInfo.qml")));
         engine->rootContext()->setContextProperty(QStringLiteral("jzkConnect"), createFromFile(engine, QStringLiteral("FakeJzkConnect.qml")));
         engine->rootContext()->setContextProperty(QStringLiteral("appSettings"), createFromFile(engine, QStringLiteral("FakeAppSettings.qml")));

@@ -1,0 +1,74 @@
+// The program started headless on a fresh data folder: it installs its files and serves the
+// back end's API on the configured port.
+#include "httpclient.h"
+#include "servicesharness.h"
+
+#include <QProcess>
+#include <QtTest>
+
+class TestProgramApi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void servesTheApi();
+};
+
+void TestProgramApi::servesTheApi()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString dataDir = home.filePath("data/Zantor/JZKConnectApp");
+    const quint16 port = freeLoopbackPort();
+
+    // Only the port differs from a fresh installation: the shipped configuration with it moved.
+    QFile shipped(QStringLiteral(JZK_SOURCE_FILES_DIR "/config.xml"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QByteArray config = shipped.readAll();
+    const QByteArray from = "<Property Name=\"WebServicePort\" Value=\"9000\"/>";
+    QVERIFY(config.contains(from));
+    config.replace(from, "<Property Name=\"WebServicePort\" Value=\"" + QByteArray::number(port) + "\"/>");
+    QVERIFY(QDir().mkpath(dataDir + "/files"));
+    QFile seeded(dataDir + "/files/config.xml");
+    QVERIFY(seeded.open(QIODevice::WriteOnly) && seeded.write(config) == config.size());
+    seeded.close();
+    QFile settings(dataDir + "/appSettings.ini");
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[JZKServices]\nAddress=127.0.0.1\nPort=" + QByteArray::number(port) + "\n");
+    settings.close();
+
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", home.filePath("data"));
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QT_QUICK_BACKEND", "software");
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.setStandardOutputFile(home.filePath("output.log"));
+    program.start(QStringLiteral(JZK_BIN_DIR "/jzkconnect"), QStringList());
+    QVERIFY(program.waitForStarted());
+
+    HttpClient http(port, 5000);
+    ApiReply reply;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QTest::qWait(100);
+        reply = http.call(apiTarget("jzks.json", "cat=jzk_version"));
+    } while (reply.respcode() != "ok" && program.state() == QProcess::Running && clock.elapsed() < 30000);
+
+    program.terminate();
+    program.waitForFinished(10000);
+    QFile log(home.filePath("output.log"));
+    log.open(QIODevice::ReadOnly);
+    QVERIFY2(reply.respcode() == "ok", log.readAll().right(3000).constData());
+    QCOMPARE(reply.json.value("version").toString(), QString("2.3.2"));
+    // The data folder it made for itself.
+    for (const char *name : {"files/data.xml", "files/mapping.xml", "files/lang_it-it.xml", "docs", "firmwares",
+                             "usersLists", "exportedConfigs"})
+        QVERIFY2(QFileInfo::exists(dataDir + "/" + name), name);
+}
+
+QTEST_GUILESS_MAIN(TestProgramApi)
+#include "tst_programapi.moc"

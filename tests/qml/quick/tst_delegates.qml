@@ -1,0 +1,281 @@
+import QtQuick 2.3
+import QtTest 1.1
+import "qrc:/qml/components"
+import "qrc:/qml/delegates"
+import "qrc:/qml/delegates/settingDelegates.js" as SettingDelegates
+
+Item {
+    id: area
+    width: 900
+    height: 700
+
+    ListModel {
+        id: hours
+        ListElement { text: "00"; el_id: 0; el_name: "00" }
+        ListElement { text: "01"; el_id: 1; el_name: "01" }
+        ListElement { text: "02"; el_id: 2; el_name: "02" }
+    }
+    ListModel {
+        id: minutes
+        ListElement { text: "00"; el_id: 0; el_name: "00" }
+        ListElement { text: "30"; el_id: 30; el_name: "30" }
+    }
+    ListModel {
+        id: days
+        ListElement { el_name: "L"; el_selected: true }
+        ListElement { el_name: "M"; el_selected: false }
+        ListElement { el_name: "M"; el_selected: false }
+    }
+
+    Component {
+        id: sliderRow
+        ListSliderDelegate { width: 800; height: 100 }
+    }
+    Component {
+        id: comboRow
+        ListComboDelegate { width: 800; height: 100 }
+    }
+    Component {
+        id: textRow
+        ListTexteditDelegate { width: 800; height: 100 }
+    }
+    Component {
+        id: baseRow
+        ListBaseDelegate { width: 800 }
+    }
+
+    SignalSpy { id: spy }
+
+    GuardedTestCase {
+        name: "Delegates"
+
+        function make(component, props) {
+            var o = createTemporaryObject(component, area, props)
+            verify(o !== null)
+            return o
+        }
+
+        // Slider rows
+
+        function test_sliderReportsTheUsersAndTheRowsValues() {
+            expectWarning("Cannot change CustomSlider value, item not initialized!")
+            var row = make(sliderRow, { sliderMinValue: 0, sliderMaxValue: 100, sliderCurrValue: 40 })
+            spy.target = row; spy.signalName = "valueChanged"; spy.clear()
+            var slider = findChild(row, "slider")
+            compare(slider.value, 40)
+            compare(spy.count, 0)
+            slider.value = 55                    // the user moves it
+            compare(spy.count, 1)
+            compare(spy.signalArguments[0][0], 55)
+            row.sliderCurrValue = 70             // the row gets a new value
+            compare(spy.count, 2)
+            compare(spy.signalArguments[1][0], 70)
+            compare(slider.value, 70)
+        }
+
+        function test_sliderTurningReadOnlyReportsNothing() {
+            expectWarning("Cannot change CustomSlider value, item not initialized!")
+            var row = make(sliderRow, { sliderMinValue: 10, sliderMaxValue: 100, sliderCurrValue: 40 })
+            var slider = findChild(row, "slider")
+            slider.value = 60
+            spy.target = row; spy.signalName = "valueChanged"; spy.clear()
+            row.readOnly = true
+            compare(slider.value, 10)            // a read-only row shows its minimum
+            compare(findChild(row, "sliderValueLabel").labelText, "10")
+            verify(!slider.enabled)
+            row.readOnly = false
+            compare(slider.value, 60)            // and the user's choice comes back
+            compare(spy.count, 0)
+        }
+
+        function test_readOnlySliderIgnoresNewRowValuesUntilEditable() {
+            var row = make(sliderRow, { sliderMinValue: 0, sliderMaxValue: 100, readOnly: true })
+            spy.target = row; spy.signalName = "valueChanged"; spy.clear()
+            row.sliderCurrValue = 30
+            compare(findChild(row, "slider").value, 0)
+            compare(spy.count, 0)
+            row.readOnly = false
+            compare(findChild(row, "slider").value, 30)
+            compare(spy.count, 0)
+        }
+
+        // Combo rows
+
+        function test_comboParts_data() {
+            return [
+                { tag: "one combo", m2: false, m3: false, shown: [true, false, false] },
+                { tag: "hh:mm", m2: true, m3: false, shown: [true, true, false] },
+                { tag: "three parts", m2: true, m3: true, shown: [true, true, true] }
+            ]
+        }
+        function test_comboParts(data) {
+            var row = make(comboRow, { combo1Model: hours, combo2Model: data.m2 ? minutes : null,
+                                       combo3Model: data.m3 ? minutes : null, separator: ":" })
+            for (var i = 0; i < 3; ++i)
+                compare(findChild(row, "combo" + (i + 1)).visible, data.shown[i], "combo" + (i + 1))
+            compare(findChild(row, "separator1").visible, data.m2)
+            compare(findChild(row, "separator2").visible, data.m3)
+            if (data.m2) {
+                compare(findChild(row, "separator1").text, ":")
+                verify(findChild(row, "separator1").font.bold)
+            }
+            compare(row.comboMaxWidth, data.m2 ? 220 * applicationInfo.ratio : applicationInfo.controlsMaxWidth)
+            verify(findChild(row, "combo1").width <= row.comboMaxWidth + 0.5)
+        }
+
+        function test_comboActivationsReportTheirPart_data() {
+            return [
+                { tag: "first part", combo: "combo1", signalName: "activated1", index: 2 },
+                { tag: "second part", combo: "combo2", signalName: "activated2", index: 1 }
+            ]
+        }
+        function test_comboActivationsReportTheirPart(data) {
+            var row = make(comboRow, { combo1Model: hours, combo2Model: minutes, separator: ":",
+                                       combo1CurrentIndex: 1, combo2CurrentIndex: 0 })
+            compare(findChild(row, "combo1").currentText, "01")
+            spy.target = row; spy.signalName = data.signalName; spy.clear()
+            findChild(row, data.combo).activated(data.index)
+            compare(spy.count, 1)
+            compare(spy.signalArguments[0][0], data.index)
+        }
+
+        function test_readOnlyComboIsDisabled() {
+            var row = make(comboRow, { combo1Model: hours, readOnly: true })
+            verify(!findChild(row, "combo1").enabled)
+        }
+
+        // Text rows
+
+        function test_textLength_data() {
+            return [
+                { tag: "absent", props: {}, expected: 128 },
+                { tag: "negative", props: { maxlen: -1 }, expected: 128 },
+                { tag: "given", props: { maxlen: 4 }, expected: 4 }
+            ]
+        }
+        function test_textLength(data) {
+            var row = make(textRow, data.props)
+            compare(findChild(row, "textField").maximumLength, data.expected)
+        }
+
+        function test_maskedNumericRowTakesDigitsOnly() {
+            var row = make(textRow, { masked: true, numeric: true, maxlen: 4, label: "PIN" })
+            var field = findChild(row, "textField")
+            spy.target = row; spy.signalName = "textChanged"; spy.clear()
+            compare(field.echoMode, TextInput.Password)
+            field.forceActiveFocus()
+            keyClick(Qt.Key_1); keyClick(Qt.Key_A); keyClick(Qt.Key_2); keyClick(Qt.Key_3); keyClick(Qt.Key_4); keyClick(Qt.Key_5)
+            compare(field.text, "1234")
+            compare(spy.signalArguments[spy.count - 1][0], "1234")
+        }
+
+        function test_readOnlyTextRow() {
+            var row = make(textRow, { readOnly: true, value: "abc" })
+            var field = findChild(row, "textField")
+            verify(field.readOnly)
+            compare(field.text, "abc")
+        }
+
+        // Row container
+
+        function test_quickClicksGiveOneClickAfterTheFlash() {
+            var row = make(baseRow, {})
+            spy.target = row; spy.signalName = "clicked"; spy.clear()
+            mouseClick(row)
+            mouseClick(row)
+            compare(spy.count, 0)           // the press is shown first
+            verify(row.pressFlash)
+            spy.wait(1000)
+            wait(150)
+            compare(spy.count, 1)
+            verify(!row.pressFlash)
+        }
+
+        function test_rowNotClickableTakesNoClicks() {
+            var row = make(baseRow, { selectableInteractive: true })
+            spy.target = row; spy.signalName = "clicked"; spy.clear()
+            mouseClick(row)
+            wait(150)
+            compare(spy.count, 0)
+        }
+
+        // Multi-select, status and default rows
+
+        function test_multiSelectReportsTheBoxAndItsNewState() {
+            var row = createTemporaryQmlObject('import "qrc:/qml/delegates"; ListMultiSelectDelegate { width: 800; height: 100 }', area)
+            row.selectionModel = days
+            spy.target = row; spy.signalName = "selectChanged"; spy.clear()
+            waitForRendering(row)
+            var box = findChild(row, "selectBox1")
+            verify(box !== null)
+            mouseClick(box)
+            compare(spy.count, 1)
+            compare(spy.signalArguments[0][0], 1)
+            compare(spy.signalArguments[0][1], true)
+        }
+
+        function test_statusDotShowsAnActiveInputAsClosed_data() {
+            return [
+                { tag: "active", active: true, color: "#8b4513" },
+                { tag: "inactive", active: false, color: "#008000" }
+            ]
+        }
+        function test_statusDotShowsAnActiveInputAsClosed(data) {
+            var row = createTemporaryQmlObject('import "qrc:/qml/delegates"; ListStatusDelegate { width: 800; height: 100 }', area)
+            row.active = data.active
+            compare(String(findChild(row, "statusDot").innerColor), data.color)
+        }
+
+        function test_defaultRowButtonsAndSelection() {
+            var row = createTemporaryQmlObject('import "qrc:/qml/delegates"; ListDefaultDelegate { width: 800; height: 100 }', area)
+            row.label = "Lista"
+            row.leftIcon = "list.png"
+            row.rightButton2Icon = "trash.png"
+            compare(findChild(row, "rightButton1").visible, false)
+            compare(findChild(row, "rightButton2").visible, true)
+            spy.target = row; spy.signalName = "rightButton2Pressed"; spy.clear()
+            waitForRendering(row)
+            mouseClick(findChild(row, "rightButton2"))
+            compare(spy.count, 1)
+            row.selectable = true
+            row.selectableInteractive = true
+            waitForRendering(row)
+            spy.target = row; spy.signalName = "selectedChanged"; spy.clear()
+            mouseClick(findChild(row, "flipable"))
+            compare(spy.count, 1)
+            compare(spy.signalArguments[0][0], true)
+        }
+
+        // Type to delegate
+
+        function test_settingTypeToDelegate_data() {
+            return [
+                { tag: "LABEL", type: 0, file: "ListTexteditDelegate.qml", height: "big", readOnlyWhenEditable: true },
+                { tag: "LABEL_NO_VALUE", type: 1, file: "ListDefaultDelegate.qml", height: "button", readOnlyWhenEditable: false },
+                { tag: "SLIDER", type: 2, file: "ListSliderDelegate.qml", height: "big", readOnlyWhenEditable: false },
+                { tag: "COMBO", type: 3, file: "ListComboDelegate.qml", height: "big", readOnlyWhenEditable: false },
+                { tag: "BUTTON", type: 4, file: "ListButtonDelegate.qml", height: "button", readOnlyWhenEditable: false },
+                { tag: "TEXTEDIT", type: 5, file: "ListTexteditDelegate.qml", height: "big", readOnlyWhenEditable: false },
+                { tag: "SWITCH", type: 6, file: "ListSliderDelegate.qml", height: "big", readOnlyWhenEditable: false },
+                { tag: "MULTI_SELECT", type: 7, file: "ListMultiSelectDelegate.qml", height: "big", readOnlyWhenEditable: false },
+                { tag: "unknown", type: 42, file: "", height: "big", readOnlyWhenEditable: false }
+            ]
+        }
+        function test_settingTypeToDelegate(data) {
+            compare(SettingDelegates.delegateFile(data.type), data.file)
+            compare(SettingDelegates.rowHeight(data.type, 11, 22), data.height === "button" ? 11 : 22)
+            compare(SettingDelegates.isReadOnly(data.type, true), data.readOnlyWhenEditable)
+            if (data.file !== "") {
+                var c = Qt.createComponent("qrc:/qml/delegates/" + data.file)
+                compare(c.status, Component.Ready, c.errorString())
+            }
+        }
+
+        function test_switchBounds() {
+            var b = SettingDelegates.sliderBounds(6, { el_min: 1, el_max: 9, el_off: 0, el_on: 1 })
+            compare(b.min, 0); compare(b.max, 1)
+            b = SettingDelegates.sliderBounds(2, { el_min: 1, el_max: 9, el_off: 0, el_on: 1 })
+            compare(b.min, 1); compare(b.max, 9)
+        }
+    }
+}

@@ -1,0 +1,248 @@
+import QtQuick 2.3
+import QtTest 1.1
+
+// The shell on a stand-in facade: the start-up sequence, its failures, and the keys.
+Item {
+    id: area
+
+    GuardedTestCase {
+        name: "Shell"
+        property var window: null
+
+        function startWindow() {
+            var c = Qt.createComponent("qrc:/qml/main.qml")
+            compare(c.status, Component.Ready, c.errorString())
+            window = c.createObject(null)
+            verify(window !== null)
+            tryVerify(function() { return jzkConnect.called("startJZKServices") }, 3000)
+            return window
+        }
+        function overlay() { return findChild(window.contentItem, "loadingOverlay") }
+        function popups() { return findChild(window.contentItem, "popupLayer") }
+        function alertMessage() { return popups().alertPopup.message }
+        function currentPageName() { return window.stackGetCurrPageName() }
+
+        // Walks the start-up sequence up to the features answer.
+        function runStartChain() {
+            startWindow()
+            verify(jzkConnect.called("webClientGetJzkVersion"))
+            verify(jzkConnect.called("webClientGetSupportedAutomations"))
+            jzkConnect.supportedAutomationsListResponse(true)
+            compare(jzkConnect.calls[jzkConnect.calls.length - 1], "webClientAddAutomation(Automation,80,pelix,1,,true)")
+            verify(overlay().isShown)
+            jzkConnect.automationAddedResponse(true)
+            verify(jzkConnect.called("webClientGetAutomations"))
+            jzkConnect.automationsListResponse(true)
+            compare(jzkConnect.currAutomationId, 1)
+            compare(jzkConnect.calls[jzkConnect.calls.length - 1], "webClientGetAutomationFeatures(1)")
+            jzkConnect.automationGetFeaturesResponse(true)
+        }
+
+        function init() {
+            jzkConnect.clearCalls()
+            jzkConnect.startResult = true
+            jzkConnect.supportedFeatures = ["commands", "settings"]
+            jzkConnect.currAutomationPasswordEnabled = -1
+        }
+        function cleanup() {
+            if (window) {
+                window.destroy()
+                window = null
+                wait(0)
+            }
+            var unexpected = warningGuard.takeUnexpected()
+            compare(unexpected.join("\n"), "", "warnings during the test")
+        }
+
+        function test_failedStartIsShown() {
+            jzkConnect.startResult = false
+            startWindow()
+            tryCompare(popups().alertPopup, "state", "shown")
+            compare(popups().alertPopup.title, "Errore")
+            verify(alertMessage().indexOf("Errore di comunicazione:") === 0, alertMessage())
+            verify(!jzkConnect.called("webClientGetSupportedAutomations"))
+            verify(!overlay().isShown)
+        }
+
+        function test_replyErrorDuringTheStartIsShown_data() {
+            return [
+                { tag: "supported automations", msgId: "supported_automations_list", step: 0 },
+                { tag: "add", msgId: "automation_add_single", step: 1 },
+                { tag: "features", msgId: "jzk_getfeatures", step: 3 }
+            ]
+        }
+        function test_replyErrorDuringTheStartIsShown(data) {
+            startWindow()
+            if (data.step >= 1) jzkConnect.supportedAutomationsListResponse(true)
+            if (data.step >= 2) jzkConnect.automationAddedResponse(true)
+            if (data.step >= 3) jzkConnect.automationsListResponse(true)
+            jzkConnect.webClientReplyError("Connection refused", 1, data.msgId, "")
+            compare(popups().alertPopup.state, "shown")
+            compare(alertMessage(), "Errore di comunicazione: Connection refused")
+            verify(!overlay().isShown)
+            // A second failure replaces the first instead of being refused.
+            jzkConnect.webClientReplyError("Timeout", 5, "jzk_version", "")
+            compare(alertMessage(), "Errore di comunicazione: Connection refused")
+        }
+
+        function test_replyErrorsAfterTheStartAreLeftToThePages() {
+            runStartChain()
+            jzkConnect.webClientReplyError("Connection refused", 1, "automation_state", "")
+            jzkConnect.webClientReplyError("Connection refused", 1, "jzk_getfeatures", "")
+            verify(!popups().isPopupShown())
+        }
+
+        function test_failedStepShowsItsAlert_data() {
+            return [
+                { tag: "supported automations", step: 0, message: "Impossibile caricare la lista delle automazioni supportate." },
+                { tag: "add", step: 1, message: "Impossibile aggiungere l'automazione." },
+                { tag: "automations list", step: 2, message: "Impossibile caricare la lista delle automazioni configurate." },
+                { tag: "features", step: 3, message: "Impossibile leggere le funzionalità dell'automazione." }
+            ]
+        }
+        function test_failedStepShowsItsAlert(data) {
+            startWindow()
+            var answers = [jzkConnect.supportedAutomationsListResponse, jzkConnect.automationAddedResponse,
+                           jzkConnect.automationsListResponse, jzkConnect.automationGetFeaturesResponse]
+            for (var i = 0; i < data.step; ++i)
+                answers[i](true)
+            answers[data.step](false)
+            compare(popups().alertPopup.state, "shown")
+            compare(popups().alertPopup.title, "Errore")
+            compare(alertMessage(), data.message)
+            verify(!overlay().isShown)
+            compare(currentPageName(), "")
+        }
+
+        function test_startChainLeadsToWaitingThenFeatures() {
+            runStartChain()
+            verify(!overlay().isShown)
+            compare(currentPageName(), "boardWaitingPage")
+            verify(jzkConnect.called("startAutomationStateRequest"))
+            jzkConnect.clearCalls()
+            jzkConnect.automationStateResponse(true)
+            verify(window.automationConnected)
+            // The gateway is an input/output board: no maneuver or error polling.
+            verify(!jzkConnect.called("startAutomationManeveursRequest"))
+            compare(jzkConnect.calls[jzkConnect.calls.length - 1], "webClientGetAutomationInformation(1)")
+            jzkConnect.automationInformationResponse(true)
+            compare(currentPageName(), "boardFeaturesPage")
+        }
+
+        function test_pinCheckChoosesThePage_data() {
+            return [
+                { tag: "no PIN feature", features: ["commands"], readOk: true, enabled: 1, page: "boardFeaturesPage", reads: false },
+                { tag: "PIN enabled", features: ["password"], readOk: true, enabled: 1, page: "boardAuthPage", reads: true },
+                { tag: "PIN disabled", features: ["password"], readOk: true, enabled: 0, page: "boardFeaturesPage", reads: true },
+                { tag: "PIN read fails", features: ["password"], readOk: false, enabled: 1, page: "boardFeaturesPage", reads: true }
+            ]
+        }
+        function test_pinCheckChoosesThePage(data) {
+            jzkConnect.supportedFeatures = data.features
+            runStartChain()
+            jzkConnect.automationStateResponse(true)
+            jzkConnect.automationInformationResponse(true)
+            compare(jzkConnect.called("webClientPasswordRead"), data.reads)
+            if (data.reads) {
+                jzkConnect.currAutomationPasswordEnabled = data.enabled
+                jzkConnect.automationPasswordReadResponse(data.readOk)
+            }
+            compare(currentPageName(), data.page)
+            compare(findChild(window.contentItem, "appStackView").depth, 1)
+        }
+
+        function test_lostConnectionClosesPopupsAndStopsSecondaryPolling() {
+            runStartChain()
+            jzkConnect.automationStateResponse(true)
+            popups().showAlert("x", "y", null)
+            jzkConnect.clearCalls()
+            jzkConnect.automationStateResponse(false)
+            verify(!window.automationConnected)
+            verify(!popups().isPopupShown())
+            verify(jzkConnect.called("stopAutomationManeveursRequest"))
+        }
+
+        function test_clockOfferWhenTimersAreSupported() {
+            jzkConnect.supportedFeatures = ["timers"]
+            runStartChain()
+            jzkConnect.automationStateResponse(true)
+            jzkConnect.automationInformationResponse(true)
+            compare(currentPageName(), "boardFeaturesPage")
+            compare(popups().confirmPopup.state, "shown")
+            compare(popups().confirmPopup.message, "Sincronizzare data e ora del ricevitore?")
+            tryCompare(popups().confirmPopup, "scale", 1)
+            mouseClick(findChild(popups().confirmPopup, "popupConfirmConfirmButton"))
+            verify(jzkConnect.called("webClientCurrentClockWrite"))
+            compare(popups().confirmPopup.state, "hidden")
+        }
+
+        function test_backKey_data() {
+            return [
+                { tag: "overlay shown: nothing", overlay: true, popup: false, expectExit: false },
+                { tag: "popup shown: closes it", overlay: false, popup: true, expectExit: false },
+                { tag: "bottom page: asks to quit", overlay: false, popup: false, expectExit: true }
+            ]
+        }
+        function test_backKey(data) {
+            runStartChain()
+            window.requestActivate()
+            tryCompare(window, "active", true)
+            if (data.overlay)
+                overlay().showCustomParameters("x", -1, false, false, false, false)
+            if (data.popup)
+                popups().showAlert("x", "y", null)
+            keySender.release(window, Qt.Key_Escape)
+            if (data.overlay) {
+                verify(!popups().isPopupShown())
+                verify(overlay().isShown)
+            } else if (data.popup) {
+                verify(!popups().isPopupShown())
+            } else {
+                compare(popups().confirmPopup.state, "shown")
+                compare(popups().confirmPopup.message, "Vuoi veramente chiudere l'applicazione?")
+                // Alt+Left and Back work the same way; a second Back closes the question.
+                keySender.release(window, Qt.Key_Left, Qt.AltModifier)
+                verify(!popups().isPopupShown())
+            }
+            compare(currentPageName(), "boardWaitingPage")
+        }
+
+        function test_enterGoesToThePageWhateverIsShown() {
+            runStartChain()
+            window.requestActivate()
+            tryCompare(window, "active", true)
+            var page = window.stackFind("boardWaitingPage")
+            var entered = 0
+            page.enterPressed.connect(function() { entered++ })
+            popups().showAlert("x", "y", null)
+            keySender.release(window, Qt.Key_Return)
+            keySender.release(window, Qt.Key_Enter)
+            compare(entered, 2)
+        }
+
+        function test_restartRequestRestartsBehindTheOverlay() {
+            runStartChain()
+            jzkConnect.clearCalls()
+            jzkConnect.jzkServicesRestartNeeded()
+            verify(overlay().isShown)
+            tryVerify(function() { return jzkConnect.called("restartJZKServices") }, 3000)
+            verify(!overlay().isShown)
+        }
+
+        function test_deviceIdChangeRegistersAgainWithoutMoving() {
+            runStartChain()
+            var pageBefore = currentPageName()
+            jzkConnect.clearCalls()
+            appSettings.jzkDeviceId = 7
+            compare(jzkConnect.calls[jzkConnect.calls.length - 1], "webClientAddAutomation(Automation,80,pelix,7,,true)")
+            jzkConnect.automationAddedResponse(true)
+            jzkConnect.automationsListResponse(true)
+            jzkConnect.clearCalls()
+            jzkConnect.automationGetFeaturesResponse(true)
+            verify(!jzkConnect.called("startAutomationStateRequest"))
+            compare(currentPageName(), pageBefore)
+            verify(!window.jzkDeviceIdChangedManually)
+            appSettings.jzkDeviceId = 1
+        }
+    }
+}
