@@ -1,7 +1,8 @@
 // The back end as one system, measured from outside: backend-host on a data folder whose
 // driver talks to the board simulator over loopback TCP, driven by HTTP clients. Prints one
 // table (scripts/bench.sh adds the firmware upload figures):
-//   start-up of backend-host to its first answered request, resident memory after the start
+//   start-up of backend-host to its first answered request (first and second start on the
+//   shipped files), resident memory after the start
 //   and after the requests below; requests per second, median and 99th-percentile latency of a
 //   route that never touches the board (the protocol version) and of a state request answered
 //   by the simulator; board exchanges per second during the latter; the time to read every
@@ -162,15 +163,24 @@ int main(int argc, char **argv)
 
     const QByteArray versionTarget = apiTarget("jzks.json", "cat=jzk_version");
     BackendHostProcess host;
-    QElapsedTimer startUp;
-    startUp.start();
-    if (!host.start(services.dir(), port)) {
+    // From the start of the process to its first whole answer; -1 when it did not start.
+    const auto startToFirstAnswer = [&]() -> double {
+        QElapsedTimer startUp;
+        startUp.start();
+        if (!host.start(services.dir(), port))
+            return -1;
+        while (!HttpClient(port, 2000).call(versionTarget).complete && startUp.elapsed() < 30000)
+            QThread::msleep(1);
+        return double(startUp.nsecsElapsed()) / 1e6;
+    };
+    // The first start on the shipped files stores the digests of their clear passwords; the
+    // second, as every later one, finds them stored.
+    const double firstStartMs = startToFirstAnswer();
+    const double startUpMs = firstStartMs < 0 || !host.stop() ? -1 : startToFirstAnswer();
+    if (startUpMs < 0) {
         std::fprintf(stderr, "bench_backend: backend-host did not start\n");
         return 1;
     }
-    while (!HttpClient(port, 2000).call(versionTarget).complete && startUp.elapsed() < 30000)
-        QThread::msleep(1);
-    const double startUpMs = double(startUp.nsecsElapsed()) / 1e6;
     QThread::msleep(200);
     const long rssStart = residentKiB(host.pid());
 
@@ -203,7 +213,8 @@ int main(int argc, char **argv)
     const int answerBytes = JZKPacket::EmptyFrameSize + 4; // 03 00 <gate state> <percent>
 
     std::printf("| %-66s | %24s |\n|%s|%s|\n", "measure", "value", std::string(68, '-').c_str(), std::string(26, '-').c_str());
-    row("backend-host start to its first answered request", QStringLiteral("%1 ms").arg(startUpMs, 0, 'f', 0));
+    row("backend-host start to its first answered request, first start", QStringLiteral("%1 ms").arg(firstStartMs, 0, 'f', 0));
+    row("backend-host start to its first answered request, second start", QStringLiteral("%1 ms").arg(startUpMs, 0, 'f', 0));
     row("resident memory after start", QStringLiteral("%1 MiB").arg(rssStart / 1024.0, 0, 'f', 1));
     loadRows(qPrintable(QStringLiteral("no-board route (version), %1 clients").arg(clients)), noBoard);
     loadRows(qPrintable(QStringLiteral("state via simulator over TCP, %1 clients").arg(clients)), state);

@@ -207,6 +207,18 @@ void SharedData::digestClearPasswords(const QDomDocument &doc)
     }
 }
 
+bool SharedData::hasClearPasswords(const QDomDocument &doc)
+{
+    const QDomNodeList users = doc.elementsByTagName(QStringLiteral("User"));
+    for (int i = 0; i < users.count(); ++i) {
+        const QDomElement user = users.at(i).toElement();
+        if (user.hasAttribute(QStringLiteral("Password")) &&
+            !PasswordDigest::isDigest(user.attribute(QStringLiteral("Password"))))
+            return true;
+    }
+    return false;
+}
+
 // --- instance ---
 
 SharedData &SharedData::instance()

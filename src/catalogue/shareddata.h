@@ -125,6 +125,11 @@ public:
     qint32 updateConfigFile(quint32 action, const ConfigUser *user, const ConfigDevice *device);
     bool setConfigProperties(const QString &tag, const QString &name,
                              const QMap<QString, QString> &attributes);
+    // Rewrites the file (whole) when it still holds a password in clear, with every one in the
+    // digest form, so the clear text leaves the disk and later starts digest nothing. True when
+    // the file holds no clear password afterwards.
+    bool storePasswordDigests();
+    static bool hasClearPasswords(const QDomDocument &doc);
 
     // --- catalogue lookups; the pointers stay valid for the life of the instance ---
     bool gateCommandExists(quint8 id) const;

@@ -109,6 +109,17 @@ bool SharedData::saveConfigDocument()
     return false;
 }
 
+bool SharedData::storePasswordDigests()
+{
+    std::lock_guard<std::mutex> locker(m_configLock);
+    if (!loadConfigDocument())
+        return false;
+    if (!hasClearPasswords(m_configDocument))
+        return true;
+    qWarning("[%s]: Storing the users' passwords in digest form", TAG);
+    return saveConfigDocument();
+}
+
 qint32 SharedData::updateConfigFile(quint32 action, const ConfigUser *user, const ConfigDevice *device)
 {
     std::lock_guard<std::mutex> locker(m_configLock);

@@ -5,6 +5,7 @@
 #include <QJsonParseError>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QUrl>
 
 const char *const SecretMask = "********";
 
@@ -198,10 +199,32 @@ QByteArray headerValue(const QByteArray &head, const QByteArray &name)
     return QByteArray();
 }
 
+namespace {
+
+// True for a Referer that names this loopback server (address or localhost, and the port).
+bool isLoopbackReferer(const QByteArray &referer, quint16 port)
+{
+    const QUrl url(QString::fromLatin1(referer), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("http"))
+        return false;
+    const QString host = url.host().toLower();
+    return (host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost")) && url.port(80) == port;
+}
+
+} // namespace
+
 QString refusalReason(const QByteArray &head, quint16 port)
 {
     if (!headerValue(head, "Origin").isNull())
         return QStringLiteral("it carries an Origin header");
+    // A browser names every request a page makes, an image or a script too; only its own
+    // address bar ("none") or a page of this server ("same-origin") may reach the boards.
+    const QByteArray fetchSite = headerValue(head, "Sec-Fetch-Site");
+    if (!fetchSite.isNull() && fetchSite.toLower() != "same-origin" && fetchSite.toLower() != "none")
+        return QStringLiteral("it comes from another site (Sec-Fetch-Site)");
+    const QByteArray referer = headerValue(head, "Referer");
+    if (!referer.isNull() && !isLoopbackReferer(referer, port))
+        return QStringLiteral("its Referer is not this loopback server");
     const QByteArray host = headerValue(head, "Host");
     if (host.isNull())
         return QStringLiteral("it has no Host header");

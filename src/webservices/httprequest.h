@@ -95,7 +95,8 @@ QByteArray headerValue(const QByteArray &head, const QByteArray &name);
 
 // Why a request must not be served, or an empty text when it may: it must name the loopback
 // address or localhost with the listening port as its Host, and carry no Origin (a page in a
-// browser must not reach the boards).
+// browser must not reach the boards), nor a Sec-Fetch-Site other than "same-origin" or "none",
+// nor a Referer that names another server than this loopback one.
 QString refusalReason(const QByteArray &head, quint16 port);
 
 // The request as the web debug trace shows it: secrets (passwords, session ids, codes) masked.

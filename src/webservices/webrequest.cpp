@@ -9,12 +9,14 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <poll.h>
+
 static const char *TAG = "WebRequest";
 
 WebRequest::WebRequest(qintptr socketDescriptor, quint16 listeningPort, const WebTimings &timings,
-                       std::atomic<int> *liveCount)
+                       std::atomic<int> *liveCount, const QByteArray &request, const QString &body)
     : m_socketDescriptor(socketDescriptor), m_listeningPort(listeningPort), m_timings(timings),
-      m_thread(new QThread), m_ownerThread(QThread::currentThread()), m_liveCount(liveCount)
+      m_request(request), m_body(body), m_thread(new QThread), m_ownerThread(QThread::currentThread()), m_liveCount(liveCount)
 {
     ++*m_liveCount;
     moveToThread(m_thread);
@@ -56,24 +58,6 @@ bool WebRequest::isPurgeable() const
     return QDateTime::currentMSecsSinceEpoch() - m_startedAtMs > m_timings.abandonedAfterMs;
 }
 
-WebRequest::ReadOutcome WebRequest::readRequest(HttpRequestAssembler &assembler)
-{
-    if (m_socket->bytesAvailable() == 0 && !m_socket->waitForReadyRead(m_timings.firstBytesWaitMs))
-        return NothingRead;
-    for (int pass = 0; pass < m_timings.readingPasses; ++pass) {
-        const QByteArray bytes = m_socket->readAll();
-        if (!bytes.isEmpty()) {
-            const HttpRequestAssembler::State state = assembler.append(bytes);
-            if (state == HttpRequestAssembler::Complete)
-                return Read;
-            if (state == HttpRequestAssembler::OverLimit)
-                return OverLimit;
-        }
-        m_socket->waitForReadyRead(m_timings.passWaitMs);
-    }
-    return NothingRead;
-}
-
 QByteArray WebRequest::answerFor(const HttpRequest &request) const
 {
     const QString refusal = refusalReason(request.head, m_listeningPort);
@@ -90,15 +74,9 @@ void WebRequest::evtDoWork()
 {
     m_socket = new QTcpSocket;
     if (m_socket->setSocketDescriptor(m_socketDescriptor)) {
-        HttpRequestAssembler assembler;
-        const ReadOutcome outcome = readRequest(assembler);
-        if (outcome == OverLimit) {
-            qWarning("[%s]: Request closed without answer: %s", TAG, qPrintable(assembler.limitReason()));
-        } else if (outcome == Read) {
-            const HttpRequest request = parseHttpRequest(assembler.buffer(), assembler.body());
-            if (!request.path.isNull())
-                m_socket->write(answerFor(request));
-        }
+        const HttpRequest request = parseHttpRequest(m_request, m_body);
+        if (!request.path.isNull())
+            m_socket->write(answerFor(request));
         flushAndClose();
     }
     delete m_socket;
@@ -133,9 +111,15 @@ void WebRequest::flushAndClose()
 {
     QElapsedTimer elapsed;
     elapsed.start();
+    // Written without reading: waiting for the bytes to go out would also read the connection,
+    // and a peer's end of sending (a half-close) would then drop the answer unsent.
     while (m_socket->bytesToWrite() > 0 && m_socket->state() == QAbstractSocket::ConnectedState
-           && elapsed.elapsed() < m_timings.flushLimitMs)
-        m_socket->waitForBytesWritten(50);
+           && elapsed.elapsed() < m_timings.flushLimitMs) {
+        if (m_socket->flush())
+            continue;
+        pollfd writable{int(m_socket->socketDescriptor()), POLLOUT, 0};
+        ::poll(&writable, 1, 50);
+    }
     // No longer counted as a connection from here on: a client that sees the close may
     // connect again at once and must find its place free.
     markFinished();

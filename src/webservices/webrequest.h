@@ -13,8 +13,10 @@ class QTcpSocket;
 class QThread;
 class WebServer;
 
-// One accepted connection, served on a thread of its own: it reads exactly one request,
-// hands it to the web server and writes the one answer, then closes the connection.
+// One connection whose request has come whole (read by a RequestReader), served on a thread of
+// its own: it hands the request to the web server and writes the one answer, then closes the
+// connection. It never reads again, so a peer that has closed its sending side still gets the
+// answer.
 class WebRequest : public QObject
 {
     Q_OBJECT
@@ -22,7 +24,7 @@ class WebRequest : public QObject
 public:
     // liveCount counts the requests at work: this one from now until its answer is out.
     WebRequest(qintptr socketDescriptor, quint16 listeningPort, const WebTimings &timings,
-               std::atomic<int> *liveCount);
+               std::atomic<int> *liveCount, const QByteArray &request, const QString &body);
     ~WebRequest() override;
 
     bool start(WebServer *webServer);
@@ -38,8 +40,6 @@ private slots:
     void evtDoWork();
 
 private:
-    enum ReadOutcome { Read, OverLimit, NothingRead };
-    ReadOutcome readRequest(HttpRequestAssembler &assembler);
     QByteArray answerFor(const HttpRequest &request) const;
     void flushAndClose();
     void markFinished();
@@ -49,6 +49,8 @@ private:
     const qintptr m_socketDescriptor;
     const quint16 m_listeningPort;
     const WebTimings m_timings;
+    const QByteArray m_request;
+    const QString m_body;
     QThread *m_thread;
     QThread *m_ownerThread;
     QTcpSocket *m_socket = nullptr;

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <optional>
@@ -79,12 +80,37 @@ WebServer::~WebServer()
     m_users.clear();
 }
 
+namespace {
+
+bool readDocument(const QString &path, QDomDocument &document)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && document.setContent(&file);
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
+} // namespace
+
 void WebServer::readConfiguration(const JZKLinkOptions &linkOptions, bool driverInitialized)
 {
-    QFile file(m_baseFolder + QDir::separator() + m_configFileName);
+    const QString path = m_baseFolder + QDir::separator() + m_configFileName;
     QDomDocument document;
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+    if (!readDocument(path, document))
         return;
+    // Clear passwords (the seed's) are digested once and the digests stored, through the
+    // configuration writers that every other rewrite of this file uses; then read again.
+    SharedData &data = SharedData::instance();
+    if (SharedData::hasClearPasswords(document) && sameFile(path, data.dir() + QDir::separator() + data.configFileName())
+        && data.storePasswordDigests()) {
+        document = QDomDocument();
+        if (!readDocument(path, document))
+            return;
+    }
 
     const QDomNodeList users = document.elementsByTagName(QStringLiteral("User"));
     for (int i = 0; i < users.size(); ++i) {

@@ -3,12 +3,15 @@
 #include "jzkdriver.h"
 #include "shareddata.h"
 #include "webanswer.h"
+#include "requestreader.h"
 #include "webrequest.h"
 #include "webserver.h"
 
 #include <QHostAddress>
-#include <QTcpSocket>
 #include <QTimer>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 static const char *TAG = "WebServices";
 
@@ -16,8 +19,10 @@ static const char *TAG = "WebServices";
 static const int PurgeBacklog = 1024;
 
 WebServices::WebServices(WebServer *webServer, const WebTimings &timings)
-    : m_webServer(webServer), m_timings(timings), m_purgeTimer(new QTimer)
+    : m_webServer(webServer), m_timings(timings), m_purgeTimer(new QTimer), m_refusalReport(new QTimer(this))
 {
+    m_refusalReport->setInterval(m_timings.refusalReportMs);
+    connect(m_refusalReport, &QTimer::timeout, this, &WebServices::reportRefusals);
     connect(this, &QTcpServer::acceptError, this, &WebServices::onAcceptError);
     m_purgeTimer->setInterval(m_timings.firstPurgeMs);
     connect(m_purgeTimer, &QTimer::timeout, this, &WebServices::purgeCompletedRequest);
@@ -35,6 +40,8 @@ WebServices::~WebServices()
     m_webServer = nullptr;
     m_purgeTimer->stop();
     delete m_purgeTimer;
+    qDeleteAll(m_readers); // closes the connections still sending, unanswered
+    m_readers.clear();
     QList<WebRequest *> requests;
     {
         std::lock_guard<std::mutex> locker(m_requestsLock);
@@ -80,13 +87,33 @@ void WebServices::incomingConnection(qintptr handle)
 {
     if (m_sincePurge.elapsed() >= m_purgeTimer->interval() || requestCount() >= PurgeBacklog)
         purgeCompletedRequest();
+    // Beyond the bound the oldest goes: it had the longest to send its request, and a new
+    // client (the program's own sends its request at once) always gets its chance.
+    if (m_readers.size() >= m_timings.maxReading && !m_readers.isEmpty()) {
+        RequestReader *oldest = m_readers.takeFirst();
+        oldest->abandon();
+        oldest->deleteLater();
+    }
+    m_readers.append(new RequestReader(handle, m_timings.headLimitMs, m_timings.bodyLimitMs,
+                                       [this](RequestReader *reader) { requestRead(reader); }));
+}
+
+void WebServices::requestRead(RequestReader *reader)
+{
+    m_readers.removeOne(reader);
+    // Called from the reader's own notifier or timer: deleted once that has returned.
+    reader->deleteLater();
+    if (!reader->isComplete())
+        return;
+    const qintptr handle = reader->takeDescriptor();
     // Only requests still at work count against the limit: finished ones waiting for the next
     // purge must not lock clients out after a burst.
     if (m_liveRequests >= SharedData::instance().maxIncomingConnections) {
         refuse(handle);
         return;
     }
-    auto *request = new WebRequest(handle, serverPort(), m_timings, &m_liveRequests);
+    auto *request = new WebRequest(handle, serverPort(), m_timings, &m_liveRequests,
+                                   reader->assembler().buffer(), reader->assembler().body());
     {
         std::lock_guard<std::mutex> locker(m_requestsLock);
         m_requests.append(request);
@@ -94,23 +121,32 @@ void WebServices::incomingConnection(qintptr handle)
     request->start(m_webServer);
 }
 
-void WebServices::refuse(qintptr handle)
+void WebServices::reportRefusals()
 {
-    auto *socket = new QTcpSocket(this);
-    if (!socket->setSocketDescriptor(handle)) {
-        delete socket;
+    if (m_refusedSinceReport == 0) {
+        m_refusalReport->stop();
         return;
     }
-    qWarning("[%s]: Connection refused: %i requests at work", TAG, liveRequestCount());
-    socket->write(buildXmlResponse(QLatin1String(StateDeny), QString()));
-    // Closes once the answer is out, without waiting here; a peer that does not take it in
-    // time loses it.
-    connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
-    QTimer::singleShot(m_timings.flushLimitMs, socket, [socket] {
-        socket->abort();
-        socket->deleteLater();
-    });
-    socket->disconnectFromHost();
+    qWarning("[%s]: Connection refused: %i requests at work, %i refused since the last report", TAG,
+             liveRequestCount(), m_refusedSinceReport);
+    m_refusedSinceReport = 0;
+}
+
+void WebServices::refuse(qintptr handle)
+{
+    // The first refusal is reported at once, the rest of a flood once a period, counted.
+    ++m_refusedSinceReport;
+    if (!m_refusalReport->isActive()) {
+        reportRefusals();
+        m_refusalReport->start();
+    }
+    // The request has been read whole, so the close after the answer is an orderly one, never a
+    // reset. The short answer fits the empty send buffer of a new connection: one send without
+    // waiting; a peer that is already gone loses it.
+    const QByteArray answer = buildXmlResponse(QLatin1String(StateDeny), QString());
+    const ssize_t sent = ::send(int(handle), answer.constData(), size_t(answer.size()), MSG_DONTWAIT | MSG_NOSIGNAL);
+    (void)sent;
+    ::close(int(handle));
 }
 
 void WebServices::onAcceptError(QAbstractSocket::SocketError socketError)

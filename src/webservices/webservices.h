@@ -11,12 +11,15 @@
 #include <mutex>
 
 class QTimer;
+class RequestReader;
 class WebRequest;
 class WebServer;
 
-// The listener of the web services: accepts connections on 127.0.0.1 only and serves each on
-// a WebRequest of its own. Every slot runs on the main thread, which also receives the board's
-// bytes, so nothing here waits on a peer.
+// The listener of the web services: accepts connections on 127.0.0.1 only, collects each
+// one's request with a RequestReader and serves the whole request on a WebRequest of its own.
+// Every slot runs on the main thread, which also receives the board's bytes, so nothing here
+// waits on a peer. Only requests at work count against the connection limit; one that comes
+// whole over the limit is answered "deny".
 class WebServices : public QTcpServer
 {
     Q_OBJECT
@@ -30,6 +33,8 @@ public:
     // Requests accepted and not purged yet, and those of them still running.
     int requestCount() const;
     int liveRequestCount() const;
+    // Connections whose request has not come whole yet.
+    int readingCount() const { return m_readers.size(); }
 
 public slots:
     void purgeCompletedRequest();
@@ -41,7 +46,9 @@ private slots:
     void onAcceptError(QAbstractSocket::SocketError socketError);
 
 private:
+    void requestRead(RequestReader *reader);
     void refuse(qintptr handle);
+    void reportRefusals();
 
     bool m_listening = false;
     WebServer *m_webServer;
@@ -53,4 +60,9 @@ private:
     // Under a flood of connections the purge timer may be starved: accepting purges too once
     // the interval has passed or many finished requests wait, so they never pile up.
     QElapsedTimer m_sincePurge;
+    // Oldest first; owned.
+    QList<RequestReader *> m_readers;
+    // Refusals since the last report, which a flood must not turn into a line each.
+    int m_refusedSinceReport = 0;
+    QTimer *m_refusalReport;
 };

@@ -4,11 +4,12 @@
 // program's; tests shorten them.
 struct WebTimings
 {
-    int firstBytesWaitMs = 30000; // wait for the first bytes of a request
-    int passWaitMs = 1000;        // wait for more bytes at the end of each reading pass
-    int readingPasses = 10;       // passes before an incomplete request is given up
+    int headLimitMs = 5000;       // from the accept to the end of the request head, however it drips
+    int bodyLimitMs = 10000;      // from the end of the head to the end of the body
     int flushLimitMs = 10000;     // bound on writing an answer to a peer that stopped reading
     int firstPurgeMs = 5000;      // first purge of finished requests
     int purgeMs = 2500;           // later purges
     int abandonedAfterMs = 60000; // a request whose thread stopped without finishing its work
+    int maxReading = 256;         // connections still sending their request; the oldest goes beyond it
+    int refusalReportMs = 1000;   // refusals over the limit are logged at most this often, counted
 };

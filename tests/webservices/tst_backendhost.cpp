@@ -1,18 +1,25 @@
 #include "backendhostprocess.h"
 #include "boardsimprocess.h"
 #include "httpclient.h"
+#include "passworddigest.h"
 #include "servicesharness.h"
 #include "webanswer.h"
 
+#include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QThread>
+#include <QRegularExpression>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 #include <thread>
+#include <vector>
+
+#include <sys/socket.h>
 
 namespace {
 
@@ -32,6 +39,61 @@ HttpExchange exchange(quint16 port, const QByteArray &request)
     return httpExchange(port, {request});
 }
 
+// The same request from clients connecting all at once.
+QVector<HttpExchange> exchangeAll(quint16 port, const QByteArray &request, int clients)
+{
+    QVector<HttpExchange> results(clients);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < clients; ++i)
+        threads.emplace_back([&, i] { results[i] = exchange(port, request); });
+    for (std::thread &thread : threads)
+        thread.join();
+    return results;
+}
+
+// Sends the request and closes the sending side at once, as `nc -N` does; reads to the close.
+QByteArray halfClosedExchange(quint16 port, const QByteArray &request)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(3000))
+        return QByteArray();
+    socket.write(request);
+    socket.waitForBytesWritten(1000);
+    ::shutdown(int(socket.socketDescriptor()), SHUT_WR);
+    QByteArray received;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (socket.state() == QAbstractSocket::ConnectedState && elapsed.elapsed() < 10000) {
+        socket.waitForReadyRead(50);
+        received += socket.readAll();
+    }
+    return received + socket.readAll();
+}
+
+// Joins the threads however the test function ends.
+struct JoinAll
+{
+    std::vector<std::thread> &threads;
+    ~JoinAll()
+    {
+        for (std::thread &thread : threads)
+            if (thread.joinable())
+                thread.join();
+    }
+};
+
+// The sum of the counts in the host's refusal reports.
+int refusalsReported(const QByteArray &output)
+{
+    static const QRegularExpression report(QStringLiteral("Connection refused: \\d+ requests at work, (\\d+) refused"));
+    int sum = 0;
+    auto it = report.globalMatch(QString::fromUtf8(output));
+    while (it.hasNext())
+        sum += it.next().captured(1).toInt();
+    return sum;
+}
+
 } // namespace
 
 // The back end as its own process (backend-host) on a data folder whose driver talks to the
@@ -49,6 +111,9 @@ private slots:
     void requestsThatNeverComplete();
     void oversizedRequests();
     void connectionLimit();
+    void slowClientsHoldNoPlace();
+    void halfClosedClientsAreAnswered();
+    void storesPasswordDigests();
     void stopsOnSigterm();
 
 private:
@@ -103,6 +168,22 @@ void TestBackendHost::answers_data()
     QTest::newRow("deny, foreign Host")
         << QByteArray("GET /logout.aspx?sessionid=x HTTP/1.1\r\nHost: 10.0.0.1:" + QByteArray::number(m_port) + "\r\n\r\n")
         << envelope("deny", "");
+    // What a browser sends when a page of another site loads the address as an image.
+    const QByteArray pageLoad = "Referer: http://evil.example/\r\nSec-Fetch-Site: cross-site\r\n"
+                                "Sec-Fetch-Mode: no-cors\r\nSec-Fetch-Dest: image\r\n";
+    const QByteArray action = "GET /jzks.json?sessionid=Qm7xRt2w&cat=jzk_action&id=1&action_id=2 HTTP/1.1\r\n";
+    QTest::newRow("deny, image load by another site")
+        << action + "Host: 127.0.0.1:" + QByteArray::number(m_port) + "\r\n" + pageLoad + "\r\n" << envelope("deny", "");
+    QTest::newRow("deny, Referer of another site")
+        << action + "Host: 127.0.0.1:" + QByteArray::number(m_port) + "\r\nReferer: http://evil.example/\r\n\r\n"
+        << envelope("deny", "");
+    QTest::newRow("deny, Sec-Fetch-Site same-site")
+        << action + "Host: 127.0.0.1:" + QByteArray::number(m_port) + "\r\nSec-Fetch-Site: same-site\r\n\r\n"
+        << envelope("deny", "");
+    QTest::newRow("ok, typed address with a page of this server as Referer")
+        << QByteArray("GET /logout.aspx?sessionid=x HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(m_port)
+                      + "\r\nSec-Fetch-Site: none\r\nReferer: http://127.0.0.1:" + QByteArray::number(m_port) + "/\r\n\r\n")
+        << envelope("ok", "");
     QTest::newRow("static index") << get("/") << buildFileResponse("<html>JZK</html>", QStringLiteral("text/html"));
     QTest::newRow("static catalogue") << get("/mapping.xml")
                                       << buildFileResponse(fileBytes(m_services->path("mapping.xml")), QStringLiteral("text/xml"));
@@ -147,7 +228,8 @@ void TestBackendHost::loginAndLogout()
 
 void TestBackendHost::requestsThatNeverComplete()
 {
-    // Both are given up after the ten reading passes of a second each; run side by side.
+    // The head is given up at its deadline, a body that never completes at the body's; both
+    // without an answer. Run side by side.
     const QByteArray host = "Host: 127.0.0.1:" + QByteArray::number(m_port) + "\r\n";
     HttpExchange noBlankLine;
     HttpExchange noLength;
@@ -158,8 +240,9 @@ void TestBackendHost::requestsThatNeverComplete()
     for (const HttpExchange &result : {noBlankLine, noLength}) {
         QCOMPARE(result.received, QByteArray());
         QVERIFY(result.closed);
-        QVERIFY2(result.elapsedMs >= 8000, qPrintable(QString::number(result.elapsedMs)));
     }
+    QVERIFY2(noBlankLine.elapsedMs >= 4000, qPrintable(QString::number(noBlankLine.elapsedMs)));
+    QVERIFY2(noLength.elapsedMs >= 8000, qPrintable(QString::number(noLength.elapsedMs)));
 }
 
 void TestBackendHost::oversizedRequests()
@@ -176,27 +259,115 @@ void TestBackendHost::oversizedRequests()
 
 void TestBackendHost::connectionLimit()
 {
-    // Three connections that send nothing hold the three places.
+    // Three requests at work, waiting for a board that does not answer, hold the three places.
+    QVERIFY(m_boardsim.control("fault silent 0x0101").startsWith("ok"));
+    QVector<HttpExchange> held(3);
+    std::vector<std::thread> holders;
+    const JoinAll joinHolders{holders};
+    for (HttpExchange &result : held)
+        holders.emplace_back([&] { result = exchange(m_port, get("/jzks.json?sessionid=Qm7xRt2w&cat=jzk_state&id=1")); });
+    QThread::msleep(500);
+
+    // Every request over the limit gets the "deny" answer and an orderly close, never a reset,
+    // and the refusals are reported in a few counted lines, not one each.
+    const int before = refusalsReported(m_host.output());
+    const QVector<HttpExchange> refused = exchangeAll(m_port, get("/logout.aspx?sessionid=x"), 30);
+    for (const HttpExchange &result : refused) {
+        QCOMPARE(result.received, envelope("deny", ""));
+        QVERIFY(result.received.contains("Content-Length: 49\r\n"));
+        QVERIFY(result.closed);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(refusalsReported(m_host.output()) - before, 30, 5000);
+    QVERIFY(m_host.output().count("Connection refused") <= 6);
+
+    // Once they have ended, their places are free again at once, before any purge.
+    for (std::thread &holder : holders)
+        holder.join();
+    QVERIFY(m_boardsim.control("fault silent 0x0101 off").startsWith("ok"));
+    QCOMPARE(exchange(m_port, get("/logout.aspx?sessionid=x")).received, envelope("ok", ""));
+}
+
+void TestBackendHost::slowClientsHoldNoPlace()
+{
+    // Many connections that send nothing, and some that drip a head a byte at a time, while
+    // the program's own requests go on: every one of those is answered, though only three
+    // places are at work.
     std::vector<std::unique_ptr<QTcpSocket>> idle;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 40; ++i) {
         idle.push_back(std::make_unique<QTcpSocket>());
         idle.back()->connectToHost(QHostAddress::LocalHost, m_port);
         QVERIFY(idle.back()->waitForConnected(3000));
     }
-    QThread::msleep(300);
-    const HttpExchange refused = exchange(m_port, get("/logout.aspx?sessionid=x"));
-    QCOMPARE(refused.received, envelope("deny", ""));
-    QVERIFY(refused.received.contains("Content-Length: 49\r\n"));
+    const QByteArray dripped = get("/logout.aspx?sessionid=x&pad=" + QByteArray(100, 'p'));
+    std::atomic<int> drippedWhole{0};
+    std::vector<std::thread> drippers;
+    const JoinAll joinDrippers{drippers};
+    for (int i = 0; i < 4; ++i)
+        drippers.emplace_back([&] {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, m_port);
+            if (!socket.waitForConnected(3000))
+                return;
+            for (char byte : dripped) {
+                if (socket.state() != QAbstractSocket::ConnectedState)
+                    return; // the server gave up on it
+                socket.write(&byte, 1);
+                socket.waitForBytesWritten(1000);
+                socket.waitForReadyRead(200);
+            }
+            ++drippedWhole;
+        });
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(exchange(m_port, get("/logout.aspx?sessionid=x")).received, envelope("ok", ""));
 
-    // Once they have gone, their places are free again at once, before any purge.
-    for (auto &socket : idle)
-        socket->abort();
-    QByteArray answer;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (answer != envelope("ok", "") && elapsed.elapsed() < 5000)
-        answer = exchange(m_port, get("/logout.aspx?sessionid=x")).received;
-    QCOMPARE(answer, envelope("ok", ""));
+    // The server ends them itself within the head's deadline, without an answer.
+    for (auto &socket : idle) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (socket->state() == QAbstractSocket::ConnectedState && elapsed.elapsed() < 15000)
+            socket->waitForReadyRead(50);
+        QCOMPARE(socket->state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(socket->readAll(), QByteArray());
+    }
+    for (std::thread &dripper : drippers)
+        dripper.join();
+    QCOMPARE(drippedWhole.load(), 0);
+}
+
+void TestBackendHost::halfClosedClientsAreAnswered()
+{
+    for (int i = 0; i < 20; ++i)
+        QCOMPARE(halfClosedExchange(m_port, get("/logout.aspx?sessionid=x")), envelope("ok", ""));
+    const QByteArray post = "POST /logout.aspx HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(m_port)
+                            + "\r\nContent-Length: 11\r\n\r\nsessionid=x";
+    QCOMPARE(halfClosedExchange(m_port, post), envelope("ok", ""));
+}
+
+void TestBackendHost::storesPasswordDigests()
+{
+    // The seed's clear passwords were digested at the first start and the digests stored; a
+    // later start leaves the file as it is, and the passwords still log in.
+    const QString configPath = m_services->path(QStringLiteral("config.xml"));
+    const QByteArray stored = fileBytes(configPath);
+    QDomDocument document;
+    QVERIFY(document.setContent(stored));
+    const QMap<QString, QString> seed{{"system", "tulipbox"}, {"root", "kelp"}, {"service", "mangoes"},
+                                      {"admin", "quilt"}, {"user", "brim"}};
+    const QDomNodeList users = document.elementsByTagName(QStringLiteral("User"));
+    QCOMPARE(users.size(), seed.size());
+    for (int i = 0; i < users.size(); ++i) {
+        const QDomElement user = users.at(i).toElement();
+        const QString password = user.attribute(QStringLiteral("Password"));
+        QVERIFY2(PasswordDigest::verify(password, seed.value(user.attribute(QStringLiteral("Username")))),
+                 qPrintable(password));
+    }
+    for (const QString &clear : seed)
+        QVERIFY(!stored.contains("\"" + clear.toUtf8() + "\""));
+    QVERIFY(stored.startsWith("\xEF\xBB\xBF"));
+
+    QVERIFY2(m_host.restart(), m_host.output().constData());
+    QCOMPARE(fileBytes(configPath), stored);
+    QVERIFY(exchange(m_port, get("/login.aspx?username=admin&password=quilt")).received.contains("state=\"ok\""));
 }
 
 void TestBackendHost::stopsOnSigterm()

@@ -276,6 +276,23 @@ void TestHttpRequest::refusal_data()
     QTest::newRow("foreign name") << QByteArray("Host: boards.example:9000\r\n") << true;
     QTest::newRow("no Host") << QByteArray("Accept: */*\r\n") << true;
     QTest::newRow("Origin") << QByteArray("Host: 127.0.0.1:9000\r\nOrigin: http://127.0.0.1:9000\r\n") << true;
+    const QByteArray host = "Host: 127.0.0.1:9000\r\n";
+    QTest::newRow("image load from another site")
+        << host + "Referer: http://evil.example/\r\nSec-Fetch-Site: cross-site\r\nSec-Fetch-Mode: no-cors\r\n"
+                  "Sec-Fetch-Dest: image\r\n" << true;
+    QTest::newRow("Sec-Fetch-Site cross-site") << host + "Sec-Fetch-Site: cross-site\r\n" << true;
+    QTest::newRow("Sec-Fetch-Site same-site") << host + "Sec-Fetch-Site: same-site\r\n" << true;
+    QTest::newRow("Sec-Fetch-Site empty") << host + "Sec-Fetch-Site:\r\n" << true;
+    QTest::newRow("Sec-Fetch-Site same-origin") << host + "Sec-Fetch-Site: same-origin\r\n" << false;
+    QTest::newRow("Sec-Fetch-Site none") << host + "sec-fetch-site: None\r\n" << false;
+    QTest::newRow("Referer of another site") << host + "Referer: http://evil.example/page\r\n" << true;
+    QTest::newRow("Referer naming loopback in its path") << host + "Referer: http://evil.example/127.0.0.1:9000/\r\n" << true;
+    QTest::newRow("Referer of another port") << host + "Referer: http://127.0.0.1:9001/\r\n" << true;
+    QTest::newRow("Referer without port") << host + "Referer: http://localhost/\r\n" << true;
+    QTest::newRow("Referer with user part") << host + "Referer: http://127.0.0.1:9000@evil.example/\r\n" << true;
+    QTest::newRow("Referer not a URL") << host + "Referer: ::\r\n" << true;
+    QTest::newRow("Referer of this server") << host + "Referer: http://127.0.0.1:9000/index.html\r\n" << false;
+    QTest::newRow("Referer of localhost") << host + "Referer: http://LOCALHOST:9000/\r\n" << false;
     QTest::newRow("Host only in the request line")
         << QByteArray("X: 1\r\n") << true;
 }

@@ -23,9 +23,8 @@ namespace {
 WebTimings testTimings()
 {
     WebTimings timings;
-    timings.firstBytesWaitMs = 800;
-    timings.passWaitMs = 40;
-    timings.readingPasses = 10;
+    timings.headLimitMs = 800;
+    timings.bodyLimitMs = 400;
     timings.flushLimitMs = 1000;
     timings.firstPurgeMs = 600000;
     timings.purgeMs = 600000;
@@ -189,25 +188,46 @@ void TestWebServices::connectionLimitCountsLiveRequests()
     SharedData &data = m_services->data();
     const int limit = data.maxIncomingConnections;
     data.maxIncomingConnections = 2;
+    WebTimings timings = testTimings();
+    timings.flushLimitMs = 4000;
+    const quint16 port = freeLoopbackPort();
+    auto listener = std::make_unique<WebServices>(m_server.get(), timings);
+    QVERIFY(listener->start(port));
+    const QByteArray logout = "GET /logout.aspx?sessionid=x HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n\r\n";
 
-    // Two connections that send nothing hold both places until their first wait ends.
-    QVector<HttpExchange> idle(2);
-    std::vector<std::thread> holders;
-    for (HttpExchange &exchange : idle)
-        holders.emplace_back([&] { exchange = httpExchange(m_port, {}, 0, 5000); });
-    QTRY_COMPARE(m_listener->liveRequestCount(), 2);
+    // Two clients that ask for a large file and do not read it hold both places while their
+    // answers wait to be written; connections that send nothing hold none.
+    QFile big(m_services->path(QStringLiteral("big.bin")));
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    QVERIFY(big.write(QByteArray(32 * 1024 * 1024, 'b')) > 0);
+    big.close();
+    QTcpSocket idle;
+    idle.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(idle.waitForConnected(3000));
+    std::vector<std::unique_ptr<QTcpSocket>> holders;
+    for (int i = 0; i < 2; ++i) {
+        holders.push_back(std::make_unique<QTcpSocket>());
+        holders.back()->connectToHost(QHostAddress::LocalHost, port);
+        QVERIFY(holders.back()->waitForConnected(3000));
+        holders.back()->write("GET /big.bin HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n\r\n");
+        QVERIFY(holders.back()->waitForBytesWritten(1000));
+    }
+    QTRY_COMPARE(listener->liveRequestCount(), 2);
+    QCOMPARE(listener->readingCount(), 1);
 
-    const HttpExchange refused = talk(m_port, {get("/logout.aspx?sessionid=x")});
+    const HttpExchange refused = talk(port, {logout});
     QCOMPARE(refused.received, envelope("deny", ""));
     QVERIFY(refused.received.contains("Content-Length: 49\r\n"));
     QVERIFY(refused.closed);
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_listener->liveRequestCount(), 0, 5000);
-    for (std::thread &holder : holders)
-        holder.join();
+    for (auto &holder : holders)
+        holder->abort();
+    QTRY_COMPARE_WITH_TIMEOUT(listener->liveRequestCount(), 0, 8000);
     // Finished requests not purged yet no longer count.
-    QVERIFY(m_listener->requestCount() >= 2);
-    QCOMPARE(talk(m_port, {get("/logout.aspx?sessionid=x")}).received, envelope("ok", ""));
+    QVERIFY(listener->requestCount() >= 2);
+    QCOMPARE(talk(port, {logout}).received, envelope("ok", ""));
+    listener.reset();
+    QVERIFY(QFile::remove(big.fileName()));
     data.maxIncomingConnections = limit;
 }
 
@@ -243,7 +263,7 @@ void TestWebServices::stopAndDestroyWithRequestAtWork()
 
     HttpExchange idle;
     std::thread holder([&] { idle = httpExchange(port, {}, 0, 5000); });
-    QTRY_COMPARE(listener->liveRequestCount(), 1);
+    QTRY_COMPARE(listener->readingCount(), 1);
     QVERIFY(listener->stop());
     QVERIFY(!listener->stop());
     QTcpSocket late;
