@@ -1,13 +1,13 @@
 # The program's resources: the QML, and what is made at build time from committed sources
 # (images from the icon set through resources/images.txt, the capture sound, the manual, the
 # firmware seed, the translations). One OBJECT library, so that the resource initialisers are
-# kept in every executable that links it (the program and the QML tests).
+# kept in every executable that links it (the program and the QML tests). The program's fonts
+# come with the program itself (src/app).
 
 find_package(Qt5 5.15 REQUIRED COMPONENTS Svg)
 
 set(JZK_ICON_DIR /usr/share/icons/Adwaita/scalable CACHE PATH
     "Scalable symbolic icons the images are rendered from (adwaita-icon-theme)")
-set(JZK_FONT_DIR /usr/share/fonts/truetype/lato CACHE PATH "Lato fonts (fonts-lato)")
 set(JZK_FIRMWARE_SEED_VERSION 2.2.0)
 
 set(gen ${CMAKE_BINARY_DIR}/resources)
@@ -50,9 +50,6 @@ add_custom_command(OUTPUT ${firmware}
   DEPENDS jzkresgen
   COMMENT "Making the firmware seed")
 
-configure_file(${JZK_FONT_DIR}/Lato-Regular.ttf ${gen}/fonts/Lato-Regular.ttf COPYONLY)
-configure_file(${JZK_FONT_DIR}/Lato-Bold.ttf ${gen}/fonts/Lato-Bold.ttf COPYONLY)
-
 file(GLOB ts_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/translations/translation_*.ts)
 set_source_files_properties(${ts_files} PROPERTIES OUTPUT_LOCATION ${gen}/translations)
 qt5_add_translation(qm_files ${ts_files})
@@ -69,9 +66,7 @@ endforeach()
 string(APPEND entries
   "    <file alias=\"sounds/captured.wav\">${sound}</file>\n"
   "    <file alias=\"docs/AppManual.pdf\">${manual}</file>\n"
-  "    <file alias=\"firmwares/pelix/PELIX_${JZK_FIRMWARE_SEED_VERSION}.upd\">${firmware}</file>\n"
-  "    <file alias=\"fonts/Lato-Regular.ttf\">${gen}/fonts/Lato-Regular.ttf</file>\n"
-  "    <file alias=\"fonts/Lato-Bold.ttf\">${gen}/fonts/Lato-Bold.ttf</file>\n")
+  "    <file alias=\"firmwares/pelix/PELIX_${JZK_FIRMWARE_SEED_VERSION}.upd\">${firmware}</file>\n")
 file(GENERATE OUTPUT ${gen}/generated.qrc CONTENT "<RCC>\n  <qresource prefix=\"/\">\n${entries}  </qresource>\n</RCC>\n")
 
 # The QML: every file under qml/, at qrc:/qml/..., and the QZXing module's qmldir.
@@ -90,7 +85,6 @@ file(GENERATE OUTPUT ${gen}/qml.qrc CONTENT "<RCC>\n  <qresource prefix=\"/\">\n
 add_custom_command(OUTPUT ${gen}/qrc_generated.cpp
   COMMAND Qt5::rcc --name jzkgenerated -o ${gen}/qrc_generated.cpp ${gen}/generated.qrc
   DEPENDS ${gen}/generated.qrc ${image_outputs} ${qm_files} ${sound} ${manual} ${firmware}
-          ${gen}/fonts/Lato-Regular.ttf ${gen}/fonts/Lato-Bold.ttf
   COMMENT "Compiling the generated resources")
 add_custom_command(OUTPUT ${gen}/qrc_qml.cpp
   COMMAND Qt5::rcc --name jzkqml -o ${gen}/qrc_qml.cpp ${gen}/qml.qrc
@@ -100,6 +94,9 @@ add_custom_command(OUTPUT ${gen}/qrc_qml.cpp
 add_library(jzkresources OBJECT ${gen}/qrc_generated.cpp ${gen}/qrc_qml.cpp)
 set_source_files_properties(${gen}/qrc_generated.cpp ${gen}/qrc_qml.cpp PROPERTIES SKIP_AUTOGEN ON)
 target_link_libraries(jzkresources PUBLIC Qt5::Core)
+if(TARGET jzkconnect)
+  target_link_libraries(jzkconnect PRIVATE jzkresources)
+endif()
 
 # For the checks of the QML sources and of the image names.
 set(JZK_QML_DIR ${CMAKE_SOURCE_DIR}/qml)

@@ -320,6 +320,8 @@ protected:
     // The "&lang=" value: the language of the client settings.
     QString requestLanguage() const;
     static JzkRequest::Param idParam(int automationId);
+    // "&id=" and "&lang=", the start of most requests about one automation.
+    JzkRequest::ParamList idAndLanguage(int automationId) const;
     // The JSON text of a POST body: indented, keys sorted, as the back end reads it.
     static QString postBodyText(const QVariantMap &body);
 
@@ -341,8 +343,11 @@ private:
     void deleteModels();
     void createTimers();
     QTimer *createPollTimer(void (JZKConnect::*tick)());
-    void startPolling(QTimer *timer, int automationId, int period, void (JZKConnect::*tick)());
-    void stopPolling(QTimer *timer);
+    // what: the request's name in the log lines.
+    void startPolling(QTimer *timer, int automationId, int period, void (JZKConnect::*tick)(), const char *what);
+    void stopPolling(QTimer *timer, const char *what);
+    // The timer's automation; negative (and a warning) when it has none.
+    int polledAutomation(QTimer *timer, const char *what) const;
     // Whether a request may go out now: not while the last start of the back end failed and the
     // client aims at its port, where something else may be listening. Otherwise the request is
     // answered at once with a connection-refused error.

@@ -81,6 +81,11 @@ void JZKConnect::sendPost(const QString &path, const QString &category, const Jz
                       msgId2);
 }
 
+JzkRequest::ParamList JZKConnect::idAndLanguage(int automationId) const
+{
+    return {idParam(automationId), {QStringLiteral("lang"), requestLanguage()}};
+}
+
 // --- GET requests ---
 
 void JZKConnect::webClientGetAutomations()
@@ -97,19 +102,19 @@ void JZKConnect::webClientGetSupportedAutomations()
 
 void JZKConnect::webClientGetAutomationSettingsList(int automationId)
 {
-    sendGet(PagesPath, QStringLiteral("jzk_menu"), {idParam(automationId), {QStringLiteral("lang"), requestLanguage()}},
+    sendGet(PagesPath, QStringLiteral("jzk_menu"), idAndLanguage(automationId),
             QStringLiteral("automation_settings_list"), automationId);
 }
 
 void JZKConnect::webClientGetAutomationJZK(int automationId)
 {
-    sendGet(PagesPath, QStringLiteral("jzk"), {idParam(automationId), {QStringLiteral("lang"), requestLanguage()}},
+    sendGet(PagesPath, QStringLiteral("jzk"), idAndLanguage(automationId),
             QStringLiteral("automation_jzk"), automationId);
 }
 
 void JZKConnect::webClientGetAutomationDetail(int automationId)
 {
-    sendGet(JzksPath, QStringLiteral("jzk_detail"), {idParam(automationId), {QStringLiteral("lang"), requestLanguage()}},
+    sendGet(JzksPath, QStringLiteral("jzk_detail"), idAndLanguage(automationId),
             QStringLiteral("automation_detail"), automationId);
 }
 
@@ -156,7 +161,7 @@ void JZKConnect::webClientAutomationAction(int automationId, int actionId, int o
 void JZKConnect::webClientGetAutomationState(int automationId, int stateId)
 {
     qDebug("[%s]: webClientGetAutomationState: automationId = %i, stateId = %i", TAG, automationId, stateId);
-    JzkRequest::ParamList params{idParam(automationId), {QStringLiteral("lang"), requestLanguage()}};
+    JzkRequest::ParamList params = idAndLanguage(automationId);
     if (stateId >= 0)
         params.append({QStringLiteral("state_id"), QString::number(stateId)});
     sendGet(JzksPath, QStringLiteral("jzk_state"), params, stateMessageId(stateId), automationId);
@@ -224,28 +229,28 @@ bool JZKConnect::webClientSetDriverConfig(const QString &propsStr)
 
 void JZKConnect::webClientGetAutomationFeatures(int automationId)
 {
-    sendGet(JzksPath, QStringLiteral("jzk_getfeatures"), {idParam(automationId), {QStringLiteral("lang"), requestLanguage()}},
+    sendGet(JzksPath, QStringLiteral("jzk_getfeatures"), idAndLanguage(automationId),
             QStringLiteral("jzk_getfeatures"), automationId);
 }
 
 void JZKConnect::webClientFWUpgrGetState(int automationId)
 {
     sendGet(JzksPath, QStringLiteral("jzk_upgrd"),
-            {idParam(automationId), {QStringLiteral("lang"), requestLanguage()}, {QStringLiteral("action_id"), QStringLiteral("0")}},
+            idAndLanguage(automationId) << JzkRequest::Param{QStringLiteral("action_id"), QStringLiteral("0")},
             QStringLiteral("automation_fwupgr_get_state"), automationId);
 }
 
 void JZKConnect::webClientFWUpgrRebootDevice(int automationId)
 {
     sendGet(JzksPath, QStringLiteral("jzk_upgrd"),
-            {idParam(automationId), {QStringLiteral("lang"), requestLanguage()}, {QStringLiteral("action_id"), QStringLiteral("2")}},
+            idAndLanguage(automationId) << JzkRequest::Param{QStringLiteral("action_id"), QStringLiteral("2")},
             QStringLiteral("automation_fwupgr_reboot_device"), automationId);
 }
 
 void JZKConnect::webClientFWUpgrAbort(int automationId)
 {
     sendGet(JzksPath, QStringLiteral("jzk_upgrd"),
-            {idParam(automationId), {QStringLiteral("lang"), requestLanguage()}, {QStringLiteral("action_id"), QStringLiteral("3")}},
+            idAndLanguage(automationId) << JzkRequest::Param{QStringLiteral("action_id"), QStringLiteral("3")},
             QStringLiteral("automation_fwupgr_abort"), automationId);
 }
 
@@ -273,101 +278,98 @@ void JZKConnect::createTimers()
     m_fwUpgradeStateRequestTimer = createPollTimer(&JZKConnect::sendFwUpgradeStateRequest);
 }
 
-void JZKConnect::startPolling(QTimer *timer, int automationId, int period, void (JZKConnect::*tick)())
+void JZKConnect::startPolling(QTimer *timer, int automationId, int period, void (JZKConnect::*tick)(),
+                              const char *what)
 {
+    qDebug("[%s]: START %s", TAG, what);
     timer->setProperty(AutomationIdProperty, automationId);
     (this->*tick)();
     timer->start(period);
 }
 
-void JZKConnect::stopPolling(QTimer *timer)
+void JZKConnect::stopPolling(QTimer *timer, const char *what)
 {
+    qDebug("[%s]: STOP %s", TAG, what);
     timer->stop();
     timer->setProperty(AutomationIdProperty, -1);
 }
 
+int JZKConnect::polledAutomation(QTimer *timer, const char *what) const
+{
+    const int id = timer->property(AutomationIdProperty).toInt();
+    if (id < 0)
+        qWarning("[%s]: Cannot send %s as ID = %i", TAG, what, id);
+    return id;
+}
+
 void JZKConnect::startAutomationStateRequest(int automationId)
 {
-    qDebug("[%s]: START automation state request", TAG);
-    startPolling(m_stateRequestTimer, automationId, StateRequestPeriod, &JZKConnect::sendAutomationStateRequest);
+    startPolling(m_stateRequestTimer, automationId, StateRequestPeriod, &JZKConnect::sendAutomationStateRequest,
+                 "automation state request");
 }
 
 void JZKConnect::stopAutomationStateRequest()
 {
-    qDebug("[%s]: STOP automation state request", TAG);
-    stopPolling(m_stateRequestTimer);
+    stopPolling(m_stateRequestTimer, "automation state request");
 }
 
 void JZKConnect::startAutomationManeveursRequest(int automationId)
 {
-    qDebug("[%s]: START automation maneveurs request", TAG);
     startPolling(m_maneveursRequestTimer, automationId, ManeveursRequestPeriod,
-                 &JZKConnect::sendAutomationManeveursRequest);
+                 &JZKConnect::sendAutomationManeveursRequest, "automation maneveurs request");
 }
 
 void JZKConnect::stopAutomationManeveursRequest()
 {
-    qDebug("[%s]: STOP automation maneveurs request", TAG);
-    stopPolling(m_maneveursRequestTimer);
+    stopPolling(m_maneveursRequestTimer, "automation maneveurs request");
 }
 
 void JZKConnect::startAutomationErrorRequest(int automationId)
 {
-    qDebug("[%s]: START automation error request", TAG);
-    startPolling(m_errorRequestTimer, automationId, ErrorRequestPeriod, &JZKConnect::sendAutomationErrorRequest);
+    startPolling(m_errorRequestTimer, automationId, ErrorRequestPeriod, &JZKConnect::sendAutomationErrorRequest,
+                 "automation error request");
 }
 
 void JZKConnect::stopAutomationErrorRequest()
 {
-    qDebug("[%s]: STOP automation error request", TAG);
-    stopPolling(m_errorRequestTimer);
+    stopPolling(m_errorRequestTimer, "automation error request");
 }
 
 void JZKConnect::startFwUpgradeStateRequest(int automationId)
 {
-    qDebug("[%s]: START FW upgrade state request", TAG);
     startPolling(m_fwUpgradeStateRequestTimer, automationId, FwUpgradeStateRequestPeriod,
-                 &JZKConnect::sendFwUpgradeStateRequest);
+                 &JZKConnect::sendFwUpgradeStateRequest, "FW upgrade state request");
 }
 
 void JZKConnect::stopFwUpgradeStateRequest()
 {
-    qDebug("[%s]: STOP FW upgrade state request", TAG);
-    stopPolling(m_fwUpgradeStateRequestTimer);
+    stopPolling(m_fwUpgradeStateRequestTimer, "FW upgrade state request");
 }
 
 void JZKConnect::sendAutomationStateRequest()
 {
-    const int id = m_stateRequestTimer->property(AutomationIdProperty).toInt();
+    const int id = polledAutomation(m_stateRequestTimer, "automation state request");
     if (id >= 0)
         webClientGetAutomationState(id);
-    else
-        qWarning("[%s]: Cannot send automation state request as ID = %i", TAG, id);
 }
 
 void JZKConnect::sendAutomationManeveursRequest()
 {
-    const int id = m_maneveursRequestTimer->property(AutomationIdProperty).toInt();
+    const int id = polledAutomation(m_maneveursRequestTimer, "automation maneveurs request");
     if (id >= 0)
         webClientGetAutomationManeveurs(id);
-    else
-        qWarning("[%s]: Cannot send automation maneveurs request as ID = %i", TAG, id);
 }
 
 void JZKConnect::sendAutomationErrorRequest()
 {
-    const int id = m_errorRequestTimer->property(AutomationIdProperty).toInt();
+    const int id = polledAutomation(m_errorRequestTimer, "automation errors request");
     if (id >= 0)
         webClientGetAutomationError(id);
-    else
-        qWarning("[%s]: Cannot send automation errors request as ID = %i", TAG, id);
 }
 
 void JZKConnect::sendFwUpgradeStateRequest()
 {
-    const int id = m_fwUpgradeStateRequestTimer->property(AutomationIdProperty).toInt();
+    const int id = polledAutomation(m_fwUpgradeStateRequestTimer, "FW upgrade state request");
     if (id >= 0)
         webClientFWUpgrGetState(id);
-    else
-        qWarning("[%s]: Cannot send FW upgrade state request as ID = %i", TAG, id);
 }

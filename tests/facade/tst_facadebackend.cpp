@@ -4,9 +4,11 @@
 #include "automationlistmodel.h"
 #include "boardsimprocess.h"
 #include "facadetest.h"
+#include "httpclient.h"
 #include "jzkconnect.h"
 #include "logcapture.h"
 #include "servicesharness.h"
+#include "tst_upload_files.h"
 #include "webclient.h"
 
 #include <QtTest>
@@ -46,6 +48,7 @@ private slots:
     void startOnTakenPort();
     void startWithUnreadableConfiguration();
     void stopAndShutdown();
+    void restartDuringFirmwareUpload();
 
 private:
     // The configuration of the harness into the facade's data folder, then the facade.
@@ -275,6 +278,41 @@ void TestFacadeBackend::stopAndShutdown()
     }
     // After the quit nothing starts again.
     QVERIFY(!m_facade->startJZKServices());
+}
+
+// A restart while a firmware upload runs ends the upload first: the back end comes back and takes
+// a new upload at once.
+void TestFacadeBackend::restartDuringFirmwareUpload()
+{
+    makeFacade();
+    QVERIFY(QDir().mkpath(m_env->dataDir() + "/firmwares"));
+    QVERIFY(TestUpd::write(m_env->dataDir() + "/firmwares/gate-2.3.4.upd",
+                           TestUpd::build(TestUpd::payload(60000), 0x00020304)));
+    QVERIFY(m_facade->startJZKServices());
+    QStringList answers;
+    connect(m_facade->webClient(), &WebClient::dataReady, this,
+            [&answers](const QByteArray &data, const QString &msgId) {
+                if (msgId == "automation_fwupgr_load_file")
+                    answers << ApiAnswer::parse(data).respcode();
+            });
+    auto load = [this] {
+        m_facade->sendPost("/jzks.json", "jzk_upgrd", {{"id", "1"}, {"lang", "en-us"}, {"action_id", "1"}},
+                           {{"file", "gate-2.3.4.upd"}}, "automation_fwupgr_load_file", 1);
+    };
+    load();
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 20000);
+    QCOMPARE(answers.last(), QString("ok"));
+    // The upload runs on: a second one is refused.
+    load();
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 2, 20000);
+    QCOMPARE(answers.last(), QString("deny"));
+
+    m_facade->restartJZKServices();
+    QVERIFY(m_facade->jzkServicesRunning());
+    load();
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 3, 20000);
+    QCOMPARE(answers.last(), QString("ok"));
+    m_facade->stopJZKServices();
 }
 
 QTEST_GUILESS_MAIN(TestFacadeBackend)

@@ -4,7 +4,6 @@
 
 #include <QDirIterator>
 #include <QFile>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QRegularExpression>
@@ -54,7 +53,6 @@ private slots:
     void firmwareSeedPassesTheBoardsCheck();
     void translations_data();
     void translations();
-    void fontsLoad();
 };
 
 void TestResources::tableImagesAreShipped_data()
@@ -159,15 +157,6 @@ void TestResources::translations()
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral("translation_") + lang, QStringLiteral(":/translations")));
     QCOMPARE(translator.translate(qPrintable(context), source.toUtf8().constData()), expected);
-}
-
-void TestResources::fontsLoad()
-{
-    for (const QString &f : {QStringLiteral(":/fonts/Lato-Bold.ttf"), QStringLiteral(":/fonts/Lato-Regular.ttf")}) {
-        const int id = QFontDatabase::addApplicationFont(f);
-        QVERIFY2(id >= 0, qPrintable(f));
-        QVERIFY(QFontDatabase::applicationFontFamilies(id).contains(QStringLiteral("Lato")));
-    }
 }
 
 QTEST_MAIN(TestResources)

@@ -9,8 +9,10 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
+
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -273,20 +275,18 @@ void TestLogging::fileHandlerFromThreads()
     constexpr int Threads = 4;
     constexpr int Lines = 200;
     previous = qInstallMessageHandler(fileMessageHandler);
-    QList<QThread *> threads;
+    // Standard threads: their join is what the thread sanitizer sees as the end of the writes.
+    std::vector<std::thread> threads;
     for (int t = 0; t < Threads; ++t) {
-        threads << QThread::create([t] {
+        threads.emplace_back([t] {
             for (int i = 0; i < Lines; ++i) {
                 qDebug("[T%d]: dropped %d", t, i);
                 qWarning("[T%d]: line %03d of this thread", t, i);
             }
         });
-        threads.last()->start();
     }
-    for (QThread *thread : threads) {
-        QVERIFY(thread->wait(30000));
-        delete thread;
-    }
+    for (std::thread &thread : threads)
+        thread.join();
     qInstallMessageHandler(previous);
 
     // Every line whole, none lost across the rotations into the one backup; debug dropped.
