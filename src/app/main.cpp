@@ -4,6 +4,7 @@
 #include "applicationinfo.h"
 #include "commandline.h"
 #include "jzkconnect.h"
+#include "quitsignals.h"
 #include "startup.h"
 #include "startupglobals.h"
 
@@ -38,6 +39,8 @@ int main(int argc, char *argv[])
     commandLine.applyFlags();
 
     Startup::installLogHandler();
+    // Ctrl-C and a stop request end the run as closing the window does.
+    QuitSignals::install();
     Startup::logStartLines();
     Startup::logRenderingChoice(opengl);
     Startup::loadFonts();
