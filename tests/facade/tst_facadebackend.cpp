@@ -49,6 +49,7 @@ private slots:
     void startWithUnreadableConfiguration();
     void stopAndShutdown();
     void restartDuringFirmwareUpload();
+    void startAfterConfigurationUpdate();
 
 private:
     // The configuration of the harness into the facade's data folder, then the facade.
@@ -313,6 +314,33 @@ void TestFacadeBackend::restartDuringFirmwareUpload()
     QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 3, 20000);
     QCOMPARE(answers.last(), QString("ok"));
     m_facade->stopJZKServices();
+}
+
+// An installed configuration older than the shipped one is updated at start-up: the test's
+// port, link and automation come through, and the copy kept of the old file is never served.
+void TestFacadeBackend::startAfterConfigurationUpdate()
+{
+    QVERIFY(m_services->replaceInFile("config.xml", "Version=\"1.0.4\"", "Version=\"1.0.3\""));
+    makeFacade();
+    QVERIFY(QFile::exists(m_facade->filesDir() + "/config.xml.bak"));
+    QVERIFY(m_facade->startJZKServices());
+    m_facade->webClientGetAutomations();
+    QVERIFY(waitFor("automationsListResponse"));
+    QVERIFY(lastResult("automationsListResponse"));
+    QCOMPARE(m_facade->automationListModel()->rowCount(), 1);
+
+    // The back end answers a file it does not serve with an empty body.
+    QStringList outcomes;
+    connect(m_facade->webClient(), &WebClient::dataReady, this, [&outcomes](const QByteArray &data, const QString &msgId) {
+        outcomes << msgId + (data.isEmpty() ? " refused" : " served");
+    });
+    connect(m_facade->webClient(), &WebClient::replyError, this,
+            [&outcomes](const QString &, uint, const QString &msgId) { outcomes << msgId + " refused"; });
+    m_facade->webClient()->get("/config.xml.bak", "backup", "");
+    m_facade->webClient()->get("/lang_en-us.xml", "language", "");
+    QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 2, 20000);
+    QVERIFY(outcomes.contains("backup refused"));
+    QVERIFY(outcomes.contains("language served"));
 }
 
 QTEST_GUILESS_MAIN(TestFacadeBackend)

@@ -5,7 +5,6 @@
 #include "jzkconnect.h"
 #include "supportedautomationlistmodel.h"
 
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -186,5 +185,5 @@ void TestFacadeFace::pagesReachTheFacade()
     QCOMPARE(object->property("result").toString(), result.toString());
 }
 
-QTEST_MAIN(TestFacadeFace)
+QTEST_GUILESS_MAIN(TestFacadeFace)
 #include "tst_facadeface.moc"

@@ -1,7 +1,10 @@
-// Runs the QML tests in quick/ against the program's QML resources, with stand-ins for the
-// context objects and the enumeration types, so the components, delegates and the shell are
-// tested on their own. Any warning printed while they run fails the test case it came in,
+// Runs the QML tests in quick/ against the program's QML resources, with the program's screen
+// metrics and types and stand-ins for the facade and the client settings, so the components,
+// delegates and the shell are tested on their own. Any warning printed while they run fails the test case it came in,
 // unless the test said it expects exactly that warning (the program's own diagnostics).
+
+#include "applicationinfo.h"
+#include "jzkconnect.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,35 +83,6 @@ private:
     QStringList unexpected;
 };
 
-// The enumerations the QML names, as the program registers them.
-class StandInAutomation : public QObject
-{
-    Q_OBJECT
-public:
-    enum AutomationClass { SLIDING_GATE = 1, SWING_GATE = 2, TILTING_DOOR = 3, BARRIER = 4,
-                           AUTOMATIC_DOOR = 11, TURNSTILE = 32, SHUTTER = 51, IO = 80 };
-    Q_ENUM(AutomationClass)
-    enum StateCategory { NONE = 0, CLOSED = 1, MOVING = 2, OPENED = 3 };
-    Q_ENUM(StateCategory)
-};
-
-class StandInSetting : public QObject
-{
-    Q_OBJECT
-public:
-    enum SettingType { LABEL = 0, LABEL_NO_VALUE = 1, SLIDER = 2, COMBO = 3, BUTTON = 4,
-                       TEXTEDIT = 5, SWITCH = 6, MULTI_SELECT = 7 };
-    Q_ENUM(SettingType)
-};
-
-class StandInInputListModel : public QObject
-{
-    Q_OBJECT
-public:
-    enum InputsType { SAFETY_INPUTS = 0, COMMAND_INPUTS = 1 };
-    Q_ENUM(InputsType)
-};
-
 // Key releases sent to a window of the test (QML tests can only type into their own window).
 class KeySender : public QObject
 {
@@ -145,16 +119,16 @@ public slots:
     void applicationAvailable()
     {
         WarningGuard::instance().install();
-        qmlRegisterUncreatableType<StandInAutomation>("Automation", 1, 0, "Automation", QStringLiteral("Automation is an uncreatable type in qml"));
-        qmlRegisterUncreatableType<StandInSetting>("Setting", 1, 0, "Setting", QStringLiteral("Setting is an uncreatable type in qml"));
-        qmlRegisterUncreatableType<StandInInputListModel>("InputListModel", 1, 0, "InputListModel", QStringLiteral("InputListModel is an uncreatable type in qml"));
+        registerQmlTypes();
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->rootContext()->setContextProperty(QStringLiteral("warningGuard"), &WarningGuard::instance());
         engine->rootContext()->setContextProperty(QStringLiteral("keySender"), &keySender);
-        engine->rootContext()->setContextProperty(QStringLiteral("applicationInfo"), createFromFile(engine, QStringLiteral("FakeApplicationInfo.qml")));
+        // The metrics of the reference desktop screen, 1280 x 800.
+        auto *applicationInfo = new ApplicationInfo(false, QSize(1280, 800), 1.0, engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("applicationInfo"), applicationInfo);
         engine->rootContext()->setContextProperty(QStringLiteral("jzkConnect"), createFromFile(engine, QStringLiteral("FakeJzkConnect.qml")));
         engine->rootContext()->setContextProperty(QStringLiteral("appSettings"), createFromFile(engine, QStringLiteral("FakeAppSettings.qml")));
     }

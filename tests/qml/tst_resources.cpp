@@ -1,6 +1,11 @@
 // The resources made at build time are present, well formed and what their users expect.
 
 #include "firmwareimage.h"
+#ifdef JZK_HAVE_MODELS
+#include "automation.h"
+#include "featurelistmodel.h"
+#include "settingcategorylistmodel.h"
+#endif
 
 #include <QDirIterator>
 #include <QFile>
@@ -87,6 +92,20 @@ void TestResources::namesUsedBySourcesResolve_data()
     QTest::addColumn<QString>("name");
     QSet<QString> names = imageNamesUsedIn(QStringLiteral(JZK_SOURCE_DIR "/qml"), {QStringLiteral("*.qml"), QStringLiteral("*.js")});
     names += imageNamesUsedIn(QStringLiteral(JZK_SOURCE_DIR "/src/models"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")});
+#ifdef JZK_HAVE_MODELS
+    // Names the models put together: feature icons in both states, class and category icons.
+    for (const char *feature : {"commands", "settings", "users", "timers", "password", "fwUpgrade",
+                                "safetyInputs", "commandInputs", "errorsList"}) {
+        for (bool supported : {true, false})
+            names.insert(Feature(QLatin1String(feature), QString(), supported).icon());
+    }
+    for (int aclass : {1, 2, 3, 4, 11, 32, 51, 80})
+        names.insert(Automation::classIconPath(aclass));
+    for (const char *category : {"course", "times", "settings", "service", "mode", "outputs", "safety",
+                                 "command_inputs", "light_signals"})
+        names.insert(SettingCategoryListModel::categoryIcon(QLatin1String(category)));
+    names.remove(QString());
+#endif
     QStringList sorted = names.values();
     sorted.sort();
     for (const QString &n : sorted)
