@@ -57,15 +57,15 @@ int main(int argc, char *argv[])
     QObject::connect(applicationInfo, &ApplicationInfo::applicationStateChanged, jzkConnect,
                      &JZKConnect::onApplicationStateChanged);
 
-    // The language is held here until the facade keeps it: the system's, English when it is not
-    // translated.
-    QString uiLang;
-    const Startup::UiLanguage language{[&uiLang] { return uiLang; },
-                                       [&uiLang](const QString &lang, bool) {
-                                           uiLang = lang.isEmpty() ? QStringLiteral("en") : lang;
+    // The language the client settings hold, or the system's turned into a supported one.
+    const Startup::UiLanguage language{[jzkConnect] { return jzkConnect->uiLang(); },
+                                       [jzkConnect](const QString &lang, bool detect) {
+                                           jzkConnect->setUiLang(lang, detect);
                                        }};
     QTranslator translator;
     Startup::installTranslation(app, translator, language);
+    // The forms built once take their captions from the translation just installed.
+    jzkConnect->initStaticModels();
 
     registerQmlTypes();
     // The QR-code module's qmldir comes first, before the system's broken one.

@@ -88,6 +88,14 @@ JZKConnect::JZKConnect(QQmlContext *context, QObject *parent) : QObject(parent)
     // 9. The polling timers, stopped.
     createTimers();
 
+    // 10. The batch add of board users: each answer sends the next user; a request lost in
+    // transport counts as a failed step.
+    // Queued, so that whoever follows the answers sees each one before the next step.
+    connect(this, &JZKConnect::automationBuAddUserResponse, this, &JZKConnect::addNextBoardUserToDevice,
+            Qt::QueuedConnection);
+    connect(this, &JZKConnect::webClientReplyError, this,
+            [this](const QString &, uint, const QString &msgId, const QString &) { onRequestTransportError(msgId); });
+
     // 11. Serial devices coming and going.
     m_serialEnumerator = new SerialDeviceWatcher();
     m_serialEnumerator->setEnabled(true);
@@ -348,10 +356,12 @@ bool JZKConnect::qrcodeMergeCapturedListWithMainOne()
 
 void JZKConnect::onSerialDeviceDiscovered(const QString &portName)
 {
-    qDebug("[%s]: Serial device discovered: %s", TAG, qPrintable(portName));
+    qDebug("[%s]: onSerialDeviceDiscovered: %s", TAG, qPrintable(portName));
+    refreshSerialPortSetting();
 }
 
 void JZKConnect::onSerialDeviceRemoved(const QString &portName)
 {
-    qDebug("[%s]: Serial device removed: %s", TAG, qPrintable(portName));
+    qDebug("[%s]: onSerialDeviceRemoved: %s", TAG, qPrintable(portName));
+    refreshSerialPortSetting();
 }

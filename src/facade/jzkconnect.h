@@ -9,7 +9,11 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
+
+class QDateTime;
 class QQmlContext;
+class QTimeZone;
 class QSortFilterProxyModel;
 class QTimer;
 
@@ -224,6 +228,114 @@ public:
     Q_INVOKABLE void startFwUpgradeStateRequest(int automationId);
     Q_INVOKABLE void stopFwUpgradeStateRequest();
 
+    // --- language, manual, QR-code text (jzkconnect_language.cpp) ---
+    QString uiLang() const;
+    void setUiLang(const QString &lang, bool detect);
+    // The supported interface language a system language stands for ("en-us" when none).
+    static QString detectUiLang(const QString &lang);
+    Q_INVOKABLE QString getUiLanguages() const;
+    Q_INVOKABLE void showManual();
+    Q_INVOKABLE bool qrcodeCaptured(const QString &data);
+    Q_INVOKABLE QString getFormattedDate(const QString &srcDate) const;
+
+    // --- board-user list files and exported configurations (jzkconnect_files.cpp) ---
+    Q_INVOKABLE int checkBoardUsersListFileName(const QString &board, const QString &fileName) const;
+    Q_INVOKABLE int checkExportedConfigFileName(const QString &board, const QString &fileName) const;
+    Q_INVOKABLE int createBoardUsersListListModel(const QString &board);
+    Q_INVOKABLE int createImportConfigModel(const QString &board);
+    Q_INVOKABLE bool removeBoardUsersListFile(int index);
+    Q_INVOKABLE bool removeImportConfigFile(int index);
+    Q_INVOKABLE bool writeBoardUsersListToFile(const QString &board, const QString &fileName);
+    Q_INVOKABLE bool renameBoardUsersList(const QString &board, const QString &oldName, const QString &newName);
+    Q_INVOKABLE bool importBoardUsersList(const QString &srcPath);
+    Q_INVOKABLE bool exportBoardUsersList(const QString &srcPath, const QString &dstPath);
+    Q_INVOKABLE int mergeBoardUsersList();
+    Q_INVOKABLE QString importConfigFromFile(const QString &fileFullPath);
+    Q_INVOKABLE void clearAllToBeSavedMaps();
+    // A list or configuration name, and a board alias: letters, digits, "-", "_" and blanks only.
+    static bool isValidFileName(const QString &name);
+    // The file of a list or configuration; empty when the board or the name is not valid.
+    QString boardUsersListPath(const QString &board, const QString &name) const;
+    QString exportedConfigPath(const QString &board, const QString &name) const;
+
+    // --- board-user requests and the batch add (jzkconnect_boardusers.cpp) ---
+    Q_INVOKABLE void webClientBUGetUsersInfo(int automationId);
+    Q_INVOKABLE void webClientBURemoveAllUsers(int automationId);
+    Q_INVOKABLE void webClientBURemoveSelectedUsers(int automationId);
+    Q_INVOKABLE void webClientBURemoveUser(int automationId, int position);
+    Q_INVOKABLE void webClientBUAddUser(int automationId, int state, int codeType, int mode, const QString &code);
+    Q_INVOKABLE void webClientBUGetUser(int automationId, int position);
+    Q_INVOKABLE void webClientBUSearchUserByCode(int automationId, int codeType, const QString &code);
+    Q_INVOKABLE void webClientBUModifyUser(int automationId, int position, int state, int mode, int codeType,
+                                           const QString &codeTypeDescr, const QString &code, const QString &name);
+    Q_INVOKABLE void webClientBUAcquireGhostUser(int automationId);
+    Q_INVOKABLE void webClientBUAcquireUserAtPosition(int automationId, int position = GhostPosition, int mode = -1,
+                                                      const QString &name = QString());
+    Q_INVOKABLE void webClientBUAcquireUser(int automationId, int mode = -1, const QString &name = QString());
+    Q_INVOKABLE void webClientBUGetAllUsers(int automationId);
+    Q_INVOKABLE bool startAddAllBoardUsersToDevice();
+    Q_INVOKABLE bool startAddQRCodesBoardUsersToDevice();
+    Q_INVOKABLE bool updateBoardUsersCodeTypeDescrList(int codeTypeIndex);
+    int defaultBoardUserMode() const;
+    QVariantList codeTypeOptions(int codeType, int &selected) const;
+    QVariantList codeTypeDescrOptions(int codeType, const QString &currentDescr, int &selected) const;
+    // The memory position that asks the board to read a code without storing it.
+    static constexpr int GhostPosition = 65535;
+
+    // --- PIN, clock and automation add (jzkconnect_pin.cpp) ---
+    Q_INVOKABLE void webClientAddAutomation(const QString &name, int aclass, const QString &type, int logicAddr,
+                                            const QString &videostream, bool single = false);
+    Q_INVOKABLE void webClientPasswordRead(int automationId);
+    Q_INVOKABLE void webClientPasswordWrite(int automationId, int password, int enabled);
+    // Whether the text is the board's PIN as last read; the PIN itself never leaves the facade.
+    Q_INVOKABLE bool checkAutomationPassword(const QString &pin) const;
+    Q_INVOKABLE void webClientClockWrite(int automationId, int use_dst, int in_dst, int year, int month, int day,
+                                         int dayOfWeek, int hours, int minutes, int seconds);
+    Q_INVOKABLE void webClientCurrentClockWrite(int automationId);
+    // The clock write for a given moment of a given zone (the current one by default).
+    void clockWriteAt(int automationId, const QDateTime &localTime, const QTimeZone &zone);
+    static constexpr int MaxPassword = 9999;
+
+    // --- timers and special days (jzkconnect_timers.cpp) ---
+    Q_INVOKABLE void webClientTimersGetTimersInfo(int automationId);
+    Q_INVOKABLE void webClientTimersAddTimer(int automationId, int state, int mode, int sHour, int sMin, int eHour,
+                                             int eMin, int wMask);
+    Q_INVOKABLE void webClientTimersAddTimer(int automationId, int state, int mode, const QString &sTime,
+                                             const QString &eTime, int wMask);
+    Q_INVOKABLE void webClientTimersModifyTimer(int automationId, int position, int state, int mode, int sHour,
+                                                int sMin, int eHour, int eMin, int wMask);
+    Q_INVOKABLE void webClientTimersModifyTimer(int automationId, int position, int state, int mode,
+                                                const QString &sTime, const QString &eTime, int wMask);
+    Q_INVOKABLE void webClientTimersRemoveTimer(int automationId, int position);
+    Q_INVOKABLE void webClientTimersRemoveAllTimers(int automationId);
+    Q_INVOKABLE void webClientTimersGetSDInfo(int automationId);
+    Q_INVOKABLE void webClientTimersAddSD(int automationId, int mode, int year, int month, int day, int sHour,
+                                          int sMin, int eHour, int eMin);
+    Q_INVOKABLE void webClientTimersAddSD(int automationId, int mode, const QString &date, const QString &sTime,
+                                          const QString &eTime);
+    Q_INVOKABLE void webClientTimersModifySD(int automationId, int position, int mode, int year, int month, int day,
+                                             int sHour, int sMin, int eHour, int eMin);
+    Q_INVOKABLE void webClientTimersModifySD(int automationId, int position, int mode, const QString &date,
+                                             const QString &sTime, const QString &eTime);
+    Q_INVOKABLE void webClientTimersRemoveSD(int automationId, int position);
+    Q_INVOKABLE void webClientTimersRemoveAllSD(int automationId);
+    Q_INVOKABLE void webClientTimersGetAllTimers(int automationId);
+    Q_INVOKABLE void webClientTimersGetAllSD(int automationId);
+
+    // --- firmware files (jzkconnect_firmware.cpp) ---
+    Q_INVOKABLE int createUpgradeFilesModel(const QString &board);
+    Q_INVOKABLE void webClientFWUpgrLoadFile(int automationId, const QString &fileNamePath);
+    Q_INVOKABLE void webClientFWUpgrLoadFile(int automationId, const QString &boardAlias, const QString &fileName);
+
+    // --- forms built in code (jzkconnect_forms.cpp) ---
+    void initStaticModels();
+    Q_INVOKABLE void integrateBoardUsersAddModifyModel(int automationClass, bool userEditMode, int userIndex);
+    Q_INVOKABLE void integrateTimersAddModifyModel(bool editMode, int timerIndex);
+    Q_INVOKABLE void createTimersSDAddModifyModel(bool editMode, int sdIndex);
+    void createAppSettingsModel();
+    // The serial-port choice: the present ports, the configured one first when it is absent.
+    static QVariantList serialPortOptions(const QStringList &present, const QString &configured, int &selected);
+
 signals:
     void automationsListResponse(bool responseOk);
     void supportedAutomationsListResponse(bool responseOk);
@@ -302,6 +414,8 @@ public slots:
     // Ends everything that must not outlive the event loop: the polling, the requests under way
     // and the back end (whose driver threads must stop before the process's globals go).
     void shutdown();
+    bool addNextBoardUserToDevice(bool prevResponseOk = true, const QString &prevUserCode = QString(),
+                                  int prevUserPosition = -1);
 
 private slots:
     void sendAutomationStateRequest();
@@ -332,6 +446,30 @@ protected:
     // here: true when msgId was one of theirs (success then holds the flag).
     bool processMoreAnswers(const QVariantMap &answer, const QString &msgId, bool &success);
     bool fillSettingListModel(SettingListModel *model, const QVariantMap &answer, const QString &key);
+    // The answer of an export of the settings (its own message id, see webClientGetAutomationProperties).
+    void exportPropertiesAnswer(const QVariantMap &answer, bool ok);
+    // Sends the settings read whose answer is written as the board's exported configuration.
+    void sendExportPropertiesRequest(int automationId, const QString &fileName, const QString &board);
+    // A request that failed in transport: a batch step or a board read then counts as failed.
+    void onRequestTransportError(const QString &msgId);
+    // Whether a reboot after the last firmware upload may still be asked for (only once).
+    bool mayRequestFwReboot();
+    void addUserAnswer(const QVariantMap &answer, bool ok, bool &success);
+    void acquireUserAnswer(const QVariantMap &answer, const QString &msgId, bool ok, bool &success);
+    void passwordReadAnswer(const QVariantMap &answer, bool ok, bool &success);
+    void createBoardUsersSearchModel();
+    void createBoardPasswordManModel();
+    void createExportConfigModel();
+    void refreshSerialPortSetting();
+    void resetPendingBoardUserModify();
+    void finishAddBoardUsersToDevice(bool ok);
+    // Refuses a request before it is sent: its answer signal comes with false once the caller returned.
+    void refuseRequest(const char *why, std::function<void()> answer);
+    // A POST to "/jzks.json" of a category with "&id=" and "&lang="; actionId (when given) goes
+    // into the body as "action_id".
+    void sendJzksPost(const QString &category, int automationId, const char *actionId, QVariantMap body,
+                      const char *msgId);
+    void sendBoardUsersPost(int automationId, const char *actionId, QVariantMap body, const char *msgId);
     bool applyProperties(const QVariantMap &answer, bool markToBeSaved);
 
     // Ends a running board-user batch add (the back end is going away under it); emits its end
@@ -410,6 +548,8 @@ protected:
     int m_pendingTimerModify[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
     int m_pendingSDModify[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
     bool m_ghostAcquirePending = false;
+    // Set once a reboot was asked for after the last firmware upload.
+    bool m_fwRebootRequested = false;
 
     bool m_activatedOnce = false;
     bool m_servicesBlocked = false;

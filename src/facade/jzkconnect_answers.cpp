@@ -128,14 +128,6 @@ bool JZKConnect::processWebClientAnswer(const QVariantMap &answer, const QString
     } else if (msgId == QLatin1String("automation_get_properties")) {
         if (ok && !applyProperties(answer, false))
             missing("[%s]: WARNING Cannot parse get_properties");
-        if (ok && m_exportResponse) {
-            const QString dir = m_exportedConfigsDir + QDir::separator() + m_exportResponseBoard;
-            const QString path = dir + QDir::separator() + m_exportResponseFileName + QStringLiteral(".cfg");
-            emit automationExportGetPropertiesResult(GenericUtils::saveJsonMap(path, answer));
-        }
-        m_exportResponse = false;
-        m_exportResponseFileName.clear();
-        m_exportResponseBoard.clear();
         emit automationGetPropertiesResponse(success);
     } else if (msgId == QLatin1String("automation_add") || msgId == QLatin1String("automation_add_single")) {
         emit automationAddedResponse(success);

@@ -129,9 +129,11 @@ void JZKConnect::webClientGetAutomationProperties(int automationId, bool exportR
                                                   const QString &exportResponseFileName,
                                                   const QString &exportResponseBoard)
 {
-    m_exportResponse = exportResponse;
-    m_exportResponseFileName = exportResponseFileName;
-    m_exportResponseBoard = exportResponseBoard;
+    // An export has a message id of its own, so no other settings read can take its place.
+    if (exportResponse) {
+        sendExportPropertiesRequest(automationId, exportResponseFileName, exportResponseBoard);
+        return;
+    }
     sendGet(JzksPath, QStringLiteral("jzk_getproperties"), {idParam(automationId)},
             QStringLiteral("automation_get_properties"), automationId);
 }
@@ -242,6 +244,8 @@ void JZKConnect::webClientFWUpgrGetState(int automationId)
 
 void JZKConnect::webClientFWUpgrRebootDevice(int automationId)
 {
+    if (!mayRequestFwReboot())
+        return;
     sendGet(JzksPath, QStringLiteral("jzk_upgrd"),
             idAndLanguage(automationId) << JzkRequest::Param{QStringLiteral("action_id"), QStringLiteral("2")},
             QStringLiteral("automation_fwupgr_reboot_device"), automationId);

@@ -37,6 +37,7 @@ bool JZKConnect::startJZKServices(bool initOnlyConfigXML)
         emit jzkServicesStartFailed(QStringLiteral("config"));
         return false;
     }
+    createAppSettingsModel();
     qDebug("[%s] startJZKServices END time: %s", TAG,
            qPrintable(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))));
 

@@ -13,6 +13,9 @@
 #include "settinglistmodel.h"
 
 #include <QAbstractItemModelTester>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSortFilterProxyModel>
 #include <QtTest>
 
@@ -275,39 +278,52 @@ void TestFacadeAnswers::answers()
     }
 }
 
-// The whole answer is written as the exported configuration, also when it has no properties.
+// An export has its own request: its answer is written whole as the exported configuration,
+// an answer without settings exports nothing, and no plain settings read takes its place.
 void TestFacadeAnswers::exportOfProperties()
 {
-    m_facade->webClientAbortAllRequests();
     m_facade->webClientGetAutomationProperties(2, true, "summer", "pelix");
     m_facade->webClientAbortAllRequests();
     m_signals->clear();
-    LogCapture log;
-    deliver(R"({"respcode":"ok","note":"x"})", "automation_get_properties", "2");
-    QCOMPARE(m_signals->texts({"webClientReplyError"}),
-             (QStringList{"automationExportGetPropertiesResult(true)", "automationGetPropertiesResponse(false)"}));
-    QVERIFY(log.contains(QtWarningMsg, "[JZKConnect]: WARNING Cannot parse get_properties"));
+
+    // A plain read in between leaves the export pending.
+    deliver(R"({"respcode":"ok","properties":[]})", "automation_get_properties", "2");
+    QCOMPARE(m_signals->texts(), QStringList{"automationGetPropertiesResponse(true)"});
+    QVERIFY(!QFile::exists(m_facade->exportedConfigsDir() + "/pelix/summer.cfg"));
+
+    m_signals->clear();
+    deliver(R"({"respcode":"ok","note":"x","properties":[{"id":"1","value":"42"}]})", "automation_export_properties",
+            "2");
+    QCOMPARE(m_signals->texts(), QStringList{"automationExportGetPropertiesResult(true)"});
     QFile file(m_facade->exportedConfigsDir() + "/pelix/summer.cfg");
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
     QCOMPARE(saved.value("note").toString(), QString("x"));
+    QCOMPARE(saved.value("properties").toArray().size(), 1);
 
-    // The export was used up: the next answer writes nothing.
+    // The export was used up: a second answer writes nothing.
+    file.close();
+    QVERIFY(file.remove());
     m_signals->clear();
-    deliver(R"({"respcode":"ok","properties":[]})", "automation_get_properties", "2");
-    QCOMPARE(m_signals->texts(), QStringList{"automationGetPropertiesResponse(true)"});
+    deliver(R"({"respcode":"ok","properties":[{"id":"1","value":"42"}]})", "automation_export_properties", "2");
+    QCOMPARE(m_signals->texts(), QStringList{"automationExportGetPropertiesResult(false)"});
+    QVERIFY(!QFile::exists(m_facade->exportedConfigsDir() + "/pelix/summer.cfg"));
 }
 
+// A refused export, and one whose answer holds no settings, write nothing and report failure.
 void TestFacadeAnswers::pendingExportDroppedOnFailure()
 {
-    m_facade->webClientGetAutomationProperties(2, true, "winter", "pelix");
-    m_facade->webClientAbortAllRequests();
-    m_signals->clear();
-    deliver(R"({"respcode":"fail"})", "automation_get_properties", "2");
-    QCOMPARE(m_signals->texts(), QStringList{"automationGetPropertiesResponse(false)"});
-    QVERIFY(!QFile::exists(m_facade->exportedConfigsDir() + "/pelix/winter.cfg"));
-    deliver(R"({"respcode":"ok","properties":[]})", "automation_get_properties", "2");
-    QVERIFY(!QFile::exists(m_facade->exportedConfigsDir() + "/pelix/winter.cfg"));
+    const QByteArray answers[] = {R"({"respcode":"fail"})", R"({"respcode":"ok","note":"x"})",
+                                  R"({"respcode":"ok","properties":[]})"};
+    for (const QByteArray &answer : answers) {
+        m_facade->webClientGetAutomationProperties(2, true, "winter", "pelix");
+        m_facade->webClientAbortAllRequests();
+        m_signals->clear();
+        LogCapture log;
+        deliver(answer, "automation_export_properties", "2");
+        QCOMPARE(m_signals->texts(), QStringList{"automationExportGetPropertiesResult(false)"});
+        QVERIFY(!QFile::exists(m_facade->exportedConfigsDir() + "/pelix/winter.cfg"));
+    }
 }
 
 // The values of a get-properties answer land in the section that holds each register.

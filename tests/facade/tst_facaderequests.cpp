@@ -115,7 +115,7 @@ void TestFacadeRequests::getRequests_data()
     row("get properties", [](JZKConnect &f) { f.webClientGetAutomationProperties(3); },
         S + "&cat=jzk_getproperties&id=3", "automation_get_properties/3");
     row("get properties for export", [](JZKConnect &f) { f.webClientGetAutomationProperties(3, true, "mine", "pelix"); },
-        S + "&cat=jzk_getproperties&id=3", "automation_get_properties/3");
+        S + "&cat=jzk_getproperties&id=3", "automation_export_properties/3");
     row("delete", [](JZKConnect &f) { f.webClientDeleteAutomation(3); }, A + "&cat=delete_automation&id=3",
         "automation_delete/3");
     row("delete all", [](JZKConnect &f) { f.webClientDeleteAllAutomations(); }, A + "&cat=delete_all_automations",

@@ -1,0 +1,469 @@
+// Board-user list files and exported configurations in the data folder: names, the lists the
+// pages show, write, rename, remove, import, export and merge, and the import of a configuration
+// into the settings sections, with bad names and bad files.
+#include "boarduserlistmodel.h"
+#include "facadetest.h"
+#include "jzkconnect.h"
+#include "logcapture.h"
+#include "settinglistmodel.h"
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QByteArray TwoUsers = R"({"boardusers":[
+    {"code":"00aa","mode":1,"name":"Anna","position":0,"state":170,"type":1,"type_descr":"ARDEN"},
+    {"code":"00bb","mode":1,"name":"Bruno","position":1,"state":170,"type":1,"type_descr":"ARDEN"}]})";
+
+// One section setting as the back end describes it.
+QVariantMap slider(int id, const char *name, const char *value, bool edit = true)
+{
+    return {{"id", id},     {"name", name},   {"type", "slider"}, {"descr", "D"},
+            {"edit", edit}, {"value", value}, {"min", 0},         {"max", 99}};
+}
+
+QVariantMap combo(int id, const char *name, const char *value)
+{
+    return {{"id", id},
+            {"name", name},
+            {"type", "combo"},
+            {"descr", "D"},
+            {"edit", true},
+            {"value", value},
+            {"items",
+             QVariantList{QVariantMap{{"id", 0}, {"name", "Off"}}, QVariantMap{{"id", 1}, {"name", "On"}}}}};
+}
+
+} // namespace
+
+class TestFacadeFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void names_data();
+    void names();
+    void fileLists();
+    void removeListedFiles();
+    void writeAndRename();
+    void importList_data();
+    void importList();
+    void exportList();
+    void merge_data();
+    void merge();
+    void importConfig_data();
+    void importConfig();
+    void exportThenImportConfig();
+
+private:
+    QString usersDir(const QString &board = "kora1") const { return m_facade->usersListsDir() + "/" + board; }
+    QString configsDir(const QString &board = "kora1") const
+    {
+        return m_facade->exportedConfigsDir() + "/" + board;
+    }
+    void chooseBoard(const QString &alias)
+    {
+        m_facade->setCurrRealSupportedAutomationIndex(
+            m_facade->getRealSupportedAutomationIndexByBoardAlias(alias));
+    }
+    // Sections with a slider (1, "work", editable), a read-only slider (2, "fixed") and a combo
+    // (3, "flash").
+    void fillSections();
+
+    std::unique_ptr<FacadeEnv> m_env;
+    std::unique_ptr<JZKConnect> m_facade;
+    QTemporaryDir m_outside;
+    QList<QAbstractItemModelTester *> m_testers;
+};
+
+void TestFacadeFiles::initTestCase()
+{
+    QCoreApplication::setOrganizationName("Zantor");
+    QCoreApplication::setApplicationName("JZKConnectApp");
+}
+
+void TestFacadeFiles::init()
+{
+    m_env = std::make_unique<FacadeEnv>();
+    QVERIFY(m_env->isValid() && m_outside.isValid());
+    QVERIFY(m_env->writeSettings(1));
+    m_facade = std::make_unique<JZKConnect>(nullptr);
+    for (QAbstractItemModel *model : std::initializer_list<QAbstractItemModel *>{
+             m_facade->boardUsersListListModel(), m_facade->importConfigListModel(),
+             m_facade->boardUserListModel()})
+        m_testers << new QAbstractItemModelTester(model,
+                                                  QAbstractItemModelTester::FailureReportingMode::QtTest);
+}
+
+void TestFacadeFiles::cleanup()
+{
+    qDeleteAll(m_testers);
+    m_testers.clear();
+    m_facade.reset();
+    m_env.reset();
+}
+
+void TestFacadeFiles::fillSections()
+{
+    m_facade->courseSettingListModel()->setSettings({slider(1, "work", "10"), slider(2, "fixed", "4", false)},
+                                                    "kora1");
+    m_facade->modeSettingListModel()->setSettings({combo(3, "flash", "0")}, "kora1");
+}
+
+void TestFacadeFiles::names_data()
+{
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("blank inside") << "kora1"
+                                  << "Gate 1" << int(JZKConnect::FILE_NAME_OK);
+    QTest::newRow("hyphen, underscore") << "kora1"
+                                        << "gate_1-b" << int(JZKConnect::FILE_NAME_OK);
+    QTest::newRow("existing file") << "kora1"
+                                   << "site" << int(JZKConnect::FILE_NAME_ALREADY_EXISTS);
+    QTest::newRow("folder of that name") << "kora1"
+                                         << "folder" << int(JZKConnect::FILE_NAME_OK);
+    QTest::newRow("empty") << "kora1"
+                           << "" << int(JZKConnect::FILE_NAME_INVALID);
+    QTest::newRow("dot") << "kora1"
+                         << "gate.1" << int(JZKConnect::FILE_NAME_INVALID);
+    QTest::newRow("slash") << "kora1"
+                           << "gate/1" << int(JZKConnect::FILE_NAME_INVALID);
+    QTest::newRow("parent") << "kora1"
+                            << ".." << int(JZKConnect::FILE_NAME_INVALID);
+    QTest::newRow("accent") << "kora1" << QString::fromUtf8("cancello è")
+                            << int(JZKConnect::FILE_NAME_INVALID);
+    QTest::newRow("board with a path") << "../kora1"
+                                       << "site" << int(JZKConnect::FILE_NAME_INVALID);
+    QTest::newRow("empty board") << ""
+                                 << "site" << int(JZKConnect::FILE_NAME_INVALID);
+}
+
+void TestFacadeFiles::names()
+{
+    QFETCH(QString, board);
+    QFETCH(QString, name);
+    QFETCH(int, status);
+    QVERIFY(writeFile(usersDir() + "/site.usr", TwoUsers));
+    QVERIFY(writeFile(configsDir() + "/site.cfg", "{}"));
+    QVERIFY(QDir().mkpath(usersDir() + "/folder.usr"));
+    QVERIFY(QDir().mkpath(configsDir() + "/folder.cfg"));
+    QCOMPARE(m_facade->checkBoardUsersListFileName(board, name), status);
+    QCOMPARE(m_facade->checkExportedConfigFileName(board, name), status);
+}
+
+void TestFacadeFiles::fileLists()
+{
+    for (const char *name : {"b.usr", "A.usr", "c.txt", "two.dots.usr"})
+        QVERIFY(writeFile(usersDir() + "/" + name, TwoUsers));
+    QVERIFY(writeFile(configsDir() + "/x.cfg", "{}"));
+    QCOMPARE(m_facade->createBoardUsersListListModel("kora1"), 3);
+    SettingListModel *lists = m_facade->boardUsersListListModel();
+    QCOMPARE(lists->get(0).value("el_descr").toString(), QString("A"));
+    QCOMPARE(lists->get(0).value("el_id").toInt(), 0);
+    QCOMPARE(lists->get(1).value("el_descr").toString(), QString("b"));
+    QCOMPARE(lists->get(1).value("el_id").toInt(), 1);
+    QCOMPARE(lists->get(1).value("el_name").toString(), usersDir() + QDir::separator() + "b.usr");
+    // The name is the file's without its final suffix.
+    QCOMPARE(lists->get(2).value("el_descr").toString(), QString("two.dots"));
+
+    QCOMPARE(m_facade->createImportConfigModel("kora1"), 1);
+    QCOMPARE(m_facade->importConfigListModel()->get(0).value("el_descr").toString(), QString("x"));
+    // No folder, or a board that is a path: no rows.
+    QCOMPARE(m_facade->createImportConfigModel("kora2"), 0);
+    QCOMPARE(m_facade->createBoardUsersListListModel(".."), 0);
+    QCOMPARE(lists->rowCount(), 0);
+}
+
+void TestFacadeFiles::removeListedFiles()
+{
+    QVERIFY(writeFile(usersDir() + "/a.usr", TwoUsers));
+    QVERIFY(writeFile(usersDir() + "/b.usr", TwoUsers));
+    QCOMPARE(m_facade->createBoardUsersListListModel("kora1"), 2);
+    QVERIFY(!m_facade->removeBoardUsersListFile(-1));
+    QVERIFY(!m_facade->removeBoardUsersListFile(2));
+    QVERIFY(m_facade->removeBoardUsersListFile(0));
+    QVERIFY(!QFile::exists(usersDir() + "/a.usr"));
+    QVERIFY(QFile::exists(usersDir() + "/b.usr"));
+    QCOMPARE(m_facade->boardUsersListListModel()->rowCount(), 1);
+    // A file that went away meanwhile keeps its row.
+    QVERIFY(QFile::remove(usersDir() + "/b.usr"));
+    QVERIFY(!m_facade->removeBoardUsersListFile(0));
+    QCOMPARE(m_facade->boardUsersListListModel()->rowCount(), 1);
+
+    QVERIFY(writeFile(configsDir() + "/c.cfg", "{}"));
+    QCOMPARE(m_facade->createImportConfigModel("kora1"), 1);
+    QVERIFY(m_facade->removeImportConfigFile(0));
+    QVERIFY(!QFile::exists(configsDir() + "/c.cfg"));
+}
+
+void TestFacadeFiles::writeAndRename()
+{
+    m_facade->boardUserListModel()->setBoardUsers(
+        {QVariantMap{
+            {"position", 4}, {"state", 170}, {"mode", 1}, {"type", 1}, {"code", "00aa"}, {"name", "Anna"}}},
+        false, false);
+    // The board's folder is made when missing.
+    QVERIFY(m_facade->writeBoardUsersListToFile("kora3", "first"));
+    QVERIFY(readFile(usersDir("kora3") + "/first.usr").contains("Anna"));
+    for (const char *bad : {"../first", "a.b", ""})
+        QVERIFY(!m_facade->writeBoardUsersListToFile("kora3", bad));
+    QVERIFY(!m_facade->writeBoardUsersListToFile("..", "first"));
+    QVERIFY(!QFile::exists(m_facade->usersListsDir() + "/first.usr"));
+
+    QVERIFY(m_facade->writeBoardUsersListToFile("kora3", "second"));
+    QVERIFY(!m_facade->renameBoardUsersList("kora3", "first", "second")); // the new one exists
+    QVERIFY(!m_facade->renameBoardUsersList("kora3", "missing", "third"));
+    QVERIFY(!m_facade->renameBoardUsersList("kora3", "first", "../third"));
+    QVERIFY(m_facade->renameBoardUsersList("kora3", "first", "third"));
+    QVERIFY(!QFile::exists(usersDir("kora3") + "/first.usr"));
+    QVERIFY(readFile(usersDir("kora3") + "/third.usr").contains("Anna"));
+}
+
+void TestFacadeFiles::importList_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("imported"); // the list name in the board's folder, or empty
+
+    QTest::newRow("list file") << "site.usr" << TwoUsers << "site";
+    QTest::newRow("other suffix") << "site.json" << TwoUsers << "site";
+    QTest::newRow("name with a dot") << "my.site.usr" << TwoUsers << "";
+    QTest::newRow("accented name") << QString::fromUtf8("sìte.usr") << TwoUsers << "";
+    QTest::newRow("not JSON") << "bad.usr" << QByteArray("boardusers") << "";
+    QTest::newRow("no user list") << "bad.usr" << QByteArray(R"({"users":[]})") << "";
+    QTest::newRow("a user not an object") << "bad.usr" << QByteArray(R"({"boardusers":[1]})") << "";
+}
+
+void TestFacadeFiles::importList()
+{
+    QFETCH(QString, source);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, imported);
+    const QString path = m_outside.filePath(source);
+    QVERIFY(writeFile(path, bytes));
+
+    // No board chosen: nothing to import into.
+    m_facade->setCurrRealSupportedAutomationIndex(-1);
+    QVERIFY(!m_facade->importBoardUsersList(path));
+
+    chooseBoard("kora1");
+    LogCapture log;
+    QCOMPARE(m_facade->importBoardUsersList(path), !imported.isEmpty());
+    const QStringList files = QDir(usersDir()).entryList(QDir::Files);
+    if (imported.isEmpty()) {
+        QVERIFY(files.isEmpty());
+        return;
+    }
+    // Made in a folder that did not exist, as a bare name with the list suffix.
+    QCOMPARE(files, QStringList{imported + ".usr"});
+    QCOMPARE(readFile(usersDir() + "/" + imported + ".usr"), bytes);
+    // An existing list is not replaced.
+    QVERIFY(writeFile(path, R"({"boardusers":[]})"));
+    QVERIFY(!m_facade->importBoardUsersList(path));
+    QCOMPARE(readFile(usersDir() + "/" + imported + ".usr"), bytes);
+}
+
+void TestFacadeFiles::exportList()
+{
+    const QString source = usersDir() + "/site.usr";
+    QVERIFY(writeFile(source, TwoUsers));
+    const QString target = m_outside.filePath("out/copy.usr");
+    QVERIFY(m_facade->exportBoardUsersList(source, target));
+    QCOMPARE(readFile(target), TwoUsers);
+    // An existing copy is replaced whole.
+    QVERIFY(writeFile(source, R"({"boardusers":[]})"));
+    QVERIFY(m_facade->exportBoardUsersList(source, target));
+    QCOMPARE(readFile(target), QByteArray(R"({"boardusers":[]})"));
+    // Onto itself: the file stays.
+    QVERIFY(m_facade->exportBoardUsersList(source, source));
+    QCOMPARE(readFile(source), QByteArray(R"({"boardusers":[]})"));
+    // A missing source leaves the earlier copy.
+    QVERIFY(!m_facade->exportBoardUsersList(usersDir() + "/missing.usr", target));
+    QCOMPARE(readFile(target), QByteArray(R"({"boardusers":[]})"));
+}
+
+void TestFacadeFiles::merge_data()
+{
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("sendable"); // whether the kept list can then be sent to the board
+
+    QTest::newRow("same users") << "kora1"
+                                << "site" << TwoUsers << int(JZKConnect::BU_MERGE_DONE) << true;
+    QTest::newRow("other users")
+        << "kora1"
+        << "site"
+        << QByteArray(
+               R"({"boardusers":[{"code":"00cc","mode":1,"name":"C","position":0,"state":170,"type":1}]})")
+        << int(JZKConnect::BU_MERGE_DONE_LISTS_DIFFER) << true;
+    QTest::newRow("no board chosen") << ""
+                                     << "site" << TwoUsers << int(JZKConnect::BU_MERGE_ERROR) << false;
+    QTest::newRow("missing file") << "kora1"
+                                  << "other" << TwoUsers
+                                  << int(JZKConnect::BU_MERGE_LOCAL_LIST_DOES_NOT_EXIST) << false;
+    QTest::newRow("name with a path")
+        << "kora1"
+        << "../kora1/site" << TwoUsers << int(JZKConnect::BU_MERGE_ERROR) << false;
+    QTest::newRow("not JSON") << "kora1"
+                              << "site" << QByteArray("{") << int(JZKConnect::BU_MERGE_ERROR) << false;
+    QTest::newRow("no user list") << "kora1"
+                                  << "site" << QByteArray("{}") << int(JZKConnect::BU_MERGE_ERROR) << false;
+    QTest::newRow("no users") << "kora1"
+                              << "site" << QByteArray(R"({"boardusers":[]})")
+                              << int(JZKConnect::BU_MERGE_ERROR) << false;
+}
+
+// A merge that fails never leaves a list to send: the batch that would replace the board's
+// users is refused.
+void TestFacadeFiles::merge()
+{
+    QFETCH(QString, board);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, file);
+    QFETCH(int, result);
+    QFETCH(bool, sendable);
+    // The board's users as read, and a list kept from an earlier good merge.
+    m_facade->boardUserListModel()->setBoardUsers(
+        {QVariantMap{{"position", 0}, {"state", 170}, {"mode", 1}, {"type", 1}, {"code", "00aa"}},
+         QVariantMap{{"position", 1}, {"state", 170}, {"mode", 1}, {"type", 1}, {"code", "00bb"}}},
+        false, false);
+    QVERIFY(writeFile(usersDir() + "/earlier.usr", TwoUsers));
+    chooseBoard("kora1");
+    m_facade->setCurrNewUsersListName("earlier");
+    QCOMPARE(m_facade->mergeBoardUsersList(), int(JZKConnect::BU_MERGE_DONE));
+
+    QVERIFY(writeFile(usersDir() + "/site.usr", file));
+    if (board.isEmpty())
+        m_facade->setCurrRealSupportedAutomationIndex(-1);
+    m_facade->setCurrNewUsersListName(name);
+    LogCapture log;
+    QCOMPARE(m_facade->mergeBoardUsersList(), result);
+    if (result == JZKConnect::BU_MERGE_DONE)
+        QCOMPARE(m_facade->boardUserListModel()->get(0).value("el_name").toString(), QString("Anna"));
+
+    SignalRecorder recorder(m_facade.get());
+    const bool started = m_facade->startAddAllBoardUsersToDevice();
+    m_facade->webClientAbortAllRequests();
+    QCOMPARE(started, sendable);
+    if (!sendable) {
+        QCOMPARE(recorder.texts({"webClientReplyError"}),
+                 QStringList{"automationBuAddAllUsersResponse(false)"});
+        QCOMPARE(m_facade->boardUserListModel()->rowCount(), 2);
+    }
+}
+
+void TestFacadeFiles::importConfig_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("work"); // the value of setting 1 afterwards
+
+    QTest::newRow("a change")
+        << QByteArray(R"({"properties":[{"id":"1","value":"20"},{"id":"2","value":"4"}],"respcode":"ok"})")
+        << "&work=20"
+        << "20";
+    QTest::newRow("two sections") << QByteArray(
+                                         R"({"properties":[{"id":"3","value":"1"},{"id":"1","value":"30"}]})")
+                                  << "&work=30&flash=1"
+                                  << "30";
+    QTest::newRow("the present values")
+        << QByteArray(R"({"properties":[{"id":"1","value":"10"},{"id":"2","value":"4"}]})") << ""
+        << "10";
+    QTest::newRow("a register the board lacks")
+        << QByteArray(R"({"properties":[{"id":"77","value":"1"}]})") << ""
+        << "10";
+    QTest::newRow("not an integer") << QByteArray(R"({"properties":[{"id":"1","value":"20&x=1"}]})")
+                                    << "ERROR"
+                                    << "10";
+    QTest::newRow("above the maximum")
+        << QByteArray(R"({"properties":[{"id":"1","value":"100"}]})") << "ERROR"
+        << "10";
+    QTest::newRow("below the minimum") << QByteArray(R"({"properties":[{"id":"1","value":"-1"}]})") << "ERROR"
+                                       << "10";
+    QTest::newRow("read-only setting")
+        << QByteArray(R"({"properties":[{"id":"2","value":"5"},{"id":"1","value":"20"}]})") << "ERROR"
+        << "10";
+    QTest::newRow("none of the choices")
+        << QByteArray(R"({"properties":[{"id":"3","value":"2"}]})") << "ERROR"
+        << "10";
+    QTest::newRow("a property no object") << QByteArray(R"({"properties":[5]})") << "ERROR"
+                                          << "10";
+    QTest::newRow("no properties") << QByteArray(R"({"respcode":"ok"})") << "ERROR"
+                                   << "10";
+    QTest::newRow("not JSON") << QByteArray("{\"properties\":") << "ERROR"
+                              << "10";
+}
+
+// Only integer values within an editable setting's limits reach the sections; a file with
+// anything else is refused whole.
+void TestFacadeFiles::importConfig()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, result);
+    QFETCH(QString, work);
+    fillSections();
+    const QString path = configsDir() + "/saved.cfg";
+    QVERIFY(writeFile(path, file));
+    LogCapture log;
+    QCOMPARE(m_facade->importConfigFromFile(path), result);
+    QCOMPARE(m_facade->courseSettingListModel()->get(0).value("el_value").toString(), work);
+    if (result == "ERROR")
+        QCOMPARE(m_facade->courseSettingListModel()->getToBeSavedStr(), QString());
+    m_facade->clearAllToBeSavedMaps();
+    QCOMPARE(m_facade->courseSettingListModel()->getToBeSavedStr() +
+                 m_facade->modeSettingListModel()->getToBeSavedStr(),
+             QString());
+}
+
+// An export answer, written as the board's configuration, imports back to the same values.
+void TestFacadeFiles::exportThenImportConfig()
+{
+    fillSections();
+    SignalRecorder recorder(m_facade.get());
+    m_facade->webClientGetAutomationProperties(1, true, "Summer 1", "kora1");
+    m_facade->webClientAbortAllRequests();
+    m_facade->webClientDataReady(
+        FakeBackend::envelope(
+            R"({"respcode":"ok","properties":[{"id":"1","value":"33"},{"id":"3","value":"1"}]})"),
+        "automation_export_properties", "1");
+    QCOMPARE(recorder.texts({"webClientReplyError"}),
+             QStringList{"automationExportGetPropertiesResult(true)"});
+    const QString path = configsDir() + "/Summer 1.cfg";
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(m_facade->checkExportedConfigFileName("kora1", "Summer 1"),
+             int(JZKConnect::FILE_NAME_ALREADY_EXISTS));
+
+    // The sections took the exported values; back to others, the import restores them.
+    QCOMPARE(m_facade->courseSettingListModel()->get(0).value("el_value").toString(), QString("33"));
+    m_facade->courseSettingListModel()->update(1, "12");
+    m_facade->modeSettingListModel()->update(3, "0");
+    QCOMPARE(m_facade->importConfigFromFile(path), QString("&work=33&flash=1"));
+    QCOMPARE(m_facade->createImportConfigModel("kora1"), 1);
+    QCOMPARE(m_facade->importConfigListModel()->get(0).value("el_descr").toString(), QString("Summer 1"));
+}
+
+QTEST_GUILESS_MAIN(TestFacadeFiles)
+#include "tst_facadefiles.moc"
