@@ -1,9 +1,72 @@
 import QtQuick 2.3
+import Automation 1.0
+import "../components"
+import "../"
 
-// Stand-in until the page's own content is written: a titled page with the base's behaviour.
-BasicPage {
+// One button per command and output of the board; resets ask first.
+SettingsBasicPage {
+    id: page
     objectName: "boardCommandsPage"
+
+    property int pressedRow: -1
+
     stateRequestTimersEnabled: true
     headerTitle: root.currentSupportedAutomationTitle()
     headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerSubTitle: AppStrings.commands
+    pageSubHeaderComp: AutomationStatusHeader {}
+    settingListModel: jzkConnect.commandListModel()
+    state: "loading"
+
+    function execute() {
+        if (pressedRow < 0) {
+            console.warn("Cannot exec action as index is not initialized!")
+            return
+        }
+        var command = jzkConnect.commandListModel().get(pressedRow)
+        jzkConnect.webClientAutomationAction(root.currentAutomationId(), command.el_id,
+                                             command.el_output_id, command.el_output_duration)
+    }
+
+    onPagePushed: {
+        root.stopAllStateRequestTimers()
+        if (!root.commandsStructureAlreadyAsked) {
+            state = "loading"
+            jzkConnect.webClientGetAutomationJZK(root.currentAutomationId())
+        } else {
+            console.warn("WARNING: No need to ask for commands structure again!")
+            state = "loaded"
+            root.restartAllStateRequestTimers()
+        }
+    }
+
+    onButtonClicked: {
+        pressedRow = actionIndex
+        if (actionId >= Automation.SPECIAL_CMD_RESET_SW) {
+            popupLayer.showConfirm(AppStrings.warning, AppStrings.actionConfirm, function(reply) {
+                popupLayer.hideConfirm()
+                if (reply === "confirm")
+                    page.execute()
+            })
+            return
+        }
+        execute()
+    }
+
+    Connections {
+        target: page.isLocked ? null : jzkConnect
+        onAutomationJZKResponse: {
+            if (!responseOk) {
+                popupLayer.showAlert(AppStrings.error, AppStrings.automationDetailsError, null)
+                return
+            }
+            root.commandsStructureAlreadyAsked = true
+            page.state = "loaded"
+            root.restartAllStateRequestTimers()
+        }
+        onAutomationActionResponse: {
+            if (!responseOk)
+                popupLayer.showAlert(AppStrings.error, AppStrings.automationActionError, null)
+        }
+    }
 }

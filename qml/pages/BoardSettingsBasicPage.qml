@@ -1,10 +1,111 @@
 import QtQuick 2.3
+import "../components"
+import "../"
 
-// Stand-in until the page's own content is written: a titled page with the base's behaviour.
-BasicPage {
+// One category of the board's settings: the changed values are saved in one request, then read
+// back, so every page shows what the board now holds.
+SettingsBasicPage {
+    id: page
+
     property string category: ""
-    property var settingListModel: null
+    property string saveLabel: AppStrings.save
+    readonly property bool toBeSaved: !allControlsDisabled && settingListModel !== null
+                                      && settingListModel.toBeSavedStr !== ""
+    // Set while a save waits for its read-back, so only its answer ends it.
+    property bool saveUnderWay: false
+
     stateRequestTimersEnabled: true
     headerTitle: root.currentSupportedAutomationTitle()
     headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerSubTitle: category
+    pageSubHeaderComp: AutomationStatusHeader {}
+    showFooter: true
+    footerButtonsModel: ListModel {
+        id: footerModel
+        ListElement { elText: ""; elActionId: "save"; elIcon: "save.png"; elEnabled: false }
+    }
+    showConfirmDialogBeforeNextPrev: toBeSaved
+    confirmDialogMsg: AppStrings.discardParamsConfirm
+    state: "loaded"
+
+    function save() {
+        var propsStr = settingListModel ? settingListModel.toBeSavedStr : ""
+        if (propsStr === "")
+            return
+        saveUnderWay = true
+        showLoadingOverlay()
+        saveTimer.propsStr = propsStr
+        saveTimer.restart()
+    }
+
+    function refreshRows() {
+        if (settingListModel)
+            settingListModel.handleAllDepends(true)
+    }
+
+    onToBeSavedChanged: footerModel.setProperty(0, "elEnabled", toBeSaved)
+    onSaveLabelChanged: footerModel.setProperty(0, "elText", saveLabel)
+    Component.onCompleted: {
+        footerModel.setProperty(0, "elText", saveLabel)
+        footerModel.setProperty(0, "elEnabled", toBeSaved)
+        if (settingListModel)
+            settingListModel.clearToBeSavedMap()
+    }
+    onPagePushed: refreshRows()
+    onPagePopped: refreshRows()
+
+    onCombo1Activated: {
+        settingListModel.handleDepend(paramIndex, String(newValueId))
+        handleToBeSavedParam(paramName, newValueId, oldValueId)
+    }
+    onSliderValueChanged: handleToBeSavedParam(paramName, newValue, oldValue)
+    onSwitchChanged: handleToBeSavedParam(paramName, newValue, oldValue)
+
+    onFooterButtonClicked: if (actionId === "save") save()
+    onEnterPressed: {
+        if (pageControlOverlayLoaderAlias.item && pageControlOverlayLoaderAlias.item.isShown) {
+            Qt.inputMethod.hide()
+            return
+        }
+        save()
+    }
+    onLoadingOverlayTimeout: {
+        saveUnderWay = false
+        popupLayer.showAlert(AppStrings.error, AppStrings.saveSettingsTimeout, null)
+    }
+
+    Timer {
+        id: saveTimer
+        property string propsStr: ""
+        interval: 200
+        repeat: false
+        onTriggered: jzkConnect.webClientSetAutomationProperties(root.currentAutomationId(), propsStr)
+    }
+
+    Connections {
+        target: page.isLocked ? null : jzkConnect
+        onAutomationSetPropertiesResponse: {
+            if (!page.saveUnderWay)
+                return
+            if (!responseOk) {
+                page.saveUnderWay = false
+                page.hideLoadingOverlay()
+                popupLayer.showAlert(AppStrings.error, AppStrings.saveSettingsError, null)
+                return
+            }
+            jzkConnect.webClientGetAutomationProperties(root.currentAutomationId())
+        }
+        onAutomationGetPropertiesResponse: {
+            if (!page.saveUnderWay)
+                return
+            page.saveUnderWay = false
+            page.hideLoadingOverlay()
+            if (!responseOk) {
+                popupLayer.showAlert(AppStrings.error, AppStrings.retrieveSettingsError, null)
+                return
+            }
+            page.settingListModel.clearToBeSavedMap()
+            popupLayer.showAlert(AppStrings.information, AppStrings.actionOk, null)
+        }
+    }
 }

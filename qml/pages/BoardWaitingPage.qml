@@ -1,9 +1,18 @@
 import QtQuick 2.3
+import "../components"
+import "../"
 
-// Stand-in until the page's own content is written: a titled page with the base's behaviour.
+// Shown while the automation does not answer: the base's connection block covers it, and the
+// shell replaces it when the first good state answer arrives.
 BasicPage {
     objectName: "boardWaitingPage"
     stateRequestTimersEnabled: true
     headerTitle: root.currentSupportedAutomationTitle()
     headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerSubTitle: {
+        var s = AppStrings.automationNotConnected
+        return s.length > 0 ? s.charAt(0).toUpperCase() + s.slice(1) : s
+    }
+    headerShowNotConnectedWarning: false
+    pageSubHeaderComp: AutomationStatusHeader {}
 }

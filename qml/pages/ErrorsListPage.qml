@@ -1,9 +1,25 @@
 import QtQuick 2.3
+import "../components"
+import "../delegates"
+import "../"
 
-// Stand-in until the page's own content is written: a titled page with the base's behaviour.
-BasicPage {
+// The board's error history, the most recent first.
+InfoListPage {
+    id: page
     objectName: "errorsListPage"
-    stateRequestTimersEnabled: true
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerSubTitle: AppStrings.errorsList
+    listModel: jzkConnect.errorsListModel()
+    emptyText: AppStrings.emptyErrorsList
+    readingText: AppStrings.getErrorsInProgress
+    readRequest: function() { jzkConnect.webClientGetAutomationErrorsList(root.currentAutomationId()) }
+    rowIcon: "warning2.png"
+
+    Connections {
+        target: page.isLocked ? null : jzkConnect
+        onAutomationErrorsListResponse: {
+            page.hideLoadingOverlay()
+            if (!responseOk)
+                popupLayer.showAlert(AppStrings.error, AppStrings.retrieveErrorsListError, null)
+        }
+    }
 }

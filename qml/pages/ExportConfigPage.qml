@@ -1,9 +1,90 @@
 import QtQuick 2.3
+import JZKConnect 1.0
+import "../components"
+import "../"
 
-// Stand-in until the page's own content is written: a titled page with the base's behaviour.
-BasicPage {
+// The board's settings saved under a name, as an exported configuration of the board.
+SettingsBasicPage {
+    id: page
     objectName: "exportConfigPage"
+
+    property string heldName: ""
+    property bool exportUnderWay: false
+
     stateRequestTimersEnabled: true
     headerTitle: root.currentSupportedAutomationTitle()
     headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerSubTitle: AppStrings.exportConfig
+    pageSubHeaderComp: AutomationStatusHeader {}
+    settingListModel: jzkConnect.exportConfigListModel()
+    state: "loaded"
+    showConfirmDialogBeforeNextPrev: heldName.trim() !== ""
+    confirmDialogMsg: AppStrings.discardExportConfirm
+    showFooter: true
+    footerButtonsModel: ListModel {
+        id: footerModel
+        ListElement { elText: ""; elActionId: "export"; elIcon: "export.png"; elEnabled: true }
+    }
+
+    function exportConfig() {
+        var name = heldName.trim()
+        var status = jzkConnect.checkExportedConfigFileName(root.currentSupportedAutomationBoardAlias(), name)
+        if (status === JZKConnect.FILE_NAME_OK) {
+            goOn(name)
+        } else if (status === JZKConnect.FILE_NAME_ALREADY_EXISTS) {
+            popupLayer.showConfirm(AppStrings.warning, AppStrings.configFileNameExistOverwrite, function(reply) {
+                popupLayer.hideConfirm()
+                if (reply === "confirm")
+                    page.goOn(name)
+            })
+        } else {
+            popupLayer.showAlert(AppStrings.error, AppStrings.badFileName, null)
+        }
+    }
+
+    function goOn(name) {
+        exportUnderWay = true
+        showCustomTextLoadingOverlay(AppStrings.exportConfigInProgress)
+        exportTimer.fileName = name
+        exportTimer.restart()
+    }
+
+    Component.onCompleted: footerModel.setProperty(0, "elText", AppStrings.exportStr)
+    onTexteditTextChanged: if (paramName === "configName") heldName = newValue
+    onFooterButtonClicked: if (actionId === "export") exportConfig()
+    onEnterPressed: exportConfig()
+    onLoadingOverlayTimeout: exportUnderWay = false
+
+    Timer {
+        id: exportTimer
+        property string fileName: ""
+        interval: 200
+        repeat: false
+        onTriggered: jzkConnect.webClientGetAutomationProperties(root.currentAutomationId(), true, fileName,
+                                                                 root.currentSupportedAutomationBoardAlias())
+    }
+
+    Connections {
+        target: page.isLocked ? null : jzkConnect
+        onAutomationGetPropertiesResponse: {
+            if (!page.exportUnderWay || responseOk)
+                return
+            page.exportUnderWay = false
+            page.hideLoadingOverlay()
+            popupLayer.showAlert(AppStrings.error, AppStrings.retrieveSettingsError, null)
+        }
+        onAutomationExportGetPropertiesResult: {
+            page.exportUnderWay = false
+            page.hideLoadingOverlay()
+            if (!exportOk) {
+                popupLayer.showAlert(AppStrings.error, AppStrings.exportConfigError, null)
+                return
+            }
+            page.heldName = ""
+            popupLayer.showAlert(AppStrings.information, AppStrings.exportConfigOk, function(reply) {
+                popupLayer.hideAlert()
+                page.goPrevious()
+            })
+        }
+    }
 }

@@ -1,9 +1,131 @@
 import QtQuick 2.3
+import "../components"
+import "../delegates"
+import "../"
 
-// Stand-in until the page's own content is written: a titled page with the base's behaviour.
+// The board's exported configurations: one is applied to the board's settings in one save, or
+// removed from the data folder.
 BasicPage {
+    id: page
     objectName: "importConfigPage"
+
+    property string heldPath: ""
+    property bool structureReadUnderWay: false
+    property bool importUnderWay: false
+
     stateRequestTimersEnabled: true
     headerTitle: root.currentSupportedAutomationTitle()
     headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerSubTitle: AppStrings.importConfig
+    pageSubHeaderComp: AutomationStatusHeader {}
+
+    function askImport(path) {
+        heldPath = path
+        popupLayer.showConfirm(AppStrings.information, AppStrings.importConfirm, function(reply) {
+            popupLayer.hideConfirm()
+            if (reply === "confirm")
+                page.startImport()
+        })
+    }
+
+    function askRemove(row) {
+        popupLayer.showConfirm(AppStrings.warning, AppStrings.removeConfirm, function(reply) {
+            popupLayer.hideConfirm()
+            if (reply === "confirm" && !jzkConnect.removeImportConfigFile(row))
+                popupLayer.showAlert(AppStrings.error, AppStrings.removeError, null)
+        })
+    }
+
+    function startImport() {
+        showCustomTextLoadingOverlay(AppStrings.importConfigInProgress)
+        if (!root.settingsStructureAlreadyAsked) {
+            // The nine setting models must exist before values can be applied to them.
+            structureReadUnderWay = true
+            jzkConnect.webClientGetAutomationSettingsList(root.currentAutomationId())
+            return
+        }
+        runImport()
+    }
+
+    function runImport() {
+        var result = jzkConnect.importConfigFromFile(heldPath)
+        if (result === "ERROR") {
+            hideLoadingOverlay()
+            popupLayer.showAlert(AppStrings.error, AppStrings.importError, null)
+            return
+        }
+        if (result === "") {
+            hideLoadingOverlay()
+            console.warn("WARNING: The imported configuration has not changed any parameter (is the same)!")
+            popupLayer.showAlert(AppStrings.information, AppStrings.importIsSame, null)
+            return
+        }
+        importUnderWay = true
+        jzkConnect.webClientSetAutomationProperties(root.currentAutomationId(), result)
+    }
+
+    onLoadingOverlayTimeout: {
+        structureReadUnderWay = false
+        importUnderWay = false
+    }
+
+    pageComponent: Item {
+        CustomScrollView {
+            anchors.fill: parent
+            ListView {
+                objectName: "importList"
+                anchors.fill: parent
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                model: jzkConnect.importConfigListModel()
+                delegate: ListBaseDelegate {
+                    objectName: "importRow_" + model.el_descr
+                    height: applicationInfo.rowDelegateHeightBig
+                    onClicked: if (!page.isLocked) page.askImport(model.el_name)
+                    rowComponent: ListDefaultDelegate {
+                        label: model.el_descr
+                        rightButton1Icon: "trash.png"
+                        onRightButton1Pressed: page.askRemove(index)
+                    }
+                }
+            }
+        }
+        CustomLabel {
+            objectName: "emptyListLabel"
+            anchors.centerIn: parent
+            visible: jzkConnect.importConfigListModel().count === 0
+            text: AppStrings.noImportConfigFiles
+        }
+    }
+
+    Connections {
+        target: page.isLocked ? null : jzkConnect
+        onAutomationSettingsListResponse: {
+            if (!page.structureReadUnderWay)
+                return
+            page.structureReadUnderWay = false
+            if (!responseOk) {
+                page.hideLoadingOverlay()
+                popupLayer.showAlert(AppStrings.error, AppStrings.retrieveSettingsError, null)
+                return
+            }
+            root.settingsStructureAlreadyAsked = true
+            page.runImport()
+        }
+        onAutomationSetPropertiesResponse: {
+            if (!page.importUnderWay)
+                return
+            page.importUnderWay = false
+            page.hideLoadingOverlay()
+            if (!responseOk) {
+                popupLayer.showAlert(AppStrings.error, AppStrings.saveSettingsError, null)
+                return
+            }
+            jzkConnect.clearAllToBeSavedMaps()
+            popupLayer.showAlert(AppStrings.information, AppStrings.importConfigOk, function(reply) {
+                popupLayer.hideAlert()
+                page.goPrevious()
+            })
+        }
+    }
 }

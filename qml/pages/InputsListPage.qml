@@ -1,9 +1,37 @@
 import QtQuick 2.3
+import InputListModel 1.0
+import "../components"
+import "../delegates"
+import "../"
 
-// Stand-in until the page's own content is written: a titled page with the base's behaviour.
-BasicPage {
-    property int inputsType: 0
-    stateRequestTimersEnabled: true
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+// The state of the board's safety inputs or of its command inputs, read on every visit.
+InfoListPage {
+    id: page
+    objectName: inputsType === InputListModel.SAFETY_INPUTS ? "safetyInputsPage" : "commandInputsPage"
+
+    property int inputsType: InputListModel.SAFETY_INPUTS
+
+    headerSubTitle: inputsType === InputListModel.SAFETY_INPUTS ? AppStrings.safetyInputsState : AppStrings.commandInputsState
+    listModel: inputsType === InputListModel.SAFETY_INPUTS ? jzkConnect.safetyInputsListModel() : jzkConnect.commandInputsListModel()
+    emptyText: AppStrings.emptyInputsStateList
+    readingText: AppStrings.getInputsInProgress
+    readRequest: function() {
+        if (inputsType === InputListModel.SAFETY_INPUTS)
+            jzkConnect.webClientGetAutomationSafety(root.currentAutomationId())
+        else
+            jzkConnect.webClientGetAutomationCommandInputs(root.currentAutomationId())
+    }
+    rowKind: "status"
+
+    function answered(responseOk) {
+        page.hideLoadingOverlay()
+        if (!responseOk)
+            popupLayer.showAlert(AppStrings.error, AppStrings.retrieveInputsStateError, null)
+    }
+
+    Connections {
+        target: page.isLocked ? null : jzkConnect
+        onAutomationSafetyInputsResponse: if (page.inputsType === InputListModel.SAFETY_INPUTS) page.answered(responseOk)
+        onAutomationCommandInputsResponse: if (page.inputsType === InputListModel.COMMAND_INPUTS) page.answered(responseOk)
+    }
 }

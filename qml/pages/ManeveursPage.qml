@@ -1,9 +1,14 @@
 import QtQuick 2.3
+import "../components"
+import "../delegates"
+import "../"
 
-// Stand-in until the page's own content is written: a titled page with the base's behaviour.
-BasicPage {
+// The maneuver counters in detail; they follow the maneuver polling while the page is current.
+InfoListPage {
     objectName: "maneveursPage"
-    stateRequestTimersEnabled: true
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerSubTitle: AppStrings.maneveursDetails
+    listModel: jzkConnect.maneveursListModel()
+    emptyText: AppStrings.emptyManeveursList
+    refreshable: false
+    rowKind: "counter"
 }

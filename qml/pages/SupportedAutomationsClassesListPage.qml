@@ -1,11 +1,27 @@
 import QtQuick 2.3
+import "../components"
+import "../"
 
-// Stand-in until the page's own content is written: a titled page with the base's behaviour.
+// The first board choice: the kind of automation.
 BasicPage {
+    id: page
     objectName: "supportedAutomationsClassesListPage"
+    headerTitle: AppStrings.selectAutomationClass
     headerShowHomeButton: false
     headerShowNotConnectedWarning: false
     supportPageLoadingOverlay: false
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+
+    pageComponent: BoardChoiceList {
+        listModel: jzkConnect.jzkSupportedAutomationClassListProxyModel()
+        labelRole: "el_class_descr"
+        rowNamePrefix: "classRow_"
+        rowNameRole: "el_class"
+        onRowClicked: {
+            if (page.isLocked)
+                return
+            var realRow = jzkConnect.getRealJzkSupportedAutomationClassIndex(row)
+            root.selectedClass = jzkConnect.jzkSupportedAutomationClassListModel().get(realRow).el_class
+            page.goNext(root.supportedAutomationsListPage)
+        }
+    }
 }

@@ -1,11 +1,30 @@
 import QtQuick 2.3
+import "../components"
+import "../"
 
-// Stand-in until the page's own content is written: a titled page with the base's behaviour.
+// The second board choice: the board of the chosen kind; picking one registers its automation.
 BasicPage {
+    id: page
     objectName: "supportedAutomationsListPage"
+    headerTitle: AppStrings.selectAutomation
     headerShowHomeButton: false
     headerShowNotConnectedWarning: false
     supportPageLoadingOverlay: false
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+
+    pageComponent: BoardChoiceList {
+        id: list
+        listModel: jzkConnect.supportedAutomationListProxyModel(root.selectedClass)
+        labelRole: "el_board_alias"
+        upperCase: true
+        rowNamePrefix: "boardRow_"
+        rowNameRole: "el_board_alias"
+        onRowClicked: {
+            var alias = jzkConnect.supportedAutomationListModel().get(jzkConnect.getRealSupportedAutomationIndex(row)).el_board_alias
+            appSettings.lastBoardAlias = alias
+            if (page.isLocked)
+                return
+            root.assignCurrentSupportedAutomationDataByFilteredIdx(row)
+            root.addSingleAutomation()
+        }
+    }
 }

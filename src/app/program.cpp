@@ -1,0 +1,65 @@
+#include "program.h"
+
+#include "applicationinfo.h"
+#include "jzkconnect.h"
+#include "startup.h"
+#include "startupglobals.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QQmlContext>
+#include <QTimer>
+#include <QUrl>
+
+static const char *TAG = "Lumoset";
+
+Program::Program() = default;
+
+// The facade and the screen metrics outlive the program object on purpose: they live until the
+// process ends (the facade stops its back end when the event loop quits).
+Program::~Program() = default;
+
+Program::Start Program::start(QApplication &app)
+{
+    Startup::installLogHandler();
+    Startup::logStartLines();
+    Startup::logRenderingChoice(opengl);
+    Startup::loadFonts();
+
+    // Held by a static, so still reachable when the process ends.
+    static ApplicationInfo *const applicationInfo = new ApplicationInfo(forceMobile);
+    m_engine.rootContext()->setContextProperty(QStringLiteral("applicationInfo"), applicationInfo);
+
+    m_facade = new JZKConnect(m_engine.rootContext(), nullptr);
+    JZKConnect *const facade = m_facade;
+    m_engine.rootContext()->setContextProperty(QStringLiteral("jzkConnect"), facade);
+    QObject::connect(applicationInfo, &ApplicationInfo::applicationStateChanged, facade,
+                     &JZKConnect::onApplicationStateChanged);
+
+    // The language the client settings hold, or the system's turned into a supported one.
+    const Startup::UiLanguage language{[facade] { return facade->uiLang(); },
+                                       [facade](const QString &lang, bool detect) { facade->setUiLang(lang, detect); }};
+    Startup::installTranslation(app, m_translator, language);
+    // The forms built once take their captions from the translation just installed.
+    facade->initStaticModels();
+
+    registerQmlTypes();
+    // The QR-code module's qmldir comes first, before the system's broken one.
+    m_engine.addImportPath(QStringLiteral("qrc:/imports"));
+
+    const QUrl mainPage(QStringLiteral("qrc:/qml/main.qml"));
+    if (!QFile::exists(QStringLiteral(":/qml/main.qml"))) {
+        // No user interface in this build: the back end still runs and serves its API.
+        qWarning("[%s]: The main page %s is not among the resources, running without a user interface", TAG,
+                 qUtf8Printable(mainPage.toString()));
+        QTimer::singleShot(0, facade, [facade] { facade->startJZKServices(); });
+        return Start::Headless;
+    }
+    m_engine.load(mainPage);
+    if (m_engine.rootObjects().isEmpty()) {
+        // No window could be made: nothing could ever end the event loop.
+        qCritical("[%s]: Cannot load the main page %s", TAG, qUtf8Printable(mainPage.toString()));
+        return Start::Failed;
+    }
+    return Start::Window;
+}

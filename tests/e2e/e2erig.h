@@ -1,0 +1,130 @@
+#pragma once
+
+// The real program in this test process, against the board simulator, driven like a user:
+//
+//   E2eRig rig("tst_e2e_commands");                        // screenshots go to build/screenshots/<name>/
+//   QVERIFY2(rig.start({"80:pelix:1"}), qPrintable(rig.error()));  // simulator, data folder, program
+//   QVERIFY(rig.waitForPage("boardFeaturesPage"));
+//   rig.click(rig.findInPage("featureRow_commands"));
+//   QVERIFY(rig.waitForPage("boardCommandsPage"));
+//   rig.screenshot("commands");
+//   QCOMPARE(rig.sim().requests(mark).filter("0101:").size(), 1);
+//   // in cleanup(): QVERIFY2(rig.takeQmlWarnings().isEmpty(), ...) (failOnQmlWarnings does it)
+//
+// start() makes a fresh XDG_DATA_HOME and XDG_CONFIG_HOME, starts tools/boardsim with the
+// boards (CLASS:MODEL:LOGIC[,options], as boardsim's --board), seeds the data folder's
+// files/config.xml (the network link at the simulator's loopback port, WebServicePort on a
+// free port, one device per board, numbered from 1 in the given order) and appSettings.ini
+// (the back end at that port, the device id to open), then starts the program exactly as its
+// main() does (Program, src/app). The program, its facade and its back end live until the test
+// process ends, so one test executable starts the program once and its test functions are
+// the steps of one session, in order.
+//
+// Every QML warning (the engine's binding and script errors, a failed component) is recorded;
+// failOnQmlWarnings() in each test's cleanup() turns them into a failure of that step. The
+// program's own diagnostics (console.warn, the back end's log lines) and Qt 5.15's notice about
+// the handler syntax of Connections are no failures.
+
+#include "boardsimprocess.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+class JZKConnect;
+class Program;
+
+class E2eRig
+{
+public:
+    struct Options
+    {
+        // appSettings.ini's JZKServices/DeviceId: the configured device the program opens.
+        int deviceId = 1;
+        // More boardsim options (timings, faults).
+        QStringList simOptions = {QStringLiteral("--move-ms"), QStringLiteral("500")};
+        // Control commands sent to the simulator before the program starts ("set 80:1 password 1234 1").
+        QStringList simCommands;
+        // Extra Property elements' values for config.xml (name -> Value).
+        QList<QPair<QString, QString>> configProperties;
+    };
+
+    explicit E2eRig(const QString &testName);
+    E2eRig(const E2eRig &) = delete;
+    E2eRig &operator=(const E2eRig &) = delete;
+    ~E2eRig();
+
+    bool start(const QStringList &boards, const Options &options);
+    bool start(const QStringList &boards) { return start(boards, Options()); }
+    QString error() const { return m_error; }
+
+    BoardSimProcess &sim() { return m_sim; }
+    JZKConnect *facade() const;
+    QQuickWindow *window() const { return m_window; }
+    QString dataDir() const;   // the program's data folder
+    quint16 webPort() const { return m_webPort; }
+
+    // Items by objectName: anywhere in the window, or under one item (visible ones first).
+    QQuickItem *find(const QString &objectName, QQuickItem *under = nullptr) const;
+    QQuickItem *currentPage() const;
+    QString currentPageName() const;
+    // Under the current page; waits up to timeoutMs for the item to exist and be visible.
+    QQuickItem *findInPage(const QString &objectName, int timeoutMs = 10000);
+    // A row of a list view (found by objectName) brought into view, then the row's item.
+    QQuickItem *findRow(const QString &listName, int row, const QString &rowName, int timeoutMs = 10000);
+
+    // The current page is this one, settled (not locked, no transition), with no global
+    // loading overlay shown.
+    bool waitForPage(const QString &objectName, int timeoutMs = 30000);
+    bool waitForProperty(QObject *object, const char *property, const QVariant &value, int timeoutMs = 20000);
+    bool waitFor(const std::function<bool()> &condition, int timeoutMs = 20000);
+    // The global loading overlay, shown at the moment.
+    bool overlayShown() const;
+    bool waitForOverlayGone(int timeoutMs = 45000);
+
+    // Popups: the one shown ("alert" or "confirm"), its message, the answer.
+    bool waitForPopup(const QString &kind, int timeoutMs = 20000);
+    QString popupMessage(const QString &kind) const;
+    bool answerPopup(const QString &kind, bool confirm = true);
+
+    // Input through the window, as a user's.
+    bool click(QQuickItem *item);
+    void typeText(QQuickItem *field, const QString &text);
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Picks the entry of a combo box item (the row's "combo1") by its text, as the user does.
+    bool pickComboEntry(QQuickItem *combo, int index);
+
+    // A screenshot of the window, build/screenshots/<test>/<NN>-<step>.png; its path.
+    QString screenshot(const QString &step);
+
+    // The text as the program shows it: the Italian source through the loaded translation.
+    static QString tr(const char *source);
+
+    // The QML warnings since the last call.
+    QStringList takeQmlWarnings();
+    // For cleanup(): fails the running test function when any QML warning came.
+    void failOnQmlWarnings();
+
+    // A property of an object, read through its meta-object (QML properties included).
+    static QVariant property(QObject *object, const char *name);
+
+private:
+    bool fail(const QString &why);
+    bool seedDataFolder(const QStringList &boards, const Options &options);
+
+    QString m_testName;
+    QString m_error;
+    QTemporaryDir m_home;
+    BoardSimProcess m_sim;
+    quint16 m_webPort = 0;
+    Program *m_program = nullptr; // lives until the process ends, like the program's own
+    QPointer<QQuickWindow> m_window;
+    int m_shot = 0;
+};
