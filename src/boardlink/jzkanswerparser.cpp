@@ -87,11 +87,10 @@ void JZKAnswerParser::parseStatus(JZKDevice &device, const QByteArray &p)
     const int L = p.size();
     const quint8 status = byteAt(p, 2);
 
+    // A status the board did not report keeps what was stored, marked as not refreshed: the
+    // caller is told the read failed and the next one asks again.
     if (byteAt(p, 1) != ResultDone) {
-        if (status == JZKDevice::eAutomation)
-            device.storeStatus(status, QByteArray(2, '\0'), false);
-        else
-            device.clearStatus(status);
+        device.invalidateStatus(status);
         return;
     }
 

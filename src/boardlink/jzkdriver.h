@@ -119,6 +119,10 @@ public:
     // The result of an operation made of several exchanges: of two results the worse one,
     // an unanswered exchange counting worst, then a refusal, then 0xF0, then done.
     static int worseResult(int a, int b);
+    // The result of a read whose answer the caller stores: done only when the answer carries,
+    // in the place of every command asked, a command of the same code that the board did;
+    // otherwise no answer ("fail"), whatever the block holds, and nothing is counted refreshed.
+    static int readResult(const JZKPacket &request, const JZKPacket &answer);
 
     // Device table (under devicesLock).
     int addDevice(int id, quint16 physicalAddr, quint16 logicAddr, int classId, const QString &name,

@@ -56,6 +56,19 @@ int JZKDriver::worseResult(int a, int b)
     return severity(b) > severity(a) ? b : a;
 }
 
+int JZKDriver::readResult(const JZKPacket &request, const JZKPacket &answer)
+{
+    if (answer.commandCount() < request.commandCount())
+        return JZKResultNoAnswer;
+    for (int i = 0; i < request.commandCount(); ++i) {
+        const QByteArray asked = request.CommandAt(i);
+        const QByteArray answered = answer.CommandAt(i);
+        if (asked.isEmpty() || answered.size() < 2 || answered.at(0) != asked.at(0) || answer.resultCode(i) != JZKResultDone)
+            return JZKResultNoAnswer;
+    }
+    return JZKResultDone;
+}
+
 std::mutex &JZKDriver::ioValuesLock()
 {
     static std::mutex lock;
@@ -252,7 +265,7 @@ int JZKDriver::readInOutState(int devId)
     const std::lock_guard<std::mutex> locker(ioValuesLock());
     for (int i = 0; i < answer->commandCount(); ++i)
         device->parseCommand(answer->CommandAt(i));
-    return JZKResultDone;
+    return readResult(request, *answer);
 }
 
 // --- state ---
@@ -295,7 +308,7 @@ int JZKDriver::sendStateRequest(int devId, const QList<int> &statuses)
     }
     for (int i = 0; i < answer->commandCount(); ++i)
         device->parseCommand(answer->CommandAt(i));
-    return JZKResultDone;
+    return readResult(request, *answer);
 }
 
 quint8 JZKDriver::mappedGateState(const JZKDevice &automation, const JZKDevice &ioBoard) const

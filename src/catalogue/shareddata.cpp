@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <atomic>
@@ -284,9 +285,30 @@ QString SharedData::filePath(const QString &fileName) const
     return m_dir + QDir::separator() + fileName;
 }
 
+// A save writes a temporary file beside the configuration ("config.xml.XXXXXX") and renames it
+// over the file; a save killed before the rename leaves it behind, a whole copy with digests
+// and session ids. Nothing else writes such names there, so a start removes them.
+void SharedData::removeSaveLeftovers()
+{
+    const QRegularExpression leftover(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
+                                          .arg(QRegularExpression::escape(m_configFileName)));
+    QDir dir(m_dir);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (!leftover.match(name).hasMatch())
+            continue;
+        if (dir.remove(name))
+            qWarning("[%s]: Removed %s, left by an interrupted save", TAG, qPrintable(name));
+        else
+            qCritical("[%s]: Cannot remove %s, left by an interrupted save", TAG, qPrintable(name));
+    }
+}
+
 bool SharedData::initialize(bool initOnlyConfigXML)
 {
     qWarning("[%s]: Init STARTED", TAG);
+    if (!m_configFileName.isEmpty())
+        removeSaveLeftovers();
     const QString configPath = filePath(m_configFileName);
     QDomDocument configDocument;
     if (!readXmlDocument(configPath, configDocument))

@@ -180,6 +180,7 @@ private:
 
     static bool readXmlDocument(const QString &path, QDomDocument &doc);
     static void digestClearPasswords(const QDomDocument &doc);
+    void removeSaveLeftovers();
     bool loadConfigDocument();
     bool saveConfigDocument();
     qint32 editUsers(quint32 action, const ConfigUser *user);

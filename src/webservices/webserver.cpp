@@ -238,7 +238,10 @@ QByteArray WebServer::handleLogin(const RequestParams &params)
             userLanguage = user->language();
         }
     }
+    // Guessing is slowed per name, known or not, so the wait tells no names either.
+    m_loginThrottle.waitTurn(userName);
     const bool match = known ? User::checkStored(storedDigest, password) : User::checkUnknown(password);
+    m_loginThrottle.record(userName, match);
     if (!match)
         return failAnswer(InvalidLogin);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "httprequest.h"
+#include "loginthrottle.h"
 #include "session.h"
 
 #include <QByteArray>
@@ -181,6 +182,7 @@ private:
     const QString m_baseFolder;
     const QString m_configFileName;
     QString m_dataServiceUrl;
+    LoginThrottle m_loginThrottle;
 
     // --- firmware upgrade (api_upgrade.cpp) ---
     // The one firmware upload, guarded by m_uploadLock, which comes before the driver's locks

@@ -110,8 +110,9 @@ void TestParser::statusAnswers_data()
     QTest::newRow("automation") << hex("0300010500") << 1 << hex("0500") << true << none;
     QTest::newRow("automation short") << hex("03000105") << 1 << hex("ff00") << true
                                       << QStringList{"C:[JZKDevice]: eAutomation response error!"};
-    QTest::newRow("automation refused") << hex("030101") << 1 << hex("0000") << false << none;
-    QTest::newRow("refused empties") << hex("03ff13") << 19 << QByteArray() << false << none;
+    // A refused status keeps what was stored, not stamped.
+    QTest::newRow("automation refused") << hex("030101") << 1 << hex("aabb") << false << none;
+    QTest::newRow("refused keeps the entry") << hex("03ff13") << 19 << hex("aabbcc0000000000") << false << none;
     QTest::newRow("refused too short") << hex("0301") << 1 << hex("aabb") << false
                                        << QStringList{"W:[JZKDevice]: Status answer too short (2 bytes, 3 needed), ignored"};
     QTest::newRow("status 0") << hex("0300000708") << 0 << hex("0708") << true << none;

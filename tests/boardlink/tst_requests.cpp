@@ -1,3 +1,4 @@
+#include "jzkdriver.h"
 #include "jzkpacket.h"
 
 #include <QtTest>
@@ -21,6 +22,44 @@ class TestRequests : public QObject
     Q_OBJECT
 
 private slots:
+    // What a stored read gives its caller: done only when every command asked was done.
+    void readResult_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("asked");
+        QTest::addColumn<QList<QByteArray>>("answered");
+        QTest::addColumn<int>("result");
+
+        const int done = JZKDriver::JZKResultDone;
+        const int failed = JZKDriver::JZKResultNoAnswer;
+        QTest::newRow("done") << QList<QByteArray>{hex("03 01")} << QList<QByteArray>{hex("03 00 01 11 00")} << done;
+        QTest::newRow("both done") << QList<QByteArray>{hex("0a 00"), hex("0b")}
+                                   << QList<QByteArray>{hex("0a 00 00 00 01"), hex("0b 00 00")} << done;
+        QTest::newRow("no command in the block") << QList<QByteArray>{hex("03 01")} << QList<QByteArray>{} << failed;
+        QTest::newRow("refused") << QList<QByteArray>{hex("03 01")} << QList<QByteArray>{hex("03 01 01")} << failed;
+        QTest::newRow("end of list") << QList<QByteArray>{hex("03 01")} << QList<QByteArray>{hex("03 f0 01")} << failed;
+        QTest::newRow("one of two refused") << QList<QByteArray>{hex("0a 00"), hex("0b")}
+                                            << QList<QByteArray>{hex("0a 01 00"), hex("0b 00 00")} << failed;
+        QTest::newRow("one of two left out") << QList<QByteArray>{hex("0a 00"), hex("0b")}
+                                             << QList<QByteArray>{hex("0a 00 00 00 01")} << failed;
+        QTest::newRow("another command answered") << QList<QByteArray>{hex("03 01")}
+                                                  << QList<QByteArray>{hex("0a 00 00 00 01")} << failed;
+        QTest::newRow("result byte missing") << QList<QByteArray>{hex("03 01")} << QList<QByteArray>{hex("03")} << failed;
+    }
+
+    void readResult()
+    {
+        QFETCH(QList<QByteArray>, asked);
+        QFETCH(QList<QByteArray>, answered);
+        QFETCH(int, result);
+        JZKPacket request(quint16(0x0101));
+        for (const QByteArray &command : asked)
+            request.appendCommand(command);
+        JZKPacket answer(quint16(0xfffe));
+        for (const QByteArray &command : answered)
+            answer.appendCommand(command);
+        QCOMPARE(JZKDriver::readResult(request, answer), result);
+    }
+
     void builders_data()
     {
         QTest::addColumn<Builder>("build");

@@ -91,8 +91,9 @@ private slots:
         const int id = rig.addDevice(1, "kora1", 1);
         QVERIFY(rig.sim.control("fault refuse 0x03").startsWith("ok"));
         const qint64 mark = rig.sim.mark();
-        QCOMPARE(rig.run([&] { return rig.driver->sendStateRequest(id, {1}); }), 0);
-        QCOMPARE(rig.run([&] { return rig.driver->sendStateRequest(id, {1}); }), 0);
+        // A status the board refused is a failed read, and is asked again the next time.
+        QCOMPARE(rig.run([&] { return rig.driver->sendStateRequest(id, {1}); }), int(JZKDriver::JZKResultNoAnswer));
+        QCOMPARE(rig.run([&] { return rig.driver->sendStateRequest(id, {1}); }), int(JZKDriver::JZKResultNoAnswer));
         QCOMPARE(rig.sim.requests(mark), (QStringList{"0101:0301", "0101:0301"}));
         QCOMPARE(rig.driver->getDevice(id)->gateStateId(), quint8(0));
     }

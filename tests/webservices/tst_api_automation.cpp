@@ -250,7 +250,16 @@ void TestApiAutomation::answers_data()
                                                  << QByteArray(R"({"respcode":"deny"})") << none;
     QTest::newRow("state, status the board refuses")
         << QStringList{"fault refuse 0x03"} << jzks("cat=jzk_state&id=1&state_id=2") << QByteArray("ok")
-        << QByteArray(R"({"respcode":"ok"})") << QStringList{"0101: 0302"};
+        << QByteArray(R"({"respcode":"fail"})") << QStringList{"0101: 0302"};
+    // A read the board did not do is a failure; the stored values stay as they were.
+    QTest::newRow("state, general, inputs the board refuses")
+        << QStringList{"set 1:1 input 2 1", "fault refuse 0x0a"} << jzks("cat=jzk_state&id=1") << QByteArray("ok")
+        << QByteArray(R"({"respcode":"fail","state_id":"17","inputs":["1","0","0","0","0","0","0","0"],"outputs":["0","0","0","0"]})")
+        << QStringList{"0101: 0301", "0101: 0a00 0b0000"};
+    QTest::newRow("state, general, gate state the board refuses")
+        << QStringList{"set 1:1 input 2 0", "fault refuse 0x03"} << jzks("cat=jzk_state&id=1") << QByteArray("ok")
+        << QByteArray(R"({"respcode":"fail","state_id":"17","inputs":["1","0","0","0","0","0","0","0"],"outputs":["0","0","0","0"]})")
+        << QStringList{"0101: 0301"};
     QTest::newRow("state, id of no device") << none << jzks("cat=jzk_state&id=999") << QByteArray("ok")
                                             << QByteArray(R"({"respcode":"fail"})") << none;
 

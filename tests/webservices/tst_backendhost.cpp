@@ -7,7 +7,9 @@
 
 #include <QDomDocument>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QThread>
@@ -19,7 +21,10 @@
 #include <thread>
 #include <vector>
 
+#include <csignal>
 #include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -113,7 +118,9 @@ private slots:
     void connectionLimit();
     void slowClientsHoldNoPlace();
     void halfClosedClientsAreAnswered();
+    void loginsSlowedAfterFailures();
     void storesPasswordDigests();
+    void removesLeftoversOfKilledSaves();
     void stopsOnSigterm();
 
 private:
@@ -343,6 +350,31 @@ void TestBackendHost::halfClosedClientsAreAnswered()
     QCOMPARE(halfClosedExchange(m_port, post), envelope("ok", ""));
 }
 
+void TestBackendHost::loginsSlowedAfterFailures()
+{
+    const QByteArray wrong = get("/login.aspx?username=root&password=guess");
+    const QByteArray invalid = envelope("fail", "Invalid username or password");
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(exchange(m_port, wrong).received, invalid);
+    // From the fourth failure on, each attempt for the name waits longer than the one before.
+    for (const qint64 atLeastMs : {200, 450, 900}) {
+        const HttpExchange attempt = exchange(m_port, wrong);
+        QCOMPARE(attempt.received, invalid);
+        QVERIFY2(attempt.elapsedMs >= atLeastMs, qPrintable(QString::number(attempt.elapsedMs)));
+    }
+    // Another name is not held back meanwhile; the right password works after its wait.
+    QVERIFY(exchange(m_port, get("/login.aspx?username=service&password=mangoes")).received.contains("state=\"ok\""));
+    const HttpExchange right = exchange(m_port, get("/login.aspx?username=root&password=kelp"));
+    QVERIFY2(right.received.contains("state=\"ok\""), right.received.constData());
+    QVERIFY2(right.elapsedMs >= 1800, qPrintable(QString::number(right.elapsedMs)));
+    // The success ends the slow-down: three failures are free again, and the fourth waits.
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(exchange(m_port, wrong).received, invalid);
+    const HttpExchange fourth = exchange(m_port, wrong);
+    QVERIFY2(fourth.elapsedMs >= 200, qPrintable(QString::number(fourth.elapsedMs)));
+    QVERIFY(exchange(m_port, get("/login.aspx?username=root&password=kelp")).received.contains("state=\"ok\""));
+}
+
 void TestBackendHost::storesPasswordDigests()
 {
     // The seed's clear passwords were digested at the first start and the digests stored; a
@@ -368,6 +400,51 @@ void TestBackendHost::storesPasswordDigests()
     QVERIFY2(m_host.restart(), m_host.output().constData());
     QCOMPARE(fileBytes(configPath), stored);
     QVERIFY(exchange(m_port, get("/login.aspx?username=admin&password=quilt")).received.contains("state=\"ok\""));
+}
+
+void TestBackendHost::removesLeftoversOfKilledSaves()
+{
+    QVERIFY(m_host.stop());
+    const QString configPath = m_services->path(QStringLiteral("config.xml"));
+    const QByteArray config = fileBytes(configPath);
+
+    // A writer killed in the middle of its save leaves its temporary file beside the file, as a
+    // save does where the file system keeps it named.
+    int ready[2];
+    QVERIFY(::pipe(ready) == 0);
+    const pid_t writer = ::fork();
+    QVERIFY(writer >= 0);
+    if (writer == 0) {
+        QTemporaryFile save(configPath + QStringLiteral(".XXXXXX"));
+        save.setAutoRemove(false);
+        // Naming it makes it a file of the folder at once, as where unnamed files are not kept.
+        if (save.open() && !save.fileName().isEmpty() && save.write(config) == config.size() && save.flush())
+            (void)!::write(ready[1], "1", 1);
+        for (;;)
+            ::pause();
+    }
+    char byte = 0;
+    QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    QDir dir(m_services->dir());
+    const QStringList leftovers = dir.entryList({QStringLiteral("config.xml.*")}, QDir::Files);
+    QCOMPARE(leftovers.size(), 1);
+    // Files of other names stay.
+    for (const char *name : {"config.xml.bak", "config.xml.notes.txt", "myconfig.xml.Ab12Cd"}) {
+        QFile other(dir.filePath(QLatin1String(name)));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("kept");
+    }
+
+    QVERIFY2(m_host.start(m_services->dir(), m_port), m_host.output().constData());
+    QVERIFY(!dir.exists(leftovers.constFirst()));
+    QVERIFY(m_host.output().contains("Removed " + leftovers.constFirst().toUtf8() + ", left by an interrupted save"));
+    for (const char *name : {"config.xml.bak", "config.xml.notes.txt", "myconfig.xml.Ab12Cd"})
+        QVERIFY(QFile::remove(dir.filePath(QLatin1String(name))));
+    QCOMPARE(fileBytes(configPath), config);
 }
 
 void TestBackendHost::stopsOnSigterm()
