@@ -24,7 +24,7 @@ QT_FTP_LEAK_TESTS='^(tst_filedownload|tst_upload)$'
 # Tests that run threads against each other (log file, driver, links, operations, sessions, web
 # services, upload, fault tests); our code hands data between threads only through primitives the thread
 # sanitizer can follow (standard mutexes, condition variables, atomics).
-TSAN_TESTS='^(tst_logging|tst_drivercore|tst_tcplink|tst_seriallink|tst_driverops_stress|tst_driverregisters|tst_statecache|tst_driverfeatures|tst_upload|tst_webservices|tst_sessions|tst_fault_badinput|tst_fault_gateway|tst_fault_restart|tst_fault_serial|tst_fault_load)$'
+TSAN_TESTS='^(tst_logging|tst_drivercore|tst_tcplink|tst_seriallink|tst_driverops_stress|tst_driverregisters|tst_statecache|tst_driverfeatures|tst_upload|tst_webservices|tst_sessions|tst_fault_badinput|tst_fault_gateway|tst_fault_restart|tst_fault_serial|tst_fault_load|tst_facadebackend)$'
 
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 

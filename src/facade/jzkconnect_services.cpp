@@ -37,6 +37,8 @@ bool JZKConnect::startJZKServices(bool initOnlyConfigXML)
         emit jzkServicesStartFailed(QStringLiteral("config"));
         return false;
     }
+    // The application-settings form is built from the link settings just read, before the
+    // back end exists.
     createAppSettingsModel();
     qDebug("[%s] startJZKServices END time: %s", TAG,
            qPrintable(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))));

@@ -12,13 +12,13 @@ QString encodeValue(const QString &value)
 ParamList splitParams(const QString &prepared)
 {
     ParamList params;
-    const QStringList pieces = prepared.split(QLatin1Char('&'), Qt::SkipEmptyParts);
-    for (const QString &piece : pieces) {
-        const int eq = piece.indexOf(QLatin1Char('='));
+    const QStringList chunks = prepared.split(QLatin1Char('&'), Qt::SkipEmptyParts);
+    for (const QString &chunk : chunks) {
+        const int eq = chunk.indexOf(QLatin1Char('='));
         if (eq < 0)
-            params.append({piece, QString()});
+            params.append({chunk, QString()});
         else
-            params.append({piece.left(eq), piece.mid(eq + 1)});
+            params.append({chunk.left(eq), chunk.mid(eq + 1)});
     }
     return params;
 }

@@ -18,8 +18,8 @@ using ParamList = QList<Param>;
 // split or extend the query.
 QString encodeValue(const QString &value);
 
-// "&name=value" pairs of a prepared parameter text ("&a=1&b=2"); empty pieces are skipped and a
-// piece without "=" is a name with an empty value.
+// "&name=value" pairs of a prepared parameter text ("&a=1&b=2"); empty chunks are skipped and a
+// chunk without "=" is a name with an empty value.
 ParamList splitParams(const QString &prepared);
 
 // path + "?sessionid=" + session + "&cat=" + category, then "&" + name + "=" + value for each

@@ -60,7 +60,7 @@ void TestJzkRequest::splitParams_data()
     QTest::newRow("two") << "&Port=/dev/ttyS0&Baudrate=38400"
                          << ParamList{{"Port", "/dev/ttyS0"}, {"Baudrate", "38400"}};
     QTest::newRow("no leading ampersand") << "a=1&b=2" << ParamList{{"a", "1"}, {"b", "2"}};
-    QTest::newRow("empty pieces") << "&&a=1&" << ParamList{{"a", "1"}};
+    QTest::newRow("empty chunks") << "&&a=1&" << ParamList{{"a", "1"}};
     QTest::newRow("no value") << "&a" << ParamList{{"a", ""}};
     QTest::newRow("equals in value") << "&a=1=2" << ParamList{{"a", "1=2"}};
 }
