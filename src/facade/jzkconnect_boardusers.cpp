@@ -41,8 +41,7 @@ void JZKConnect::sendJzksPost(const QString &category, int automationId, const c
 {
     if (actionId)
         body.insert(QStringLiteral("action_id"), QString::fromLatin1(actionId));
-    sendPost(JzksPath, category, {idParam(automationId), {QStringLiteral("lang"), requestLanguage()}}, body,
-             QString::fromLatin1(msgId), automationId);
+    sendPost(JzksPath, category, idAndLanguage(automationId), body, QString::fromLatin1(msgId), automationId);
 }
 
 void JZKConnect::webClientBUGetUsersInfo(int automationId)

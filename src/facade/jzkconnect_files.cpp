@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 static const char *TAG = "JZKConnect";
 
@@ -53,25 +52,6 @@ bool removeListedFile(SettingListModel *model, int index, const char *what)
     if (!QFile::remove(path))
         return false;
     return model->removeSettingAt(index);
-}
-
-// Writes the bytes to the path whole or not at all; an existing file is replaced only at the
-// very end, by the rename.
-bool writeWhole(const QString &path, const QByteArray &bytes)
-{
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        qWarning("[%s]: WARNING!! Cannot create path %s", TAG, qUtf8Printable(folder));
-        return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        file.write(bytes) != bytes.size() || !file.commit()) {
-        qWarning("[%s]: Cannot write %s: %s", TAG, qUtf8Printable(path), qUtf8Printable(file.errorString()));
-        return false;
-    }
-    return true;
 }
 
 // Why a property of an imported configuration may not be applied to the sections; empty when it
@@ -222,20 +202,11 @@ bool JZKConnect::importBoardUsersList(const QString &srcPath)
         qWarning("[%s]: WARNING, board users list not imported: %s exists", TAG, qUtf8Printable(dstPath));
         return false;
     }
-    QFile source(srcPath);
-    if (!QFileInfo(srcPath).isFile() || !source.open(QIODevice::ReadOnly)) {
-        qWarning("[%s]: WARNING, cannot read %s", TAG, qUtf8Printable(srcPath));
-        return false;
-    }
-    const QByteArray bytes = source.readAll();
+    // Only a list file comes in, written whole in the list's own form.
     QVariantMap root;
-    QString why;
-    if (BoardUserListFile::parse(bytes, &root, &why) != BoardUserListFile::ReadStatus::Ok) {
-        qWarning("[%s]: WARNING, %s is no board users list: %s", TAG, qUtf8Printable(srcPath),
-                 qUtf8Printable(why));
+    if (BoardUserListFile::read(srcPath, &root) != BoardUserListFile::ReadStatus::Ok)
         return false;
-    }
-    return writeWhole(dstPath, bytes);
+    return BoardUserListFile::write(dstPath, root);
 }
 
 bool JZKConnect::exportBoardUsersList(const QString &srcPath, const QString &dstPath)
@@ -248,10 +219,11 @@ bool JZKConnect::exportBoardUsersList(const QString &srcPath, const QString &dst
     // Exporting a file onto itself leaves it as it is.
     if (QFileInfo(dstPath).exists() && QFileInfo(dstPath).canonicalFilePath() == source.canonicalFilePath())
         return true;
-    QFile file(srcPath);
-    if (!file.open(QIODevice::ReadOnly))
+    // Written beside the destination and renamed over it: a failed export leaves the old copy.
+    QVariantMap root;
+    if (BoardUserListFile::read(srcPath, &root) != BoardUserListFile::ReadStatus::Ok)
         return false;
-    return writeWhole(dstPath, file.readAll());
+    return BoardUserListFile::write(dstPath, root);
 }
 
 int JZKConnect::mergeBoardUsersList()

@@ -18,9 +18,8 @@ void JZKConnect::webClientFWUpgrLoadFile(int automationId, const QString &fileNa
     m_fwRebootRequested = false;
     // The action travels in the query here: the back end takes the file from the body.
     sendPost(QStringLiteral("/jzks.json"), QStringLiteral("jzk_upgrd"),
-             {idParam(automationId),
-              {QStringLiteral("lang"), requestLanguage()},
-              {QStringLiteral("action_id"), QStringLiteral("1")}},
+             idAndLanguage(automationId) +
+                 JzkRequest::ParamList{{QStringLiteral("action_id"), QStringLiteral("1")}},
              {{QStringLiteral("file"), fileNamePath}}, QStringLiteral("automation_fwupgr_load_file"),
              automationId);
 }

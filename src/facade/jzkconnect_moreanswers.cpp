@@ -59,20 +59,13 @@ bool JZKConnect::processMoreAnswers(const QVariantMap &answer, const QString &ms
 {
     const bool ok = success;
     auto is = [&msgId](const char *id) { return msgId == QLatin1String(id); };
-    auto missing = [&success](const char *warning) {
-        qWarning(warning, TAG);
-        success = false;
-    };
-    auto has = [&answer](const char *key) { return answer.contains(QLatin1String(key)); };
 
     if (is("automation_export_properties")) {
         exportPropertiesAnswer(answer, ok);
     } else if (is("automation_bu_get_all_users")) {
-        if (ok && !has("boardusers"))
-            missing("[%s]: WARNING Cannot parse BU get all users");
-        else if (ok)
-            m_boardUserListModel->setBoardUsers(answer.value(QStringLiteral("boardusers")).toList(), false,
-                                                false);
+        // The back end leaves the list out when the board holds no users.
+        if (ok)
+            m_boardUserListModel->setBoardUsers(answer.value(QStringLiteral("boardusers")).toList(), false, false);
         emit automationBuGetAllUsersResponse(success);
     } else if (is("automation_bu_get_users_info")) {
         if (ok) {
@@ -128,9 +121,8 @@ bool JZKConnect::processMoreAnswers(const QVariantMap &answer, const QString &ms
         }
         emit automationTimersGetTimersInfoResponse(success);
     } else if (is("automation_timers_get_all_timers")) {
-        if (ok && !has("timers"))
-            missing("[%s]: WARNING Cannot parse timers get all timers");
-        else if (ok)
+        // Left out of the answer when the board holds none.
+        if (ok)
             m_timersListModel->setTimers(answer.value(QStringLiteral("timers")).toList());
         emit automationTimersGetAllTimersResponse(success);
     } else if (is("automation_timers_modify_timer")) {
@@ -159,9 +151,8 @@ bool JZKConnect::processMoreAnswers(const QVariantMap &answer, const QString &ms
         }
         emit automationTimersGetSDInfoResponse(success);
     } else if (is("automation_timers_get_all_sd")) {
-        if (ok && !has("sds"))
-            missing("[%s]: WARNING Cannot parse timers get all SD");
-        else if (ok)
+        // Left out of the answer when the board holds none.
+        if (ok)
             m_timersSDListModel->setSD(answer.value(QStringLiteral("sds")).toList());
         emit automationTimersGetAllSDResponse(success);
     } else if (is("automation_timers_modify_sd")) {

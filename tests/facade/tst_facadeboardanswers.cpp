@@ -1,6 +1,7 @@
 // The answers of the board-user, PIN, clock, timer and firmware requests: what reaches the
 // models, the values kept for them, and the signals in their order.
 #include "boarduserlistmodel.h"
+#include "facaderig.h"
 #include "facadetest.h"
 #include "jzkconnect.h"
 #include "logcapture.h"
@@ -102,37 +103,29 @@ private slots:
     void answers();
 
 private:
-    std::unique_ptr<FacadeEnv> m_env;
-    std::unique_ptr<JZKConnect> m_facade;
-    std::unique_ptr<SignalRecorder> m_signals;
+    FacadeRig m_rig;
     QList<QAbstractItemModelTester *> m_testers;
 };
 
 void TestFacadeBoardAnswers::initTestCase()
 {
-    QCoreApplication::setOrganizationName("Zantor");
-    QCoreApplication::setApplicationName("JZKConnectApp");
+    FacadeRig::nameApplication();
 }
 
 void TestFacadeBoardAnswers::init()
 {
-    m_env = std::make_unique<FacadeEnv>();
-    QVERIFY(m_env->isValid());
-    QVERIFY(m_env->writeSettings(1)); // the requests of a setup go nowhere
-    m_facade = std::make_unique<JZKConnect>(nullptr);
+    QVERIFY(m_rig.start(false)); // the requests of a setup go nowhere
     for (const ModelOf &model : models())
-        m_testers << new QAbstractItemModelTester(model(*m_facade),
+        m_testers << new QAbstractItemModelTester(model(*m_rig.facade),
                                                   QAbstractItemModelTester::FailureReportingMode::QtTest);
-    m_signals = std::make_unique<SignalRecorder>(m_facade.get());
+    m_rig.recorder->clear();
 }
 
 void TestFacadeBoardAnswers::cleanup()
 {
     qDeleteAll(m_testers);
     m_testers.clear();
-    m_signals.reset();
-    m_facade.reset();
-    m_env.reset();
+    m_rig.stop();
 }
 
 void TestFacadeBoardAnswers::answers_data()
@@ -155,9 +148,8 @@ void TestFacadeBoardAnswers::answers_data()
                                           {"position":"7","state":"0","mode":"2","type":"18","code":"00bb"}]})",
         "automation_bu_get_all_users", {"automationBuGetAllUsersResponse(true)"},
         {"users.count=2", "users#1.el_mem_pos=7", "users#1.el_code=00bb"});
-    row("all users, no list", twoUsers, R"({"respcode":"ok"})", "automation_bu_get_all_users",
-        {"automationBuGetAllUsersResponse(false)"}, {"users.count=2"},
-        "[JZKConnect]: WARNING Cannot parse BU get all users");
+    row("all users of an empty board", twoUsers, R"({"respcode":"ok"})", "automation_bu_get_all_users",
+        {"automationBuGetAllUsersResponse(true)"}, {"users.count=0"});
     row("all users refused", twoUsers, R"({"respcode":"fail","boardusers":[]})",
         "automation_bu_get_all_users", {"automationBuGetAllUsersResponse(false)"}, {"users.count=2"});
     row("users info", none,
@@ -251,6 +243,12 @@ void TestFacadeBoardAnswers::answers_data()
     row("timers info without counts", none, R"({"respcode":"ok"})", "automation_timers_get_timers_info",
         {"automationTimersGetTimersInfoResponse(false)"}, {"timersMax=-1/-1"},
         "[JZKConnect]: WARNING Cannot parse timers control items");
+    row("no timers on the board", twoTimers, R"({"respcode":"ok"})", "automation_timers_get_all_timers",
+        {"automationTimersGetAllTimersResponse(true)"}, {"timers.count=0"});
+    row("no special days on the board", oneSD, R"({"respcode":"ok"})", "automation_timers_get_all_sd",
+        {"automationTimersGetAllSDResponse(true)"}, {"sds.count=0"});
+    row("all timers refused", twoTimers, R"({"respcode":"fail"})", "automation_timers_get_all_timers",
+        {"automationTimersGetAllTimersResponse(false)"}, {"timers.count=2"});
     row("all timers", none,
         R"({"respcode":"ok","timers":[{"position":"1","state":"1","mode":"0","s_hour":"7"}]})",
         "automation_timers_get_all_timers", {"automationTimersGetAllTimersResponse(true)"},
@@ -339,15 +337,15 @@ void TestFacadeBoardAnswers::answers()
     QFETCH(QStringList, emitted);
     QFETCH(QStringList, checks);
     QFETCH(QString, warning);
-    setup(*m_facade);
-    m_facade->webClientAbortAllRequests();
-    m_signals->clear();
+    setup(*m_rig.facade);
+    m_rig.facade->webClientAbortAllRequests();
+    m_rig.recorder->clear();
     LogCapture log;
-    m_facade->webClientDataReady(FakeBackend::envelope(payload), msgId, "1");
+    m_rig.facade->webClientDataReady(FakeBackend::envelope(payload), msgId, "1");
     // A batch step follows its answer once the event loop runs.
-    QTRY_COMPARE(m_signals->texts({"webClientReplyError"}), emitted);
+    QTRY_COMPARE(m_rig.recorder->texts({"webClientReplyError"}), emitted);
     for (const QString &check : checks)
-        QCOMPARE(probe(*m_facade, check.section('=', 0, 0)), check.section('=', 1));
+        QCOMPARE(probe(*m_rig.facade, check.section('=', 0, 0)), check.section('=', 1));
     if (!warning.isEmpty())
         QVERIFY2(log.contains(QtWarningMsg, warning), qPrintable(log.texts().join('\n')));
 }

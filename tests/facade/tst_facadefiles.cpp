@@ -2,6 +2,7 @@
 // pages show, write, rename, remove, import, export and merge, and the import of a configuration
 // into the settings sections, with bad names and bad files.
 #include "boarduserlistmodel.h"
+#include "facaderig.h"
 #include "facadetest.h"
 #include "jzkconnect.h"
 #include "logcapture.h"
@@ -10,6 +11,8 @@
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 namespace {
@@ -25,6 +28,17 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The JSON object a file holds (empty for none), to compare lists whatever their layout.
+QJsonObject jsonOf(const QString &path)
+{
+    return QJsonDocument::fromJson(readFile(path)).object();
+}
+
+QJsonObject jsonOf(const QByteArray &bytes)
+{
+    return QJsonDocument::fromJson(bytes).object();
 }
 
 const QByteArray TwoUsers = R"({"boardusers":[
@@ -75,41 +89,39 @@ private slots:
     void exportThenImportConfig();
 
 private:
-    QString usersDir(const QString &board = "kora1") const { return m_facade->usersListsDir() + "/" + board; }
+    FacadeRig m_rig;
+    QString usersDir(const QString &board = "kora1") const
+    {
+        return m_rig.facade->usersListsDir() + "/" + board;
+    }
     QString configsDir(const QString &board = "kora1") const
     {
-        return m_facade->exportedConfigsDir() + "/" + board;
+        return m_rig.facade->exportedConfigsDir() + "/" + board;
     }
     void chooseBoard(const QString &alias)
     {
-        m_facade->setCurrRealSupportedAutomationIndex(
-            m_facade->getRealSupportedAutomationIndexByBoardAlias(alias));
+        m_rig.facade->setCurrRealSupportedAutomationIndex(
+            m_rig.facade->getRealSupportedAutomationIndexByBoardAlias(alias));
     }
     // Sections with a slider (1, "work", editable), a read-only slider (2, "fixed") and a combo
     // (3, "flash").
     void fillSections();
 
-    std::unique_ptr<FacadeEnv> m_env;
-    std::unique_ptr<JZKConnect> m_facade;
     QTemporaryDir m_outside;
     QList<QAbstractItemModelTester *> m_testers;
 };
 
 void TestFacadeFiles::initTestCase()
 {
-    QCoreApplication::setOrganizationName("Zantor");
-    QCoreApplication::setApplicationName("JZKConnectApp");
+    FacadeRig::nameApplication();
 }
 
 void TestFacadeFiles::init()
 {
-    m_env = std::make_unique<FacadeEnv>();
-    QVERIFY(m_env->isValid() && m_outside.isValid());
-    QVERIFY(m_env->writeSettings(1));
-    m_facade = std::make_unique<JZKConnect>(nullptr);
+    QVERIFY(m_outside.isValid() && m_rig.start(false));
     for (QAbstractItemModel *model : std::initializer_list<QAbstractItemModel *>{
-             m_facade->boardUsersListListModel(), m_facade->importConfigListModel(),
-             m_facade->boardUserListModel()})
+             m_rig.facade->boardUsersListListModel(), m_rig.facade->importConfigListModel(),
+             m_rig.facade->boardUserListModel()})
         m_testers << new QAbstractItemModelTester(model,
                                                   QAbstractItemModelTester::FailureReportingMode::QtTest);
 }
@@ -118,15 +130,14 @@ void TestFacadeFiles::cleanup()
 {
     qDeleteAll(m_testers);
     m_testers.clear();
-    m_facade.reset();
-    m_env.reset();
+    m_rig.stop();
 }
 
 void TestFacadeFiles::fillSections()
 {
-    m_facade->courseSettingListModel()->setSettings({slider(1, "work", "10"), slider(2, "fixed", "4", false)},
-                                                    "kora1");
-    m_facade->modeSettingListModel()->setSettings({combo(3, "flash", "0")}, "kora1");
+    m_rig.facade->courseSettingListModel()->setSettings(
+        {slider(1, "work", "10"), slider(2, "fixed", "4", false)}, "kora1");
+    m_rig.facade->modeSettingListModel()->setSettings({combo(3, "flash", "0")}, "kora1");
 }
 
 void TestFacadeFiles::names_data()
@@ -168,8 +179,8 @@ void TestFacadeFiles::names()
     QVERIFY(writeFile(configsDir() + "/site.cfg", "{}"));
     QVERIFY(QDir().mkpath(usersDir() + "/folder.usr"));
     QVERIFY(QDir().mkpath(configsDir() + "/folder.cfg"));
-    QCOMPARE(m_facade->checkBoardUsersListFileName(board, name), status);
-    QCOMPARE(m_facade->checkExportedConfigFileName(board, name), status);
+    QCOMPARE(m_rig.facade->checkBoardUsersListFileName(board, name), status);
+    QCOMPARE(m_rig.facade->checkExportedConfigFileName(board, name), status);
 }
 
 void TestFacadeFiles::fileLists()
@@ -177,8 +188,8 @@ void TestFacadeFiles::fileLists()
     for (const char *name : {"b.usr", "A.usr", "c.txt", "two.dots.usr"})
         QVERIFY(writeFile(usersDir() + "/" + name, TwoUsers));
     QVERIFY(writeFile(configsDir() + "/x.cfg", "{}"));
-    QCOMPARE(m_facade->createBoardUsersListListModel("kora1"), 3);
-    SettingListModel *lists = m_facade->boardUsersListListModel();
+    QCOMPARE(m_rig.facade->createBoardUsersListListModel("kora1"), 3);
+    SettingListModel *lists = m_rig.facade->boardUsersListListModel();
     QCOMPARE(lists->get(0).value("el_descr").toString(), QString("A"));
     QCOMPARE(lists->get(0).value("el_id").toInt(), 0);
     QCOMPARE(lists->get(1).value("el_descr").toString(), QString("b"));
@@ -187,11 +198,11 @@ void TestFacadeFiles::fileLists()
     // The name is the file's without its final suffix.
     QCOMPARE(lists->get(2).value("el_descr").toString(), QString("two.dots"));
 
-    QCOMPARE(m_facade->createImportConfigModel("kora1"), 1);
-    QCOMPARE(m_facade->importConfigListModel()->get(0).value("el_descr").toString(), QString("x"));
+    QCOMPARE(m_rig.facade->createImportConfigModel("kora1"), 1);
+    QCOMPARE(m_rig.facade->importConfigListModel()->get(0).value("el_descr").toString(), QString("x"));
     // No folder, or a board that is a path: no rows.
-    QCOMPARE(m_facade->createImportConfigModel("kora2"), 0);
-    QCOMPARE(m_facade->createBoardUsersListListModel(".."), 0);
+    QCOMPARE(m_rig.facade->createImportConfigModel("kora2"), 0);
+    QCOMPARE(m_rig.facade->createBoardUsersListListModel(".."), 0);
     QCOMPARE(lists->rowCount(), 0);
 }
 
@@ -199,43 +210,43 @@ void TestFacadeFiles::removeListedFiles()
 {
     QVERIFY(writeFile(usersDir() + "/a.usr", TwoUsers));
     QVERIFY(writeFile(usersDir() + "/b.usr", TwoUsers));
-    QCOMPARE(m_facade->createBoardUsersListListModel("kora1"), 2);
-    QVERIFY(!m_facade->removeBoardUsersListFile(-1));
-    QVERIFY(!m_facade->removeBoardUsersListFile(2));
-    QVERIFY(m_facade->removeBoardUsersListFile(0));
+    QCOMPARE(m_rig.facade->createBoardUsersListListModel("kora1"), 2);
+    QVERIFY(!m_rig.facade->removeBoardUsersListFile(-1));
+    QVERIFY(!m_rig.facade->removeBoardUsersListFile(2));
+    QVERIFY(m_rig.facade->removeBoardUsersListFile(0));
     QVERIFY(!QFile::exists(usersDir() + "/a.usr"));
     QVERIFY(QFile::exists(usersDir() + "/b.usr"));
-    QCOMPARE(m_facade->boardUsersListListModel()->rowCount(), 1);
+    QCOMPARE(m_rig.facade->boardUsersListListModel()->rowCount(), 1);
     // A file that went away meanwhile keeps its row.
     QVERIFY(QFile::remove(usersDir() + "/b.usr"));
-    QVERIFY(!m_facade->removeBoardUsersListFile(0));
-    QCOMPARE(m_facade->boardUsersListListModel()->rowCount(), 1);
+    QVERIFY(!m_rig.facade->removeBoardUsersListFile(0));
+    QCOMPARE(m_rig.facade->boardUsersListListModel()->rowCount(), 1);
 
     QVERIFY(writeFile(configsDir() + "/c.cfg", "{}"));
-    QCOMPARE(m_facade->createImportConfigModel("kora1"), 1);
-    QVERIFY(m_facade->removeImportConfigFile(0));
+    QCOMPARE(m_rig.facade->createImportConfigModel("kora1"), 1);
+    QVERIFY(m_rig.facade->removeImportConfigFile(0));
     QVERIFY(!QFile::exists(configsDir() + "/c.cfg"));
 }
 
 void TestFacadeFiles::writeAndRename()
 {
-    m_facade->boardUserListModel()->setBoardUsers(
+    m_rig.facade->boardUserListModel()->setBoardUsers(
         {QVariantMap{
             {"position", 4}, {"state", 170}, {"mode", 1}, {"type", 1}, {"code", "00aa"}, {"name", "Anna"}}},
         false, false);
     // The board's folder is made when missing.
-    QVERIFY(m_facade->writeBoardUsersListToFile("kora3", "first"));
+    QVERIFY(m_rig.facade->writeBoardUsersListToFile("kora3", "first"));
     QVERIFY(readFile(usersDir("kora3") + "/first.usr").contains("Anna"));
     for (const char *bad : {"../first", "a.b", ""})
-        QVERIFY(!m_facade->writeBoardUsersListToFile("kora3", bad));
-    QVERIFY(!m_facade->writeBoardUsersListToFile("..", "first"));
-    QVERIFY(!QFile::exists(m_facade->usersListsDir() + "/first.usr"));
+        QVERIFY(!m_rig.facade->writeBoardUsersListToFile("kora3", bad));
+    QVERIFY(!m_rig.facade->writeBoardUsersListToFile("..", "first"));
+    QVERIFY(!QFile::exists(m_rig.facade->usersListsDir() + "/first.usr"));
 
-    QVERIFY(m_facade->writeBoardUsersListToFile("kora3", "second"));
-    QVERIFY(!m_facade->renameBoardUsersList("kora3", "first", "second")); // the new one exists
-    QVERIFY(!m_facade->renameBoardUsersList("kora3", "missing", "third"));
-    QVERIFY(!m_facade->renameBoardUsersList("kora3", "first", "../third"));
-    QVERIFY(m_facade->renameBoardUsersList("kora3", "first", "third"));
+    QVERIFY(m_rig.facade->writeBoardUsersListToFile("kora3", "second"));
+    QVERIFY(!m_rig.facade->renameBoardUsersList("kora3", "first", "second")); // the new one exists
+    QVERIFY(!m_rig.facade->renameBoardUsersList("kora3", "missing", "third"));
+    QVERIFY(!m_rig.facade->renameBoardUsersList("kora3", "first", "../third"));
+    QVERIFY(m_rig.facade->renameBoardUsersList("kora3", "first", "third"));
     QVERIFY(!QFile::exists(usersDir("kora3") + "/first.usr"));
     QVERIFY(readFile(usersDir("kora3") + "/third.usr").contains("Anna"));
 }
@@ -264,12 +275,12 @@ void TestFacadeFiles::importList()
     QVERIFY(writeFile(path, bytes));
 
     // No board chosen: nothing to import into.
-    m_facade->setCurrRealSupportedAutomationIndex(-1);
-    QVERIFY(!m_facade->importBoardUsersList(path));
+    m_rig.facade->setCurrRealSupportedAutomationIndex(-1);
+    QVERIFY(!m_rig.facade->importBoardUsersList(path));
 
     chooseBoard("kora1");
     LogCapture log;
-    QCOMPARE(m_facade->importBoardUsersList(path), !imported.isEmpty());
+    QCOMPARE(m_rig.facade->importBoardUsersList(path), !imported.isEmpty());
     const QStringList files = QDir(usersDir()).entryList(QDir::Files);
     if (imported.isEmpty()) {
         QVERIFY(files.isEmpty());
@@ -277,11 +288,11 @@ void TestFacadeFiles::importList()
     }
     // Made in a folder that did not exist, as a bare name with the list suffix.
     QCOMPARE(files, QStringList{imported + ".usr"});
-    QCOMPARE(readFile(usersDir() + "/" + imported + ".usr"), bytes);
+    QCOMPARE(jsonOf(usersDir() + "/" + imported + ".usr"), jsonOf(bytes));
     // An existing list is not replaced.
     QVERIFY(writeFile(path, R"({"boardusers":[]})"));
-    QVERIFY(!m_facade->importBoardUsersList(path));
-    QCOMPARE(readFile(usersDir() + "/" + imported + ".usr"), bytes);
+    QVERIFY(!m_rig.facade->importBoardUsersList(path));
+    QCOMPARE(jsonOf(usersDir() + "/" + imported + ".usr"), jsonOf(bytes));
 }
 
 void TestFacadeFiles::exportList()
@@ -289,18 +300,21 @@ void TestFacadeFiles::exportList()
     const QString source = usersDir() + "/site.usr";
     QVERIFY(writeFile(source, TwoUsers));
     const QString target = m_outside.filePath("out/copy.usr");
-    QVERIFY(m_facade->exportBoardUsersList(source, target));
-    QCOMPARE(readFile(target), TwoUsers);
+    QVERIFY(m_rig.facade->exportBoardUsersList(source, target));
+    QCOMPARE(jsonOf(target), jsonOf(TwoUsers));
     // An existing copy is replaced whole.
     QVERIFY(writeFile(source, R"({"boardusers":[]})"));
-    QVERIFY(m_facade->exportBoardUsersList(source, target));
-    QCOMPARE(readFile(target), QByteArray(R"({"boardusers":[]})"));
+    QVERIFY(m_rig.facade->exportBoardUsersList(source, target));
+    QCOMPARE(jsonOf(target), jsonOf(QByteArray(R"({"boardusers":[]})")));
     // Onto itself: the file stays.
-    QVERIFY(m_facade->exportBoardUsersList(source, source));
+    QVERIFY(m_rig.facade->exportBoardUsersList(source, source));
     QCOMPARE(readFile(source), QByteArray(R"({"boardusers":[]})"));
-    // A missing source leaves the earlier copy.
-    QVERIFY(!m_facade->exportBoardUsersList(usersDir() + "/missing.usr", target));
-    QCOMPARE(readFile(target), QByteArray(R"({"boardusers":[]})"));
+    // A source that is no list, or none at all, leaves the earlier copy.
+    const QString other = m_outside.filePath("notes.txt");
+    QVERIFY(writeFile(other, "notes"));
+    QVERIFY(!m_rig.facade->exportBoardUsersList(other, target));
+    QVERIFY(!m_rig.facade->exportBoardUsersList(usersDir() + "/missing.usr", target));
+    QCOMPARE(jsonOf(target), jsonOf(QByteArray(R"({"boardusers":[]})")));
 }
 
 void TestFacadeFiles::merge_data()
@@ -346,32 +360,33 @@ void TestFacadeFiles::merge()
     QFETCH(int, result);
     QFETCH(bool, sendable);
     // The board's users as read, and a list kept from an earlier good merge.
-    m_facade->boardUserListModel()->setBoardUsers(
+    m_rig.facade->boardUserListModel()->setBoardUsers(
         {QVariantMap{{"position", 0}, {"state", 170}, {"mode", 1}, {"type", 1}, {"code", "00aa"}},
          QVariantMap{{"position", 1}, {"state", 170}, {"mode", 1}, {"type", 1}, {"code", "00bb"}}},
         false, false);
     QVERIFY(writeFile(usersDir() + "/earlier.usr", TwoUsers));
     chooseBoard("kora1");
-    m_facade->setCurrNewUsersListName("earlier");
-    QCOMPARE(m_facade->mergeBoardUsersList(), int(JZKConnect::BU_MERGE_DONE));
+    m_rig.facade->setCurrNewUsersListName("earlier");
+    QCOMPARE(m_rig.facade->mergeBoardUsersList(), int(JZKConnect::BU_MERGE_DONE));
 
     QVERIFY(writeFile(usersDir() + "/site.usr", file));
     if (board.isEmpty())
-        m_facade->setCurrRealSupportedAutomationIndex(-1);
-    m_facade->setCurrNewUsersListName(name);
+        m_rig.facade->setCurrRealSupportedAutomationIndex(-1);
+    m_rig.facade->setCurrNewUsersListName(name);
     LogCapture log;
-    QCOMPARE(m_facade->mergeBoardUsersList(), result);
+    QCOMPARE(m_rig.facade->mergeBoardUsersList(), result);
     if (result == JZKConnect::BU_MERGE_DONE)
-        QCOMPARE(m_facade->boardUserListModel()->get(0).value("el_name").toString(), QString("Anna"));
+        QCOMPARE(m_rig.facade->boardUserListModel()->get(0).value("el_name").toString(), QString("Anna"));
 
-    SignalRecorder recorder(m_facade.get());
-    const bool started = m_facade->startAddAllBoardUsersToDevice();
-    m_facade->webClientAbortAllRequests();
+    m_rig.recorder->clear();
+    SignalRecorder &recorder = *m_rig.recorder;
+    const bool started = m_rig.facade->startAddAllBoardUsersToDevice();
+    m_rig.facade->webClientAbortAllRequests();
     QCOMPARE(started, sendable);
     if (!sendable) {
         QCOMPARE(recorder.texts({"webClientReplyError"}),
                  QStringList{"automationBuAddAllUsersResponse(false)"});
-        QCOMPARE(m_facade->boardUserListModel()->rowCount(), 2);
+        QCOMPARE(m_rig.facade->boardUserListModel()->rowCount(), 2);
     }
 }
 
@@ -428,13 +443,13 @@ void TestFacadeFiles::importConfig()
     const QString path = configsDir() + "/saved.cfg";
     QVERIFY(writeFile(path, file));
     LogCapture log;
-    QCOMPARE(m_facade->importConfigFromFile(path), result);
-    QCOMPARE(m_facade->courseSettingListModel()->get(0).value("el_value").toString(), work);
+    QCOMPARE(m_rig.facade->importConfigFromFile(path), result);
+    QCOMPARE(m_rig.facade->courseSettingListModel()->get(0).value("el_value").toString(), work);
     if (result == "ERROR")
-        QCOMPARE(m_facade->courseSettingListModel()->getToBeSavedStr(), QString());
-    m_facade->clearAllToBeSavedMaps();
-    QCOMPARE(m_facade->courseSettingListModel()->getToBeSavedStr() +
-                 m_facade->modeSettingListModel()->getToBeSavedStr(),
+        QCOMPARE(m_rig.facade->courseSettingListModel()->getToBeSavedStr(), QString());
+    m_rig.facade->clearAllToBeSavedMaps();
+    QCOMPARE(m_rig.facade->courseSettingListModel()->getToBeSavedStr() +
+                 m_rig.facade->modeSettingListModel()->getToBeSavedStr(),
              QString());
 }
 
@@ -442,10 +457,11 @@ void TestFacadeFiles::importConfig()
 void TestFacadeFiles::exportThenImportConfig()
 {
     fillSections();
-    SignalRecorder recorder(m_facade.get());
-    m_facade->webClientGetAutomationProperties(1, true, "Summer 1", "kora1");
-    m_facade->webClientAbortAllRequests();
-    m_facade->webClientDataReady(
+    m_rig.recorder->clear();
+    SignalRecorder &recorder = *m_rig.recorder;
+    m_rig.facade->webClientGetAutomationProperties(1, true, "Summer 1", "kora1");
+    m_rig.facade->webClientAbortAllRequests();
+    m_rig.facade->webClientDataReady(
         FakeBackend::envelope(
             R"({"respcode":"ok","properties":[{"id":"1","value":"33"},{"id":"3","value":"1"}]})"),
         "automation_export_properties", "1");
@@ -453,16 +469,16 @@ void TestFacadeFiles::exportThenImportConfig()
              QStringList{"automationExportGetPropertiesResult(true)"});
     const QString path = configsDir() + "/Summer 1.cfg";
     QVERIFY(QFile::exists(path));
-    QCOMPARE(m_facade->checkExportedConfigFileName("kora1", "Summer 1"),
+    QCOMPARE(m_rig.facade->checkExportedConfigFileName("kora1", "Summer 1"),
              int(JZKConnect::FILE_NAME_ALREADY_EXISTS));
 
     // The sections took the exported values; back to others, the import restores them.
-    QCOMPARE(m_facade->courseSettingListModel()->get(0).value("el_value").toString(), QString("33"));
-    m_facade->courseSettingListModel()->update(1, "12");
-    m_facade->modeSettingListModel()->update(3, "0");
-    QCOMPARE(m_facade->importConfigFromFile(path), QString("&work=33&flash=1"));
-    QCOMPARE(m_facade->createImportConfigModel("kora1"), 1);
-    QCOMPARE(m_facade->importConfigListModel()->get(0).value("el_descr").toString(), QString("Summer 1"));
+    QCOMPARE(m_rig.facade->courseSettingListModel()->get(0).value("el_value").toString(), QString("33"));
+    m_rig.facade->courseSettingListModel()->update(1, "12");
+    m_rig.facade->modeSettingListModel()->update(3, "0");
+    QCOMPARE(m_rig.facade->importConfigFromFile(path), QString("&work=33&flash=1"));
+    QCOMPARE(m_rig.facade->createImportConfigModel("kora1"), 1);
+    QCOMPARE(m_rig.facade->importConfigListModel()->get(0).value("el_descr").toString(), QString("Summer 1"));
 }
 
 QTEST_GUILESS_MAIN(TestFacadeFiles)

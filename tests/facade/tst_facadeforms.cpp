@@ -2,6 +2,7 @@
 // texts of the forms.
 #include "appsettings.h"
 #include "boarduserlistmodel.h"
+#include "facaderig.h"
 #include "facadetest.h"
 #include "jzkconnect.h"
 #include "logcapture.h"
@@ -68,32 +69,27 @@ private slots:
     void appSettingsForm();
 
 private:
+    FacadeRig m_rig;
     void deliver(const QByteArray &payload, const char *msgId)
     {
-        m_facade->webClientDataReady(FakeBackend::envelope(payload), msgId, "1");
+        m_rig.facade->webClientDataReady(FakeBackend::envelope(payload), msgId, "1");
     }
 
-    std::unique_ptr<FacadeEnv> m_env;
-    std::unique_ptr<JZKConnect> m_facade;
     QList<QAbstractItemModelTester *> m_testers;
 };
 
 void TestFacadeForms::initTestCase()
 {
-    QCoreApplication::setOrganizationName("Zantor");
-    QCoreApplication::setApplicationName("JZKConnectApp");
+    FacadeRig::nameApplication();
 }
 
 void TestFacadeForms::init()
 {
-    m_env = std::make_unique<FacadeEnv>();
-    QVERIFY(m_env->isValid());
-    QVERIFY(m_env->writeSettings(1));
-    m_facade = std::make_unique<JZKConnect>(nullptr);
+    QVERIFY(m_rig.start(false));
     for (QAbstractItemModel *model : std::initializer_list<QAbstractItemModel *>{
-             m_facade->boardUsersAddModifyListModel(), m_facade->timersAddModifyListModel(),
-             m_facade->timersSDAddModifyListModel(), m_facade->appSettingsListModel(),
-             m_facade->qrcTmpBoardUserListModel()})
+             m_rig.facade->boardUsersAddModifyListModel(), m_rig.facade->timersAddModifyListModel(),
+             m_rig.facade->timersSDAddModifyListModel(), m_rig.facade->appSettingsListModel(),
+             m_rig.facade->qrcTmpBoardUserListModel()})
         m_testers << new QAbstractItemModelTester(model,
                                                   QAbstractItemModelTester::FailureReportingMode::QtTest);
 }
@@ -102,8 +98,7 @@ void TestFacadeForms::cleanup()
 {
     qDeleteAll(m_testers);
     m_testers.clear();
-    m_facade.reset();
-    m_env.reset();
+    m_rig.stop();
 }
 
 void TestFacadeForms::detectedLanguage_data()
@@ -129,8 +124,8 @@ void TestFacadeForms::detectedLanguage()
     QFETCH(QString, system);
     QFETCH(QString, chosen);
     LogCapture log;
-    m_facade->setUiLang(system, true);
-    QCOMPARE(m_facade->uiLang(), chosen);
+    m_rig.facade->setUiLang(system, true);
+    QCOMPARE(m_rig.facade->uiLang(), chosen);
     QVERIFY(log.contains(QtWarningMsg, "[JZKConnect]: setUiLang: detected supported lang = " + chosen +
                                            ", set one = " + system));
 }
@@ -138,16 +133,18 @@ void TestFacadeForms::detectedLanguage()
 // Held for the run only: the requests carry it, the settings file keeps its own.
 void TestFacadeForms::languageAsGiven()
 {
-    FakeBackend backend;
-    QVERIFY(m_env->writeSettings(backend.port()));
-    m_facade = std::make_unique<JZKConnect>(nullptr);
-    m_facade->setUiLang("de-de", false);
-    QCOMPARE(m_facade->uiLang(), QString("de-de"));
-    m_facade->webClientTimersGetAllSD(1);
-    QTRY_COMPARE(backend.requests().size(), 1);
-    QVERIFY(backend.requests().first().target.endsWith("&lang=de-de"));
-    m_facade.reset();
-    AppSettings settings(m_env->dataDir());
+    qDeleteAll(m_testers);
+    m_testers.clear();
+    m_rig.stop();
+    QVERIFY(m_rig.start(true));
+    m_rig.facade->setUiLang("de-de", false);
+    QCOMPARE(m_rig.facade->uiLang(), QString("de-de"));
+    m_rig.facade->webClientTimersGetAllSD(1);
+    QTRY_COMPARE(m_rig.backend->requests().size(), 1);
+    QVERIFY(m_rig.backend->requests().first().target.endsWith("&lang=de-de"));
+    m_rig.recorder.reset();
+    m_rig.facade.reset();
+    AppSettings settings(m_rig.env->dataDir());
     settings.load();
     QCOMPARE(settings.lang(), QString("en-us"));
 }
@@ -178,10 +175,10 @@ void TestFacadeForms::qrText()
     QFETCH(bool, accepted);
     QFETCH(int, users);
     deliver(ModeRow, "automation_bu_get_users_info");
-    QVERIFY(m_facade->qrcodeCaptured("beef_1_ARDEN"));
+    QVERIFY(m_rig.facade->qrcodeCaptured("beef_1_ARDEN"));
     LogCapture log;
-    QCOMPARE(m_facade->qrcodeCaptured(text), accepted);
-    BoardUserListModel *batch = m_facade->qrcTmpBoardUserListModel();
+    QCOMPARE(m_rig.facade->qrcodeCaptured(text), accepted);
+    BoardUserListModel *batch = m_rig.facade->qrcTmpBoardUserListModel();
     QCOMPARE(batch->rowCount(), users);
     if (accepted) {
         QCOMPARE(batch->getItem(0)->code(), "00" + text.section('_', 0, 0).toLower().rightJustified(16, '0'));
@@ -211,21 +208,21 @@ void TestFacadeForms::dateText()
 {
     QFETCH(QString, text);
     QFETCH(QString, formatted);
-    QCOMPARE(m_facade->getFormattedDate(text), formatted);
+    QCOMPARE(m_rig.facade->getFormattedDate(text), formatted);
 }
 
 void TestFacadeForms::searchAndPinForms()
 {
-    m_facade->initStaticModels();
-    QCOMPARE(rows(m_facade->boardUsersSearchListModel()), (QStringList{"searchFor=0", "searchValue="}));
-    QCOMPARE(m_facade->boardUsersSearchListModel()->get(1).value("el_descr").toString(), QString("Nome"));
-    QCOMPARE(optionNames(m_facade->boardUsersSearchListModel(), 0),
+    m_rig.facade->initStaticModels();
+    QCOMPARE(rows(m_rig.facade->boardUsersSearchListModel()), (QStringList{"searchFor=0", "searchValue="}));
+    QCOMPARE(m_rig.facade->boardUsersSearchListModel()->get(1).value("el_descr").toString(), QString("Nome"));
+    QCOMPARE(optionNames(m_rig.facade->boardUsersSearchListModel(), 0),
              (QStringList{"Nome", "Posizione", "Acquisizione codice"}));
-    QCOMPARE(rows(m_facade->boardPasswordManListModel()),
+    QCOMPARE(rows(m_rig.facade->boardPasswordManListModel()),
              (QStringList{"passwordEnabled=0", "newPassword=(ro)", "confirmNewPassword=(ro)"}));
-    QVERIFY(m_facade->boardPasswordManListModel()->settings().at(1)->masked());
-    QCOMPARE(m_facade->boardPasswordManListModel()->settings().at(2)->maxlen(), 4);
-    QCOMPARE(rows(m_facade->exportConfigListModel()), QStringList{"configName="});
+    QVERIFY(m_rig.facade->boardPasswordManListModel()->settings().at(1)->masked());
+    QCOMPARE(m_rig.facade->boardPasswordManListModel()->settings().at(2)->maxlen(), 4);
+    QCOMPARE(rows(m_rig.facade->exportConfigListModel()), QStringList{"configName="});
 }
 
 void TestFacadeForms::boardUserForm_data()
@@ -256,26 +253,26 @@ void TestFacadeForms::boardUserForm()
     QFETCH(QStringList, expected);
     deliver(ModeRow, "automation_bu_get_users_info");
     const QString model = codeType == 17 ? "TXK-03" : "";
-    m_facade->boardUserListModel()->setBoardUsers({QVariantMap{{"position", 0},
-                                                               {"state", 170},
-                                                               {"mode", 4},
-                                                               {"type", codeType},
-                                                               {"type_descr", model},
-                                                               {"code", "0a1b"},
-                                                               {"name", "Anna"}}},
-                                                  false, false);
+    m_rig.facade->boardUserListModel()->setBoardUsers({QVariantMap{{"position", 0},
+                                                                   {"state", 170},
+                                                                   {"mode", 4},
+                                                                   {"type", codeType},
+                                                                   {"type_descr", model},
+                                                                   {"code", "0a1b"},
+                                                                   {"name", "Anna"}}},
+                                                      false, false);
     // Built twice: the second build must not pile rows on the first.
-    m_facade->integrateBoardUsersAddModifyModel(automationClass, modify, modify ? 0 : -1);
-    m_facade->integrateBoardUsersAddModifyModel(automationClass, modify, modify ? 0 : -1);
-    QCOMPARE(m_facade->currBoardUserIndex(), modify ? 0 : -1);
-    QCOMPARE(rows(m_facade->boardUsersAddModifyListModel()), expected);
+    m_rig.facade->integrateBoardUsersAddModifyModel(automationClass, modify, modify ? 0 : -1);
+    m_rig.facade->integrateBoardUsersAddModifyModel(automationClass, modify, modify ? 0 : -1);
+    QCOMPARE(m_rig.facade->currBoardUserIndex(), modify ? 0 : -1);
+    QCOMPARE(rows(m_rig.facade->boardUsersAddModifyListModel()), expected);
     if (modify && automationClass == 1)
-        QCOMPARE(optionNames(m_facade->boardUsersAddModifyListModel(), 4), QStringList{"ARDEN"});
+        QCOMPARE(optionNames(m_rig.facade->boardUsersAddModifyListModel(), 4), QStringList{"ARDEN"});
 
     // Another code type chosen on the form: its transmitter models.
     if (modify) {
-        QVERIFY(m_facade->updateBoardUsersCodeTypeDescrList(2)); // NIV
-        QCOMPARE(optionNames(m_facade->boardUsersAddModifyListModel(), 4),
+        QVERIFY(m_rig.facade->updateBoardUsersCodeTypeDescrList(2)); // NIV
+        QCOMPARE(optionNames(m_rig.facade->boardUsersAddModifyListModel(), 4),
                  BoardUser::modelsByCodeType(BoardUser::CODE_TYPE_NIV));
     }
 }
@@ -285,23 +282,23 @@ void TestFacadeForms::timerForm()
     deliver(R"({"respcode":"ok","timers_max":"16","timers_used":"1","control_items":[{"id":"0","name":"mode",
                "type":"combo","descr":"Out","edit":"true","value":"6","items":[{"id":"5","name":"A"},{"id":"6","name":"B"}]}]})",
             "automation_timers_get_timers_info");
-    m_facade->timersListModel()->setTimers({QVariantMap{{"position", 0},
-                                                        {"state", 1},
-                                                        {"mode", 6},
-                                                        {"s_hour", 7},
-                                                        {"s_min", 5},
-                                                        {"e_hour", 18},
-                                                        {"e_min", 30},
-                                                        {"w_mask", 129}}});
-    m_facade->integrateTimersAddModifyModel(false, -1);
-    QCOMPARE(rows(m_facade->timersAddModifyListModel()),
+    m_rig.facade->timersListModel()->setTimers({QVariantMap{{"position", 0},
+                                                            {"state", 1},
+                                                            {"mode", 6},
+                                                            {"s_hour", 7},
+                                                            {"s_min", 5},
+                                                            {"e_hour", 18},
+                                                            {"e_min", 30},
+                                                            {"w_mask", 129}}});
+    m_rig.facade->integrateTimersAddModifyModel(false, -1);
+    QCOMPARE(rows(m_rig.facade->timersAddModifyListModel()),
              (QStringList{"dayOfWeek=0", "startTime=00:00", "endTime=00:00", "mode=5"}));
 
-    m_facade->integrateTimersAddModifyModel(true, 0);
-    QCOMPARE(m_facade->currTimerIndex(), 0);
-    QCOMPARE(rows(m_facade->timersAddModifyListModel()),
+    m_rig.facade->integrateTimersAddModifyModel(true, 0);
+    QCOMPARE(m_rig.facade->currTimerIndex(), 0);
+    QCOMPARE(rows(m_rig.facade->timersAddModifyListModel()),
              (QStringList{"dayOfWeek=129", "startTime=07:05", "endTime=18:30", "mode=6"}));
-    const SettingItemListModel *days = m_facade->timersAddModifyListModel()->itemsById(3, 0);
+    const SettingItemListModel *days = m_rig.facade->timersAddModifyListModel()->itemsById(3, 0);
     QVERIFY(days && days->count() == 8);
     QStringList selected;
     for (int i = 0; i < days->count(); ++i) {
@@ -310,29 +307,29 @@ void TestFacadeForms::timerForm()
     }
     QCOMPARE(selected, (QStringList{"1", "8"}));
     QCOMPARE(days->get(7).value("el_name").toString(), QString("jolly"));
-    QCOMPARE(optionNames(m_facade->timersAddModifyListModel(), 2, 1).size(), 60);
+    QCOMPARE(optionNames(m_rig.facade->timersAddModifyListModel(), 2, 1).size(), 60);
 }
 
 void TestFacadeForms::specialDayForm()
 {
-    m_facade->timersSDListModel()->setSD({QVariantMap{{"position", 0},
-                                                      {"mode", 2},
-                                                      {"year", 25},
-                                                      {"month", 3},
-                                                      {"day", 5},
-                                                      {"s_hour", 8},
-                                                      {"e_hour", 9},
-                                                      {"e_min", 15}}});
-    m_facade->createTimersSDAddModifyModel(false, -1);
+    m_rig.facade->timersSDListModel()->setSD({QVariantMap{{"position", 0},
+                                                          {"mode", 2},
+                                                          {"year", 25},
+                                                          {"month", 3},
+                                                          {"day", 5},
+                                                          {"s_hour", 8},
+                                                          {"e_hour", 9},
+                                                          {"e_min", 15}}});
+    m_rig.facade->createTimersSDAddModifyModel(false, -1);
     const QString added = "01/01/" + QString::number(qMax(2000, QDate::currentDate().year()));
-    QCOMPARE(rows(m_facade->timersSDAddModifyListModel()),
+    QCOMPARE(rows(m_rig.facade->timersSDAddModifyListModel()),
              (QStringList{"date=" + added, "mode=0", "startTime=00:00(ro)", "endTime=00:00(ro)"}));
-    m_facade->createTimersSDAddModifyModel(true, 0);
-    QCOMPARE(m_facade->currTimerSDIndex(), 0);
-    QCOMPARE(rows(m_facade->timersSDAddModifyListModel()),
+    m_rig.facade->createTimersSDAddModifyModel(true, 0);
+    QCOMPARE(m_rig.facade->currTimerSDIndex(), 0);
+    QCOMPARE(rows(m_rig.facade->timersSDAddModifyListModel()),
              (QStringList{"date=5/3/2025", "mode=2", "startTime=08:00", "endTime=09:15"}));
-    QCOMPARE(m_facade->timersSDAddModifyListModel()->get(0).value("el_descr").toString(),
-             "Data: " + m_facade->getFormattedDate(5, 3, 2025));
+    QCOMPARE(m_rig.facade->timersSDAddModifyListModel()->get(0).value("el_descr").toString(),
+             "Data: " + m_rig.facade->getFormattedDate(5, 3, 2025));
 }
 
 void TestFacadeForms::serialPortOptions_data()
@@ -375,8 +372,8 @@ void TestFacadeForms::appSettingsForm()
     QVERIFY(services.setConfigProperty("JZKDriverSerialConfig", "57600", "Baudrate"));
     QVERIFY(services.setConfigProperty("JZKDriverType", "serial"));
     QVERIFY(services.initialize());
-    m_facade->createAppSettingsModel();
-    SettingListModel *form = m_facade->appSettingsListModel();
+    m_rig.facade->createAppSettingsModel();
+    SettingListModel *form = m_rig.facade->appSettingsListModel();
     QCOMPARE(rows(form).mid(3), (QStringList{"Port=0", "Baudrate=6"}));
     QCOMPARE(rows(form).at(0), QString("appVersion=2.0(ro)"));
     QCOMPARE(optionNames(form, 4).first(), QString("/dev/ttyNONE (non disponibile)"));
@@ -386,11 +383,11 @@ void TestFacadeForms::appSettingsForm()
     QVERIFY(services.setConfigProperty("JZKDriverType", "net"));
     QVERIFY(services.setConfigProperty("JZKDriverSerialConfig", "12345", "Baudrate"));
     QVERIFY(services.initialize());
-    m_facade->createAppSettingsModel();
+    m_rig.facade->createAppSettingsModel();
     QCOMPARE(rows(form).mid(3), (QStringList{"Port=0(ro)", "Baudrate=0(ro)"}));
 
     // A device that comes or goes rebuilds the port choice.
-    m_facade->onSerialDeviceDiscovered("ttyX");
+    m_rig.facade->onSerialDeviceDiscovered("ttyX");
     QCOMPARE(optionNames(form, 4).first(), QString("/dev/ttyNONE (non disponibile)"));
 }
 

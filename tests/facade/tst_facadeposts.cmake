@@ -1,2 +1,3 @@
-target_sources(tst_facadeposts PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/facadetest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/facadetest.h)
+target_sources(tst_facadeposts PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/facadetest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/facadetest.h
+                                    ${CMAKE_CURRENT_SOURCE_DIR}/facaderig.h)
 target_link_libraries(tst_facadeposts PRIVATE jzktestsupport)

@@ -3,10 +3,13 @@
 // facade refuses before sending; the clock write of a given moment in winter and summer time.
 #include "appsettings.h"
 #include "boarduserlistmodel.h"
+#include "facaderig.h"
 #include "facadetest.h"
 #include "jzkconnect.h"
 #include "logcapture.h"
+#include "upgradefilelistmodel.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimeZone>
@@ -57,48 +60,26 @@ private slots:
     void clockOfAMoment_data();
     void clockOfAMoment();
     void pinNeverLogged();
+    void rebootOncePerUpload();
+    void firmwareFiles();
 
 private:
-    QStringList errorIds() const;
-
-    std::unique_ptr<FacadeEnv> m_env;
-    std::unique_ptr<FakeBackend> m_backend;
-    std::unique_ptr<JZKConnect> m_facade;
-    std::unique_ptr<SignalRecorder> m_signals;
+    FacadeRig m_rig;
 };
 
 void TestFacadePosts::initTestCase()
 {
-    QCoreApplication::setOrganizationName("Zantor");
-    QCoreApplication::setApplicationName("JZKConnectApp");
+    FacadeRig::nameApplication();
 }
 
 void TestFacadePosts::init()
 {
-    m_env = std::make_unique<FacadeEnv>();
-    m_backend = std::make_unique<FakeBackend>();
-    QVERIFY(m_env->isValid() && m_backend->isListening());
-    QVERIFY(m_env->writeSettings(m_backend->port()));
-    m_facade = std::make_unique<JZKConnect>(nullptr);
-    m_signals = std::make_unique<SignalRecorder>(m_facade.get());
+    QVERIFY(m_rig.start(true));
 }
 
 void TestFacadePosts::cleanup()
 {
-    m_signals.reset();
-    m_facade.reset();
-    m_backend.reset();
-    m_env.reset();
-}
-
-QStringList TestFacadePosts::errorIds() const
-{
-    QStringList ids;
-    for (const SignalRecorder::Emission &e : m_signals->emissions()) {
-        if (e.name == "webClientReplyError")
-            ids << e.args.at(2).toString();
-    }
-    return ids;
+    m_rig.stop();
 }
 
 void TestFacadePosts::posts_data()
@@ -274,11 +255,11 @@ void TestFacadePosts::posts()
     QFETCH(QString, target);
     QFETCH(QString, body);
     QFETCH(QString, msgId);
-    invoke(*m_facade);
-    QTRY_COMPARE(errorIds().size(), 1);
-    QCOMPARE(errorIds(), QStringList{msgId});
-    QCOMPARE(m_backend->requests().size(), 1);
-    const FakeBackend::Request request = m_backend->requests().first();
+    invoke(*m_rig.facade);
+    QTRY_COMPARE(m_rig.errorIds().size(), 1);
+    QCOMPARE(m_rig.errorIds(), QStringList{msgId});
+    QCOMPARE(m_rig.backend->requests().size(), 1);
+    const FakeBackend::Request request = m_rig.backend->requests().first();
     QCOMPARE(request.method, QByteArray("POST"));
     QCOMPARE(QString::fromLatin1(request.target), target);
     QJsonParseError error;
@@ -341,11 +322,11 @@ void TestFacadePosts::refused()
     QFETCH(Invoke, invoke);
     QFETCH(QString, answer);
     LogCapture log;
-    invoke(*m_facade);
-    QTRY_COMPARE(m_signals->texts(), QStringList{answer});
+    invoke(*m_rig.facade);
+    QTRY_COMPARE(m_rig.recorder->texts(), QStringList{answer});
     QTest::qWait(50);
-    QCOMPARE(m_backend->requests().size(), 0);
-    QCOMPARE(m_signals->texts(), QStringList{answer});
+    QCOMPARE(m_rig.backend->requests().size(), 0);
+    QCOMPARE(m_rig.recorder->texts(), QStringList{answer});
 }
 
 // The board's clock from a moment of a zone: the year of the century, Monday as 1, and the
@@ -378,10 +359,11 @@ void TestFacadePosts::clockOfAMoment()
     QFETCH(QString, body);
     const QTimeZone timeZone(zone.toLatin1());
     QVERIFY(timeZone.isValid());
-    m_facade->clockWriteAt(5, moment, timeZone);
-    QTRY_COMPARE(m_backend->requests().size(), 1);
-    QCOMPARE(QString::fromLatin1(m_backend->requests().first().target), S + "&cat=jzk_clock&id=5&lang=en-us");
-    QCOMPARE(QJsonDocument::fromJson(m_backend->requests().first().body).object(),
+    m_rig.facade->clockWriteAt(5, moment, timeZone);
+    QTRY_COMPARE(m_rig.backend->requests().size(), 1);
+    QCOMPARE(QString::fromLatin1(m_rig.backend->requests().first().target),
+             S + "&cat=jzk_clock&id=5&lang=en-us");
+    QCOMPARE(QJsonDocument::fromJson(m_rig.backend->requests().first().body).object(),
              QJsonDocument::fromJson(body.toUtf8()).object());
 }
 
@@ -389,23 +371,60 @@ void TestFacadePosts::clockOfAMoment()
 void TestFacadePosts::pinNeverLogged()
 {
     LogCapture log;
-    m_facade->webClientDataReady(
+    m_rig.facade->webClientDataReady(
         FakeBackend::envelope(R"({"respcode":"ok","password":"4711","enabled":"1"})"),
         "automation_passwd_read", "2");
-    m_facade->webClientPasswordWrite(2, 4711, 1);
-    QTRY_COMPARE(m_backend->requests().size(), 1);
-    QTRY_VERIFY(!errorIds().isEmpty());
-    QVERIFY(m_facade->checkAutomationPassword("4711"));
-    QVERIFY(m_facade->checkAutomationPassword(" 4711 "));
-    QVERIFY(!m_facade->checkAutomationPassword("4712"));
-    QVERIFY(!m_facade->checkAutomationPassword("47110"));
-    QVERIFY(!m_facade->checkAutomationPassword(""));
+    m_rig.facade->webClientPasswordWrite(2, 4711, 1);
+    QTRY_COMPARE(m_rig.backend->requests().size(), 1);
+    QTRY_VERIFY(!m_rig.errorIds().isEmpty());
+    QVERIFY(m_rig.facade->checkAutomationPassword("4711"));
+    QVERIFY(m_rig.facade->checkAutomationPassword(" 4711 "));
+    QVERIFY(!m_rig.facade->checkAutomationPassword("4712"));
+    QVERIFY(!m_rig.facade->checkAutomationPassword("47110"));
+    QVERIFY(!m_rig.facade->checkAutomationPassword(""));
     for (const QString &line : log.texts())
         QVERIFY2(!line.contains("4711"), qPrintable(line));
 
     // Before any read, no text matches.
-    m_facade->setCurrAutomationPassword(-1);
-    QVERIFY(!m_facade->checkAutomationPassword("-1"));
+    m_rig.facade->setCurrAutomationPassword(-1);
+    QVERIFY(!m_rig.facade->checkAutomationPassword("-1"));
+}
+
+// However many state answers report the upload complete, the board is rebooted once; the next
+// upload may reboot it again.
+void TestFacadePosts::rebootOncePerUpload()
+{
+    auto reboots = [this] { return m_rig.backend->targets().filter("action_id=2").size(); };
+    m_rig.facade->webClientFWUpgrLoadFile(1, QString("pelix"), QString("update.upd"));
+    QTRY_COMPARE(m_rig.backend->requests().size(), 1);
+    QCOMPARE(
+        QJsonDocument::fromJson(m_rig.backend->requests().first().body).object().value("file").toString(),
+        m_rig.facade->firmwaresDir() + QDir::separator() + "pelix" + QDir::separator() + "update.upd");
+    LogCapture log;
+    for (int i = 0; i < 3; ++i)
+        m_rig.facade->webClientFWUpgrRebootDevice(1);
+    QTRY_COMPARE(m_rig.backend->requests().size(), 2);
+    QTest::qWait(50);
+    QCOMPARE(reboots(), 1);
+    m_rig.facade->webClientFWUpgrLoadFile(1, QString("/x/other.upd"));
+    m_rig.facade->webClientFWUpgrRebootDevice(1);
+    m_rig.facade->webClientFWUpgrRebootDevice(1);
+    QTRY_COMPARE(m_rig.backend->requests().size(), 4);
+    QTest::qWait(50);
+    QCOMPARE(reboots(), 2);
+}
+
+void TestFacadePosts::firmwareFiles()
+{
+    const QString dir = m_rig.facade->firmwaresDir() + "/kora1";
+    QVERIFY(QDir().mkpath(dir + "/folder.upd"));
+    for (const char *name : {"b.upd", "a.UPD", "notes.txt"}) {
+        QFile file(dir + "/" + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(m_rig.facade->createUpgradeFilesModel("kora1"), 2); // files only, any case of the suffix
+    QCOMPARE(m_rig.facade->createUpgradeFilesModel("nothing"), 0);
+    QCOMPARE(m_rig.facade->upgradeFilesListModel()->rowCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestFacadePosts)
