@@ -17,6 +17,9 @@ add_executable(jzkresgen ${CMAKE_SOURCE_DIR}/resources/resgen/main.cpp
                          ${CMAKE_SOURCE_DIR}/tools/boardsim/firmwareimage.cpp)
 target_include_directories(jzkresgen PRIVATE ${CMAKE_SOURCE_DIR}/tools/boardsim)
 target_link_libraries(jzkresgen PRIVATE Qt5::Gui Qt5::Svg)
+# Run at build time; under the address sanitizer the offscreen platform's never-freed screen
+# would otherwise fail the build.
+set(resgen ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen $<TARGET_FILE:jzkresgen>)
 
 # Images: one per line of the name table.
 set(image_table ${CMAKE_SOURCE_DIR}/resources/images.txt)
@@ -30,23 +33,23 @@ foreach(line ${image_lines})
   list(APPEND image_outputs ${gen}/images/${name})
 endforeach()
 add_custom_command(OUTPUT ${image_outputs}
-  COMMAND jzkresgen images ${image_table} ${JZK_ICON_DIR} ${gen}/images
+  COMMAND ${resgen} images ${image_table} ${JZK_ICON_DIR} ${gen}/images
   DEPENDS jzkresgen ${image_table}
   COMMENT "Rendering the images")
 
 set(sound ${gen}/sounds/captured.wav)
-add_custom_command(OUTPUT ${sound} COMMAND jzkresgen sound ${sound} DEPENDS jzkresgen
+add_custom_command(OUTPUT ${sound} COMMAND ${resgen} sound ${sound} DEPENDS jzkresgen
   COMMENT "Making the capture sound")
 
 set(manual ${gen}/docs/AppManual.pdf)
 add_custom_command(OUTPUT ${manual}
-  COMMAND jzkresgen manual ${CMAKE_SOURCE_DIR}/docs/manual.html ${manual}
+  COMMAND ${resgen} manual ${CMAKE_SOURCE_DIR}/docs/manual.html ${manual}
   DEPENDS jzkresgen ${CMAKE_SOURCE_DIR}/docs/manual.html
   COMMENT "Rendering the user manual")
 
 set(firmware ${gen}/firmwares/pelix/PELIX_${JZK_FIRMWARE_SEED_VERSION}.upd)
 add_custom_command(OUTPUT ${firmware}
-  COMMAND jzkresgen firmware ${firmware} ${JZK_FIRMWARE_SEED_VERSION}
+  COMMAND ${resgen} firmware ${firmware} ${JZK_FIRMWARE_SEED_VERSION}
   DEPENDS jzkresgen
   COMMENT "Making the firmware seed")
 

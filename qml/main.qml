@@ -20,6 +20,7 @@ ApplicationWindow {
     visible: true
     visibility: applicationInfo.isMobile ? Window.AutomaticVisibility : Window.Maximized
     title: applicationInfo.fullAppVersion
+    color: applicationInfo.colors.bgColor
 
     property int selectedClass: -1
     property int baseStackDepth: 1

@@ -4,1128 +4,1482 @@
 <context>
     <name>AppStringsSingleton</name>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="6"/>
+        <location filename="../qml/AppStringsSingleton.qml" line="+6"/>
         <source>Si</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="7"/>
+        <location line="+1"/>
         <source>No</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="8"/>
+        <location line="+1"/>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="9"/>
+        <location line="+1"/>
         <source>Attenzione</source>
         <translation>Attention</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="10"/>
+        <location line="+1"/>
         <source>Errore</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="11"/>
+        <location line="+1"/>
         <source>Informazioni</source>
         <translation>Informations</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="12"/>
+        <location line="+1"/>
         <source>Automazioni configurate</source>
         <translation>Automatismes configurés</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="13"/>
+        <location line="+1"/>
         <source>Tipo automazione</source>
-        <translation>Type d'automatisme</translation>
+        <translation>Type d&apos;automatisme</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="14"/>
+        <location line="+1"/>
+        <location line="+48"/>
         <source>Scheda</source>
         <translation>Carte</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="15"/>
+        <location line="-47"/>
         <source>Caricamento in corso...</source>
         <translation>Chargement en cours...</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="16"/>
+        <location line="+1"/>
         <source>Salvataggio impostazioni in corso...</source>
         <translation>Enregistrement des paramètres en cours...</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="17"/>
+        <location line="+1"/>
         <source>Impossibile salvare le impostazioni.</source>
-        <translation>Impossible d'enregistrer les paramètres.</translation>
+        <translation>Impossible d&apos;enregistrer les paramètres.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="18"/>
+        <location line="+1"/>
         <source>Timeout di salvataggio delle impostazioni.</source>
-        <translation>Délai d'enregistrement des paramètres dépassé.</translation>
+        <translation>Délai d&apos;enregistrement des paramètres dépassé.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="19"/>
+        <location line="+1"/>
         <source>Impossibile leggere le impostazioni.</source>
         <translation>Impossible de lire les paramètres.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="20"/>
+        <location line="+1"/>
         <source>Impossibile leggere lo stato degli ingressi.</source>
-        <translation>Impossible de lire l'état des entrées.</translation>
+        <translation>Impossible de lire l&apos;état des entrées.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="21"/>
+        <location line="+1"/>
         <source>Impossibile leggere la lista degli errori.</source>
         <translation>Impossible de lire la liste des erreurs.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="22"/>
+        <location line="+1"/>
         <source>Vuoi veramente rimuovere questo elemento?</source>
         <translation>Voulez-vous vraiment supprimer cet élément ?</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="23"/>
-        <source>Impossibile cancellare l'elemento.</source>
-        <translation>Impossible de supprimer l'élément.</translation>
+        <location line="+1"/>
+        <source>Impossibile cancellare l&apos;elemento.</source>
+        <translation>Impossible de supprimer l&apos;élément.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="24"/>
+        <location line="+1"/>
         <source>Aggiungi automazione</source>
         <translation>Ajouter un automatisme</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="25"/>
+        <location line="+1"/>
         <source>Salva</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="26"/>
+        <location line="+1"/>
         <source>Conferma</source>
         <translation>Confirmer</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="27"/>
+        <location line="+1"/>
         <source>Avanti</source>
         <translation>Suivant</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="28"/>
+        <location line="+1"/>
         <source>Annulla</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="29"/>
+        <location line="+1"/>
         <source>Fatto</source>
         <translation>Terminé</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="30"/>
-        <source>Il nome dell'automazione non può essere vuoto.</source>
-        <translation>Le nom de l'automatisme ne peut pas être vide.</translation>
+        <location line="+1"/>
+        <source>Il nome dell&apos;automazione non può essere vuoto.</source>
+        <translation>Le nom de l&apos;automatisme ne peut pas être vide.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="31"/>
-        <source>Impossibile aggiungere l'automazione.</source>
-        <translation>Impossible d'ajouter l'automatisme.</translation>
+        <location line="+1"/>
+        <source>Impossibile aggiungere l&apos;automazione.</source>
+        <translation>Impossible d&apos;ajouter l&apos;automatisme.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="32"/>
-        <source>Impossibile rimuovere l'automazione.</source>
-        <translation>Impossible de supprimer l'automatisme.</translation>
+        <location line="+1"/>
+        <source>Impossibile rimuovere l&apos;automazione.</source>
+        <translation>Impossible de supprimer l&apos;automatisme.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="33"/>
+        <location line="+1"/>
         <source>Impossibile caricare la lista delle automazioni configurate.</source>
         <translation>Impossible de charger la liste des automatismes configurés.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="34"/>
-        <source>Impossibile leggere le funzionalità dell'automazione.</source>
-        <translation>Impossible de lire les fonctionnalités de l'automatisme.</translation>
+        <location line="+1"/>
+        <source>Impossibile leggere le funzionalità dell&apos;automazione.</source>
+        <translation>Impossible de lire les fonctionnalités de l&apos;automatisme.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="35"/>
-        <source>Impossibile leggere il PIN dell'automazione.</source>
-        <translation>Impossible de lire le PIN de l'automatisme.</translation>
+        <location line="+1"/>
+        <source>Impossibile leggere il PIN dell&apos;automazione.</source>
+        <translation>Impossible de lire le PIN de l&apos;automatisme.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="36"/>
-        <source>Impossibile aggiornare il PIN dell'automazione.</source>
-        <translation>Impossible de mettre à jour le PIN de l'automatisme.</translation>
+        <location line="+1"/>
+        <source>Impossibile aggiornare il PIN dell&apos;automazione.</source>
+        <translation>Impossible de mettre à jour le PIN de l&apos;automatisme.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="37"/>
+        <location line="+1"/>
         <source>I PIN non combaciano.</source>
         <translation>Les PIN ne correspondent pas.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="38"/>
+        <location line="+1"/>
         <source>Impossibile caricare la lista delle automazioni supportate.</source>
         <translation>Impossible de charger la liste des automatismes pris en charge.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="39"/>
-        <source>Impossibile leggere le informazioni dell'automazione.</source>
-        <translation>Impossible de lire les informations de l'automatisme.</translation>
+        <location line="+1"/>
+        <source>Impossibile leggere le informazioni dell&apos;automazione.</source>
+        <translation>Impossible de lire les informations de l&apos;automatisme.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="40"/>
+        <location line="+1"/>
         <source>Impossibile eseguire il comando.</source>
-        <translation>Impossible d'exécuter la commande.</translation>
+        <translation>Impossible d&apos;exécuter la commande.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="41"/>
+        <location line="+1"/>
         <source>Vuoi veramente eseguire questa azione?</source>
         <translation>Voulez-vous vraiment exécuter cette action ?</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="42"/>
+        <location line="+1"/>
         <source>Totale manovre</source>
         <translation>Total manœuvres</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="43"/>
+        <location line="+1"/>
         <source>Uscite</source>
         <translation>Sorties</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="44"/>
+        <location line="+1"/>
         <source>Ind. JZK</source>
         <translation>Adr. JZK</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="45"/>
-        <source>Impossibile caricare i dettagli dell'automazione.</source>
-        <translation>Impossible de charger les détails de l'automatisme.</translation>
+        <location line="+1"/>
+        <source>Impossibile caricare i dettagli dell&apos;automazione.</source>
+        <translation>Impossible de charger les détails de l&apos;automatisme.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="46"/>
+        <location line="+1"/>
         <source>Configurazione automazione</source>
-        <translation>Configuration de l'automatisme</translation>
+        <translation>Configuration de l&apos;automatisme</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="47"/>
+        <location line="+1"/>
         <source>Configura</source>
         <translation>Configurer</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="48"/>
+        <location line="+1"/>
         <source>Impostazioni applicazione</source>
-        <translation>Paramètres de l'application</translation>
+        <translation>Paramètres de l&apos;application</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="49"/>
+        <location line="+1"/>
         <source>La versione del servizio non è compatibile. Alcune funzionalità potrebbero non funzionare correttamente.</source>
-        <translation>La version du service n'est pas compatible. Certaines fonctionnalités pourraient ne pas fonctionner correctement.</translation>
+        <translation>La version du service n&apos;est pas compatible. Certaines fonctionnalités pourraient ne pas fonctionner correctement.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="50"/>
-        <source>Vuoi veramente chiudere l'applicazione?</source>
-        <translation>Voulez-vous vraiment fermer l'application ?</translation>
+        <location line="+1"/>
+        <source>Vuoi veramente chiudere l&apos;applicazione?</source>
+        <translation>Voulez-vous vraiment fermer l&apos;application ?</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="51"/>
+        <location line="+1"/>
         <source>Ci sono parametri non salvati, vuoi veramente continuare?</source>
         <translation>Certains paramètres ne sont pas enregistrés, voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="52"/>
+        <location line="+1"/>
         <source>Importa</source>
         <translation>Importer</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="53"/>
+        <location line="+1"/>
         <source>Esporta</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="54"/>
+        <location line="+1"/>
         <source>Importa configurazione</source>
         <translation>Importer la configuration</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="55"/>
+        <location line="+1"/>
         <source>Esporta configurazione</source>
         <translation>Exporter la configuration</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="56"/>
+        <location line="+1"/>
         <source>Il nome non è valido. Sono ammessi solamente caratteri alfanumerici con spazi.</source>
-        <translation>Le nom n'est pas valide. Seuls les caractères alphanumériques et les espaces sont admis.</translation>
+        <translation>Le nom n&apos;est pas valide. Seuls les caractères alphanumériques et les espaces sont admis.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="57"/>
+        <location line="+1"/>
         <source>Una configurazione con questo nome è già esistente. Vuoi sovrascriverla?</source>
-        <translation>Une configuration portant ce nom existe déjà. Voulez-vous l'écraser ?</translation>
+        <translation>Une configuration portant ce nom existe déjà. Voulez-vous l&apos;écraser ?</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="58"/>
+        <location line="+1"/>
         <source>Impossibile esportare la configurazione.</source>
-        <translation>Impossible d'exporter la configuration.</translation>
+        <translation>Impossible d&apos;exporter la configuration.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="59"/>
+        <location line="+1"/>
         <source>La configurazione è stata esportata con successo.</source>
         <translation>La configuration a été exportée avec succès.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="60"/>
+        <location line="+1"/>
         <source>Esportazione configurazione in corso...</source>
         <translation>Exportation de la configuration en cours...</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="61"/>
+        <location line="+1"/>
         <source>Codice</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="63"/>
+        <location line="+2"/>
         <source>Connetti</source>
         <translation>Connecter</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="64"/>
+        <location line="+1"/>
         <source>Non ci sono configurazioni da importare per questa automazione.</source>
-        <translation>Il n'y a aucune configuration à importer pour cet automatisme.</translation>
+        <translation>Il n&apos;y a aucune configuration à importer pour cet automatisme.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="65"/>
+        <location line="+1"/>
         <source>Vuoi veramente importare questa configurazione?</source>
         <translation>Voulez-vous vraiment importer cette configuration ?</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="66"/>
+        <location line="+1"/>
         <source>Impossibile importare la configurazione.</source>
-        <translation>Impossible d'importer la configuration.</translation>
+        <translation>Impossible d&apos;importer la configuration.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="67"/>
+        <location line="+1"/>
         <source>Importazione configurazione in corso...</source>
         <translation>Importation de la configuration en cours...</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="68"/>
-        <source>La configurazione importata è uguale a quella già utilizzata dall'automazione.</source>
-        <translation>La configuration importée est identique à celle déjà utilisée par l'automatisme.</translation>
+        <location line="+1"/>
+        <source>La configurazione importata è uguale a quella già utilizzata dall&apos;automazione.</source>
+        <translation>La configuration importée est identique à celle déjà utilisée par l&apos;automatisme.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="69"/>
+        <location line="+1"/>
         <source>La configurazione è stata importata con successo.</source>
         <translation>La configuration a été importée avec succès.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="70"/>
+        <location line="+1"/>
         <source>La configurazione non è stata ancora esportata, vuoi veramente continuare?</source>
-        <translation>La configuration n'a pas encore été exportée, voulez-vous vraiment continuer ?</translation>
+        <translation>La configuration n&apos;a pas encore été exportée, voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="71"/>
+        <location line="+1"/>
         <source>Nuova lista</source>
         <translation>Nouvelle liste</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="72"/>
+        <location line="+1"/>
         <source>Modifica nome lista</source>
         <translation>Modifier le nom de la liste</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="73"/>
+        <location line="+1"/>
         <source>Importa lista</source>
         <translation>Importer une liste</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="74"/>
+        <location line="+1"/>
         <source>Autenticazione</source>
         <translation>Authentification</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="75"/>
+        <location line="+1"/>
         <source>Importa lista utenti</source>
         <translation>Importer la liste des utilisateurs</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="76"/>
+        <location line="+1"/>
         <source>Esporta lista utenti</source>
         <translation>Exporter la liste des utilisateurs</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="77"/>
+        <location line="+1"/>
         <source>Nessun elemento da rimuovere.</source>
         <translation>Aucun élément à supprimer.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="78"/>
+        <location line="+1"/>
         <source>Impossibile aggiungere un utente, memoria piena.</source>
-        <translation>Impossible d'ajouter un utilisateur, mémoire pleine.</translation>
+        <translation>Impossible d&apos;ajouter un utilisateur, mémoire pleine.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="79"/>
+        <location line="+1"/>
         <source>Non ci sono aggiornamenti disponibili per questa automazione.</source>
         <translation>Aucune mise à jour disponible pour cet automatisme.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="80"/>
-        <source>Vuoi veramente procedere con l'aggiornamento?</source>
+        <location line="+1"/>
+        <source>Vuoi veramente procedere con l&apos;aggiornamento?</source>
         <translation>Voulez-vous vraiment procéder à la mise à jour ?</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="81"/>
+        <location line="+1"/>
         <source>Errore di comunicazione:</source>
         <translation>Erreur de communication :</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="82"/>
+        <location line="+1"/>
         <source>Stato sicurezze</source>
         <translation>État des sécurités</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="83"/>
+        <location line="+1"/>
         <source>Stato ingressi di comando</source>
         <translation>État des entrées de commande</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="84"/>
+        <location line="+1"/>
         <source>Lista stato ingressi vuota.</source>
-        <translation>Liste d'état des entrées vide.</translation>
+        <translation>Liste d&apos;état des entrées vide.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="85"/>
+        <location line="+1"/>
         <source>Aggiorna</source>
         <translation>Actualiser</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="86"/>
+        <location line="+1"/>
         <source>Lettura stato ingressi in corso, attendere prego...</source>
-        <translation>Lecture de l'état des entrées en cours, veuillez patienter...</translation>
+        <translation>Lecture de l&apos;état des entrées en cours, veuillez patienter...</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="87"/>
+        <location line="+1"/>
         <source>Lista errori (dal più recente)</source>
         <translation>Liste des erreurs (la plus récente en premier)</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="88"/>
+        <location line="+1"/>
         <source>Lettura lista errori in corso, attendere prego...</source>
         <translation>Lecture de la liste des erreurs en cours, veuillez patienter...</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="89"/>
+        <location line="+1"/>
         <source>Nessun errore presente.</source>
         <translation>Aucune erreur.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="90"/>
+        <location line="+1"/>
         <source>Dettaglio manovre non dispobinile.</source>
         <translation>Détail des manœuvres non disponible.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="91"/>
+        <location line="+1"/>
         <source>Dettaglio manovre</source>
         <translation>Détail des manœuvres</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="92"/>
+        <location line="+1"/>
         <source>La lista utenti non è ancora stata creata, vuoi veramente continuare?</source>
-        <translation>La liste des utilisateurs n'a pas encore été créée, voulez-vous vraiment continuer ?</translation>
+        <translation>La liste des utilisateurs n&apos;a pas encore été créée, voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="93"/>
+        <location line="+1"/>
         <source>Selezione lista utenti</source>
         <translation>Choix de la liste des utilisateurs</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="94"/>
+        <location line="+1"/>
         <source>unione lista utenti</source>
         <translation>fusion de la liste des utilisateurs</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="95"/>
+        <location line="+1"/>
         <source>lista utenti</source>
         <translation>liste des utilisateurs</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="96"/>
+        <location line="+1"/>
         <source>cerca utenti</source>
         <translation>rechercher des utilisateurs</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="97"/>
+        <location line="+1"/>
         <source>aggiungi utente</source>
         <translation>ajouter un utilisateur</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="98"/>
+        <location line="+1"/>
         <source>modifica utente</source>
-        <translation>modifier l'utilisateur</translation>
+        <translation>modifier l&apos;utilisateur</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="99"/>
+        <location line="+1"/>
         <source>Impossibile caricare la lista degli utenti.</source>
         <translation>Impossible de charger la liste des utilisateurs.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="100"/>
+        <location line="+1"/>
         <source>Impossibile leggere le informazioni degli utenti.</source>
         <translation>Impossible de lire les informations des utilisateurs.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="101"/>
+        <location line="+1"/>
         <source>Lettura utenti in corso, attendere prego...</source>
         <translation>Lecture des utilisateurs en cours, veuillez patienter...</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="102"/>
-        <source>Modifica dell'utente in corso, attendere prego...</source>
-        <translation>Modification de l'utilisateur en cours, veuillez patienter...</translation>
+        <location line="+1"/>
+        <source>Modifica dell&apos;utente in corso, attendere prego...</source>
+        <translation>Modification de l&apos;utilisateur en cours, veuillez patienter...</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="103"/>
+        <location line="+1"/>
         <source>Rimozione degli utenti in corso, attendere prego...</source>
         <translation>Suppression des utilisateurs en cours, veuillez patienter...</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="104"/>
-        <source>Rimozione dell'utente in corso, attendere prego...</source>
-        <translation>Suppression de l'utilisateur en cours, veuillez patienter...</translation>
+        <location line="+1"/>
+        <source>Rimozione dell&apos;utente in corso, attendere prego...</source>
+        <translation>Suppression de l&apos;utilisateur en cours, veuillez patienter...</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="105"/>
+        <location line="+1"/>
         <source>Unire i dati locali con i dati del dispositivo</source>
         <translation>Fusionner les données locales avec celles du dispositif</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="106"/>
+        <location line="+1"/>
         <source>Unire i dati locali con i dati del ricevitore</source>
         <translation>Fusionner les données locales avec celles du récepteur</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="107"/>
+        <location line="+1"/>
         <source>Utilizzare i dati locali</source>
         <translation>Utiliser les données locales</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="108"/>
+        <location line="+1"/>
         <source>Utilizzare i dati del dispositivo</source>
         <translation>Utiliser les données du dispositif</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="109"/>
+        <location line="+1"/>
         <source>Utilizzare i dati del ricevitore</source>
         <translation>Utiliser les données du récepteur</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="110"/>
+        <location line="+1"/>
         <source>Non ci sono utenti configurati.
-Premere 'Aggiungi' per procedere con l'acquisizione.</source>
+Premere &apos;Aggiungi&apos; per procedere con l&apos;acquisizione.</source>
         <translation>Aucun utilisateur configuré.
-Appuyer sur 'Ajouter' pour procéder à l'acquisition.</translation>
+Appuyer sur &apos;Ajouter&apos; pour procéder à l&apos;acquisition.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="111"/>
+        <location line="+1"/>
         <source>Vuoi veramente rimuovere tutti gli utenti dal dispositivo?</source>
         <translation>Voulez-vous vraiment supprimer tous les utilisateurs du dispositif ?</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="112"/>
+        <location line="+1"/>
         <source>Vuoi veramente rimuovere tutti gli utenti dal ricevitore?</source>
         <translation>Voulez-vous vraiment supprimer tous les utilisateurs du récepteur ?</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="113"/>
+        <location line="+1"/>
         <source>Vuoi veramente rimuovere gli utenti selezionati dal dispositivo?</source>
         <translation>Voulez-vous vraiment supprimer les utilisateurs sélectionnés du dispositif ?</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="114"/>
+        <location line="+1"/>
         <source>Vuoi veramente rimuovere gli utenti selezionati dal ricevitore?</source>
         <translation>Voulez-vous vraiment supprimer les utilisateurs sélectionnés du récepteur ?</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="115"/>
+        <location line="+1"/>
         <source>Una lista utenti con questo nome è già esistente.</source>
-        <translation>Une liste d'utilisateurs portant ce nom existe déjà.</translation>
+        <translation>Une liste d&apos;utilisateurs portant ce nom existe déjà.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="116"/>
+        <location line="+1"/>
         <source>Il nome della lista non può essere vuoto.</source>
         <translation>Le nom de la liste ne peut pas être vide.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="117"/>
+        <location line="+1"/>
         <source>Impossibile salvare la lista utenti.</source>
-        <translation>Impossible d'enregistrer la liste des utilisateurs.</translation>
+        <translation>Impossible d&apos;enregistrer la liste des utilisateurs.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="118"/>
-        <source>Il nome dell'utente non può essere vuoto.</source>
-        <translation>Le nom de l'utilisateur ne peut pas être vide.</translation>
+        <location line="+1"/>
+        <source>Il nome dell&apos;utente non può essere vuoto.</source>
+        <translation>Le nom de l&apos;utilisateur ne peut pas être vide.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="119"/>
+        <location line="+1"/>
         <source>Non ci sono liste utenti salvate per questo dispositivo.
-Premere 'Nuova lista' o 'Importa lista' per procedere.</source>
-        <translation>Aucune liste d'utilisateurs enregistrée pour ce dispositif.
-Appuyer sur 'Nouvelle liste' ou 'Importer une liste' pour continuer.</translation>
+Premere &apos;Nuova lista&apos; o &apos;Importa lista&apos; per procedere.</source>
+        <translation>Aucune liste d&apos;utilisateurs enregistrée pour ce dispositif.
+Appuyer sur &apos;Nouvelle liste&apos; ou &apos;Importer une liste&apos; pour continuer.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="120"/>
+        <location line="+1"/>
         <source>Non ci sono liste utenti salvate per questo ricevitore.
-Premere 'Nuova lista' o 'Importa lista' per procedere.</source>
-        <translation>Aucune liste d'utilisateurs enregistrée pour ce récepteur.
-Appuyer sur 'Nouvelle liste' ou 'Importer une liste' pour continuer.</translation>
+Premere &apos;Nuova lista&apos; o &apos;Importa lista&apos; per procedere.</source>
+        <translation>Aucune liste d&apos;utilisateurs enregistrée pour ce récepteur.
+Appuyer sur &apos;Nouvelle liste&apos; ou &apos;Importer une liste&apos; pour continuer.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="121"/>
+        <location line="+1"/>
         <source>Un utente con lo stesso codice è già memorizzato alla posizione</source>
         <translation>Un utilisateur avec le même code est déjà mémorisé à la position</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="122"/>
+        <location line="+1"/>
         <source>Nome nuova lista utenti</source>
-        <translation>Nom de la nouvelle liste d'utilisateurs</translation>
+        <translation>Nom de la nouvelle liste d&apos;utilisateurs</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="123"/>
+        <location line="+1"/>
         <source>Nome lista utenti</source>
-        <translation>Nom de la liste d'utilisateurs</translation>
+        <translation>Nom de la liste d&apos;utilisateurs</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="124"/>
+        <location line="+1"/>
         <source>Nessun codice inserito</source>
         <translation>Aucun code saisi</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="125"/>
+        <location line="+1"/>
         <source>Il valore non può essere vuoto.</source>
         <translation>La valeur ne peut pas être vide.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="126"/>
+        <location line="+1"/>
         <source>dalla versione</source>
         <translation>à partir de la version</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="127"/>
+        <location line="+1"/>
         <source>Gestione codici tramite QRcode</source>
         <translation>Gestion des codes par QR code</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="128"/>
+        <location line="+1"/>
         <source>Conferma codici letti da QRcode</source>
         <translation>Confirmer les codes lus par QR code</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="129"/>
+        <location line="+1"/>
         <source>Formato QRcode sconosciuto.</source>
         <translation>Format de QR code inconnu.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="130"/>
+        <location line="+1"/>
         <source>Pulsante</source>
         <translation>Bouton</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="131"/>
+        <location line="+1"/>
         <source>Leggi QRcode</source>
         <translation>Lire le QR code</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="132"/>
+        <location line="+1"/>
         <source>Invia codici</source>
         <translation>Envoyer les codes</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="133"/>
+        <location line="+1"/>
         <source>Pulisci codici letti</source>
         <translation>Effacer les codes lus</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="134"/>
+        <location line="+1"/>
         <source>Non ci sono codici da inviare.</source>
         <translation>Aucun code à envoyer.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="135"/>
+        <location line="+1"/>
         <source>Vuoi veramente inviare i codici acquisiti?</source>
         <translation>Voulez-vous vraiment envoyer les codes acquis ?</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="136"/>
+        <location line="+1"/>
         <source>Vuoi veramente cancellare la lista dei codici letti?</source>
         <translation>Voulez-vous vraiment effacer la liste des codes lus ?</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="137"/>
+        <location line="+1"/>
         <source>Stato memoria utenti</source>
         <translation>État de la mémoire utilisateurs</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="138"/>
+        <location line="+1"/>
         <source>Vuoi veramente rimuovere tutte le temporizzazioni dal ricevitore?</source>
         <translation>Voulez-vous vraiment supprimer toutes les temporisations du récepteur ?</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="139"/>
+        <location line="+1"/>
         <source>Non ci sono temporizzazioni configurate.
-Premere 'Aggiungi' per crearne una.</source>
+Premere &apos;Aggiungi&apos; per crearne una.</source>
         <translation>Aucune temporisation configurée.
-Appuyer sur 'Ajouter' pour en créer une.</translation>
+Appuyer sur &apos;Ajouter&apos; pour en créer une.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="140"/>
+        <location line="+1"/>
         <source>Lista temporizzazioni</source>
         <translation>Liste des temporisations</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="141"/>
+        <location line="+1"/>
         <source>Lista giorni jolly</source>
         <translation>Liste des jours spéciaux</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="142"/>
+        <location line="+1"/>
         <source>Aggiungi temporizzazione</source>
         <translation>Ajouter une temporisation</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="143"/>
+        <location line="+1"/>
         <source>Modifica temporizzazione</source>
         <translation>Modifier la temporisation</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="144"/>
+        <location line="+1"/>
         <source>Aggiungi giorno jolly</source>
         <translation>Ajouter un jour spécial</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="145"/>
+        <location line="+1"/>
         <source>Modifica giorno jolly</source>
         <translation>Modifier le jour spécial</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="146"/>
+        <location line="+1"/>
         <source>Lettura temporizzazioni in corso, attendere prego...</source>
         <translation>Lecture des temporisations en cours, veuillez patienter...</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="147"/>
+        <location line="+1"/>
         <source>Modifica della temporizzazione in corso, attendere prego...</source>
         <translation>Modification de la temporisation en cours, veuillez patienter...</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="148"/>
+        <location line="+1"/>
         <source>Rimozione delle temporizzazioni in corso, attendere prego...</source>
         <translation>Suppression des temporisations en cours, veuillez patienter...</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="149"/>
+        <location line="+1"/>
         <source>Rimozione della temporizzazione in corso, attendere prego...</source>
         <translation>Suppression de la temporisation en cours, veuillez patienter...</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="150"/>
+        <location line="+1"/>
         <source>Aggiunta della temporizzazione in corso, attendere prego...</source>
         <translation>Ajout de la temporisation en cours, veuillez patienter...</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="151"/>
+        <location line="+1"/>
         <source>Impossibile caricare la lista delle temporizzazioni.</source>
         <translation>Impossible de charger la liste des temporisations.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="152"/>
+        <location line="+1"/>
         <source>Impossibile leggere le informazioni delle temporizzazioni.</source>
         <translation>Impossible de lire les informations des temporisations.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="153"/>
+        <location line="+1"/>
         <source>Giorni jolly</source>
         <translation>Jours spéciaux</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="154"/>
+        <location line="+1"/>
         <source>Lettura giorni jolly in corso, attendere prego...</source>
         <translation>Lecture des jours spéciaux en cours, veuillez patienter...</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="155"/>
+        <location line="+1"/>
         <source>Impossibile caricare la lista dei giorni jolly.</source>
         <translation>Impossible de charger la liste des jours spéciaux.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="156"/>
+        <location line="+1"/>
         <source>Impossibile leggere le informazioni dei giorni jolly.</source>
         <translation>Impossible de lire les informations des jours spéciaux.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="157"/>
+        <location line="+1"/>
         <source>Vuoi veramente rimuovere tutti i giorni jolly dal ricevitore?</source>
         <translation>Voulez-vous vraiment supprimer tous les jours spéciaux du récepteur ?</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="158"/>
+        <location line="+1"/>
         <source>Rimozione dei giorni jolly in corso, attendere prego...</source>
         <translation>Suppression des jours spéciaux en cours, veuillez patienter...</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="159"/>
+        <location line="+1"/>
         <source>Rimozione del giorno jolly in corso, attendere prego...</source>
         <translation>Suppression du jour spécial en cours, veuillez patienter...</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="160"/>
+        <location line="+1"/>
         <source>Non ci sono giorni jolly configurati.
-Premere 'Aggiungi' per crearne uno.</source>
+Premere &apos;Aggiungi&apos; per crearne uno.</source>
         <translation>Aucun jour spécial configuré.
-Appuyer sur 'Ajouter' pour en créer un.</translation>
+Appuyer sur &apos;Ajouter&apos; pour en créer un.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="161"/>
+        <location line="+1"/>
         <source>Modifica del giorno jolly in corso, attendere prego...</source>
         <translation>Modification du jour spécial en cours, veuillez patienter...</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="162"/>
+        <location line="+1"/>
         <source>Aggiunta del giorno jolly in corso, attendere prego...</source>
         <translation>Ajout du jour spécial en cours, veuillez patienter...</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="163"/>
-        <source>L'ora di fine non può essere precedente a quella d'inizio.</source>
-        <translation>L'heure de fin ne peut pas être antérieure à l'heure de début.</translation>
+        <location line="+1"/>
+        <source>L&apos;ora di fine non può essere precedente a quella d&apos;inizio.</source>
+        <translation>L&apos;heure de fin ne peut pas être antérieure à l&apos;heure de début.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="164"/>
-        <source>Impossibile completare l'operazione.</source>
-        <translation>Impossible de terminer l'opération.</translation>
+        <location line="+1"/>
+        <source>Impossibile completare l&apos;operazione.</source>
+        <translation>Impossible de terminer l&apos;opération.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="165"/>
+        <location line="+1"/>
         <source>Operazione conclusa con successo.</source>
         <translation>Opération terminée avec succès.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="166"/>
+        <location line="+1"/>
         <source>Operazione in corso, attendere prego...</source>
         <translation>Opération en cours, veuillez patienter...</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="167"/>
+        <location line="+1"/>
         <source>Cerca</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="168"/>
+        <location line="+1"/>
         <source>Rimuovi tutti</source>
         <translation>Supprimer tout</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="169"/>
+        <location line="+1"/>
         <source>Rimuovi selezionati</source>
         <translation>Supprimer la sélection</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="170"/>
+        <location line="+1"/>
         <source>Posizione</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="171"/>
+        <location line="+1"/>
         <source>Funzione</source>
         <translation>Fonction</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="172"/>
+        <location line="+1"/>
         <source>Modalità</source>
         <translation>Mode</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="173"/>
+        <location line="+1"/>
         <source>Periodo</source>
         <translation>Période</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="174"/>
+        <location line="+1"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="175"/>
+        <location line="+1"/>
         <source>Tipo codice</source>
         <translation>Type de code</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="176"/>
+        <location line="+1"/>
         <source>Nessun nome impostato</source>
         <translation>Aucun nom défini</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="177"/>
+        <location line="+1"/>
         <source>risultati ricerca</source>
         <translation>résultats de la recherche</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="178"/>
-        <source>I dati della lista utenti selezionata sono diversi da quelli memorizzati nel dispositivo, per procedere selezionare l'azione desiderata:</source>
-        <translation>Les données de la liste d'utilisateurs sélectionnée diffèrent de celles mémorisées dans le dispositif ; pour continuer, choisir l'action souhaitée :</translation>
+        <location line="+1"/>
+        <source>I dati della lista utenti selezionata sono diversi da quelli memorizzati nel dispositivo, per procedere selezionare l&apos;azione desiderata:</source>
+        <translation>Les données de la liste d&apos;utilisateurs sélectionnée diffèrent de celles mémorisées dans le dispositif ; pour continuer, choisir l&apos;action souhaitée :</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="179"/>
-        <source>I dati della lista utenti selezionata sono diversi da quelli memorizzati nel ricevitore, per procedere selezionare l'azione desiderata:</source>
-        <translation>Les données de la liste d'utilisateurs sélectionnée diffèrent de celles mémorisées dans le récepteur ; pour continuer, choisir l'action souhaitée :</translation>
+        <location line="+1"/>
+        <source>I dati della lista utenti selezionata sono diversi da quelli memorizzati nel ricevitore, per procedere selezionare l&apos;azione desiderata:</source>
+        <translation>Les données de la liste d&apos;utilisateurs sélectionnée diffèrent de celles mémorisées dans le récepteur ; pour continuer, choisir l&apos;action souhaitée :</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="180"/>
+        <location line="+1"/>
         <source>Nessun elemento trovato.</source>
         <translation>Aucun élément trouvé.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="181"/>
+        <location line="+1"/>
         <source>Aggiungi</source>
         <translation>Ajouter</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="182"/>
+        <location line="+1"/>
         <source>Acquisisci</source>
         <translation>Acquérir</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="183"/>
+        <location line="+1"/>
         <source>Scansiona</source>
         <translation>Scanner</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="184"/>
+        <location line="+1"/>
         <source>Attesa di invio del codice tramite trasmettitore...</source>
-        <translation>En attente de l'envoi du code par l'émetteur...</translation>
+        <translation>En attente de l&apos;envoi du code par l&apos;émetteur...</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="185"/>
+        <location line="+1"/>
         <source>Comandi</source>
         <translation>Commandes</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="186"/>
+        <location line="+1"/>
         <source>Configurazione</source>
         <translation>Configuration</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="187"/>
+        <location line="+1"/>
         <source>PIN del dispositivo</source>
         <translation>PIN du dispositif</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="188"/>
+        <location line="+1"/>
         <source>PIN del ricevitore</source>
         <translation>PIN du récepteur</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="189"/>
+        <location line="+1"/>
         <source>PIN errato.</source>
         <translation>PIN erroné.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="190"/>
+        <location line="+1"/>
         <source>Il PIN deve essere numerico e di 4 cifre.</source>
         <translation>Le PIN doit être numérique et comporter 4 chiffres.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="191"/>
-        <source>E' necessario inserire un nuovo PIN.</source>
+        <location line="+1"/>
+        <source>E&apos; necessario inserire un nuovo PIN.</source>
         <translation>Il faut saisir un nouveau PIN.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="192"/>
+        <location line="+1"/>
         <source>automazione non connessa</source>
         <translation>automatisme non connecté</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="193"/>
+        <location line="+1"/>
         <source>Automazione non connessa. Per continuare, connetterla e verificare che sia alimentata...</source>
-        <translation>Automatisme non connecté. Pour continuer, le connecter et vérifier qu'il est alimenté...</translation>
+        <translation>Automatisme non connecté. Pour continuer, le connecter et vérifier qu&apos;il est alimenté...</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="194"/>
+        <location line="+1"/>
         <source>Funzionalità</source>
         <translation>Fonctionnalités</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="195"/>
+        <location line="+1"/>
         <source>Gestione PIN</source>
         <translation>Gestion du PIN</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="196"/>
+        <location line="+1"/>
         <source>Sincronizzare data e ora del dispositivo?</source>
-        <translation>Synchroniser la date et l'heure du dispositif ?</translation>
+        <translation>Synchroniser la date et l&apos;heure du dispositif ?</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="197"/>
+        <location line="+1"/>
         <source>Sincronizzare data e ora del ricevitore?</source>
-        <translation>Synchroniser la date et l'heure du récepteur ?</translation>
+        <translation>Synchroniser la date et l&apos;heure du récepteur ?</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="198"/>
-        <source>Impossibile sincronizzare l'ora del dispositivo.</source>
-        <translation>Impossible de synchroniser l'heure du dispositif.</translation>
+        <location line="+1"/>
+        <source>Impossibile sincronizzare l&apos;ora del dispositivo.</source>
+        <translation>Impossible de synchroniser l&apos;heure du dispositif.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="199"/>
-        <source>Impossibile sincronizzare l'ora del ricevitore.</source>
-        <translation>Impossible de synchroniser l'heure du récepteur.</translation>
+        <location line="+1"/>
+        <source>Impossibile sincronizzare l&apos;ora del ricevitore.</source>
+        <translation>Impossible de synchroniser l&apos;heure du récepteur.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="200"/>
+        <location line="+1"/>
         <source>Seleziona la data</source>
         <translation>Choisir la date</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="201"/>
+        <location line="+1"/>
         <source>Carica FW da file</source>
         <translation>Charger le FW depuis un fichier</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="202"/>
+        <location line="+1"/>
         <source>Aggiornamenti disponibili</source>
         <translation>Mises à jour disponibles</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="203"/>
-        <source>In attesa di iniziare l'aggiornamento.</source>
+        <location line="+1"/>
+        <source>In attesa di iniziare l&apos;aggiornamento.</source>
         <translation>En attente du début de la mise à jour.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="204"/>
-        <source>Errore durante l'aggiornamento:</source>
+        <location line="+1"/>
+        <source>Errore durante l&apos;aggiornamento:</source>
         <translation>Erreur pendant la mise à jour :</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="205"/>
+        <location line="+1"/>
         <source>Aggiornamento in corso, attendere prego...</source>
         <translation>Mise à jour en cours, veuillez patienter...</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="206"/>
+        <location line="+1"/>
         <source>Aggiornamento completato, reboot dispositivo in corso...</source>
         <translation>Mise à jour terminée, redémarrage du dispositif en cours...</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="207"/>
+        <location line="+1"/>
         <source>Aggiornamento terminato con successo.</source>
         <translation>Mise à jour terminée avec succès.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="208"/>
+        <location line="+1"/>
         <source>Aggiornamento interrotto con successo.</source>
         <translation>Mise à jour interrompue avec succès.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="209"/>
+        <location line="+1"/>
         <source>Impossibile aggiornare, servizio non disponibile.</source>
         <translation>Impossible de mettre à jour, service indisponible.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="210"/>
+        <location line="+1"/>
         <source>errore generico.</source>
         <translation>erreur générique.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="211"/>
+        <location line="+1"/>
         <source>impossibile aprire il file sorgente.</source>
-        <translation>impossible d'ouvrir le fichier source.</translation>
+        <translation>impossible d&apos;ouvrir le fichier source.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="212"/>
+        <location line="+1"/>
         <source>impossibile aprire il file di destinazione.</source>
-        <translation>impossible d'ouvrir le fichier de destination.</translation>
+        <translation>impossible d&apos;ouvrir le fichier de destination.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="213"/>
+        <location line="+1"/>
         <source>impossibile leggere il file.</source>
         <translation>impossible de lire le fichier.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="214"/>
+        <location line="+1"/>
         <source>impossibile scrivere il file di destinazione.</source>
-        <translation>impossible d'écrire le fichier de destination.</translation>
+        <translation>impossible d&apos;écrire le fichier de destination.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="215"/>
+        <location line="+1"/>
         <source>errore pulizia memoria dispositivo.</source>
-        <translation>erreur d'effacement de la mémoire du dispositif.</translation>
+        <translation>erreur d&apos;effacement de la mémoire du dispositif.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="216"/>
+        <location line="+1"/>
         <source>impossibile chiudere il file di destinazione.</source>
         <translation>impossible de fermer le fichier de destination.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="217"/>
-        <source>Errore durante l'invio del file.</source>
-        <translation>Erreur pendant l'envoi du fichier.</translation>
+        <location line="+1"/>
+        <source>Errore durante l&apos;invio del file.</source>
+        <translation>Erreur pendant l&apos;envoi du fichier.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="218"/>
+        <location line="+1"/>
         <source>Errore durante il reboot del dispositivo.</source>
         <translation>Erreur pendant le redémarrage du dispositif.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="219"/>
+        <location line="+1"/>
         <source>Errore durante la lettura dello stato aggiornamento.</source>
-        <translation>Erreur pendant la lecture de l'état de la mise à jour.</translation>
+        <translation>Erreur pendant la lecture de l&apos;état de la mise à jour.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="220"/>
+        <location line="+1"/>
         <source>Errore durante la pulizia dello stato aggiornamento.</source>
-        <translation>Erreur pendant l'effacement de l'état de la mise à jour.</translation>
+        <translation>Erreur pendant l&apos;effacement de l&apos;état de la mise à jour.</translation>
     </message>
     <message>
-        <location filename="../qml/AppStringsSingleton.qml" line="221"/>
+        <location line="+1"/>
         <source>Aggiornamento in corso, vuoi veramente interromperlo?</source>
-        <translation>Mise à jour en cours, voulez-vous vraiment l'interrompre ?</translation>
+        <translation>Mise à jour en cours, voulez-vous vraiment l&apos;interrompre ?</translation>
+    </message>
+</context>
+<context>
+    <name>AutomationListModel</name>
+    <message>
+        <location filename="../src/models/automationlistmodel.cpp" line="+123"/>
+        <source>Connesso</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Disconnesso</source>
+        <translation>Déconnecté</translation>
+    </message>
+</context>
+<context>
+    <name>BoardUser</name>
+    <message>
+        <location filename="../src/models/boarduser.cpp" line="+105"/>
+        <source>Tastiera</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tag</source>
+        <translation>Badge</translation>
+    </message>
+</context>
+<context>
+    <name>CommandListModel</name>
+    <message>
+        <location filename="../src/models/commandlistmodel.cpp" line="+52"/>
+        <source>Uscita</source>
+        <translation>Sortie</translation>
+    </message>
+</context>
+<context>
+    <name>Error</name>
+    <message>
+        <location filename="../src/models/errorlistmodel.cpp" line="+11"/>
+        <source>Errore calibrazione</source>
+        <translation>Erreur d'étalonnage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Errore taratura</source>
+        <translation>Erreur de réglage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rottura encoder</source>
+        <translation>Panne de l'encodeur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test servizi fallito</source>
+        <translation>Échec du test des services</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Errore protezione termica</source>
+        <translation>Erreur de protection thermique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rottura motore</source>
+        <translation>Panne du moteur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tempo lavoro insufficiente</source>
+        <translation>Temps de travail insuffisant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sportello sblocco aperto</source>
+        <translation>Trappe de déblocage ouverte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ostacolo in apertura</source>
+        <translation>Obstacle à l'ouverture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ostacolo in chisura</source>
+        <translation>Obstacle à la fermeture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Superamento soglia numero massimo ostacoli consecutivi</source>
+        <translation>Nombre maximal d'obstacles consécutifs dépassé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mancanza tensione di linea</source>
+        <translation>Absence de tension secteur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finecorsa entrambi aperti</source>
+        <translation>Les deux fins de course ouverts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Errore comunicazione seriale</source>
+        <translation>Erreur de communication série</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trasmettitore rolling code non Zantor</source>
+        <translation>Émetteur rolling code non Zantor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sportello sblocco slave aperto</source>
+        <translation>Trappe de déblocage esclave ouverte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sistema wireless non comunica</source>
+        <translation>Le système sans fil ne communique pas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sistema wireless non configurato</source>
+        <translation>Système sans fil non configuré</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relè contatti difettosi</source>
+        <translation>Contacts de relais défectueux</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Errore caduta braccio</source>
+        <translation>Erreur de chute de la lisse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Errore anti scavalcamento</source>
+        <translation>Erreur anti-franchissement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Errore aggiornamento FW</source>
+        <translation>Erreur de mise à jour du FW</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Errore sconosciuto</source>
+        <translation>Erreur inconnue</translation>
     </message>
 </context>
 <context>
     <name>Feature</name>
     <message>
+        <location filename="../src/models/featurelistmodel.cpp" line="+19"/>
         <source>Comandi</source>
         <translation>Commandes</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Configurazione</source>
         <translation>Configuration</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Gestione utenti</source>
         <translation>Gestion utilisateurs</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Temporizzazioni</source>
         <translation>Temporisations</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>PIN</source>
         <translation>PIN</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Aggiornamento FW</source>
         <translation>Mise à jour du FW</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Stato sicurezze</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Stato ingressi di comando</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Lista errori</source>
         <translation>Liste des erreurs</translation>
+    </message>
+</context>
+<context>
+    <name>GenericUtils</name>
+    <message>
+        <location filename="../src/shell/genericutils.cpp" line="+208"/>
+        <source>Nessun errore</source>
+        <translation>Aucune erreur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connessione rifiutata</source>
+        <translation>Connexion refusée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connessione chiusa</source>
+        <translation>Connexion fermée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Server non trovato</source>
+        <translation>Serveur introuvable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Errore di timeout</source>
+        <translation>Erreur de délai dépassé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connessione annullata</source>
+        <translation>Connexion annulée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Errore di cifratura</source>
+        <translation>Erreur de chiffrement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guasto di rete temporaneo</source>
+        <translation>Panne réseau temporaire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sessione fallita</source>
+        <translation>Échec de la session</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Non consentito</source>
+        <translation>Non autorisé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timeout in connessione</source>
+        <translation>Délai de connexion dépassé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connessione proxy rifiutata</source>
+        <translation>Connexion au proxy refusée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Errore connessione proxy </source>
+        <translation>Erreur de connexion au proxy </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proxy non trovato</source>
+        <translation>Proxy introuvable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timeout del proxy</source>
+        <translation>Délai du proxy dépassé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Errore autenticazione proxy</source>
+        <translation>Erreur d'authentification du proxy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Errore sconosciuto proxy</source>
+        <translation>Erreur de proxy inconnue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Accesso negato</source>
+        <translation>Accès refusé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operazione non ammessa</source>
+        <translation>Opération non permise</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contenuto non trovato</source>
+        <translation>Contenu introuvable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Autenticazione richiesta</source>
+        <translation>Authentification requise</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Errore d&apos;invio</source>
+        <translation>Erreur d'envoi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Errore contenuto sconosciuto</source>
+        <translation>Erreur de contenu inconnue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Protocollo sconosciuto</source>
+        <translation>Protocole inconnu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operazione non valida</source>
+        <translation>Opération non valide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Errore protocollo</source>
+        <translation>Erreur de protocole</translation>
+    </message>
+</context>
+<context>
+    <name>Maneveur</name>
+    <message>
+        <location filename="../src/models/maneveurlistmodel.cpp" line="+11"/>
+        <source>Numero aperture</source>
+        <translation>Nombre d'ouvertures</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numero chiusure</source>
+        <translation>Nombre de fermetures</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numero corse abortite in apertura</source>
+        <translation>Ouvertures interrompues</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numero corse abortite in chiusura</source>
+        <translation>Fermetures interrompues</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numero forzature in apertura</source>
+        <translation>Ouvertures forcées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numero forzature in chiusura</source>
+        <translation>Fermetures forcées</translation>
+    </message>
+</context>
+<context>
+    <name>TimerSDListModel</name>
+    <message>
+        <location filename="../src/models/timersdlistmodel.cpp" line="+71"/>
+        <source>Disabilitato</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Abilitato</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Personalizzato</source>
+        <translation>Personnalisé</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../qml/main.qml" line="+223"/>
+        <source>impossibile avviare i servizi.</source>
+        <translation>impossible de démarrer les services.</translation>
     </message>
 </context>
 </TS>

@@ -140,23 +140,21 @@ Rectangle {
         }
 
         Item { visible: strip.showSearchButton; Layout.preferredWidth: applicationInfo.itemsSpacingMedium }
-        CustomButton {
+        TransparentButton {
             objectName: "searchButton"
             visible: strip.showSearchButton
             iconSource: applicationInfo.getImagePath("search_big.png")
             hPadding: strip.buttonsPadding
             vPadding: strip.buttonsPadding
-            releasedColor: "transparent"; pressedColor: "transparent"; hoveredColor: "transparent"; disabledColor: "transparent"
             onClicked: strip.searchPressed()
         }
         Item { visible: strip.showQRCodeButton; Layout.preferredWidth: applicationInfo.itemsSpacingMedium }
-        CustomButton {
+        TransparentButton {
             objectName: "qrCodeButton"
             visible: strip.showQRCodeButton
             iconSource: applicationInfo.getImagePath("qrcode_big2.png")
             hPadding: strip.buttonsPadding
             vPadding: strip.buttonsPadding
-            releasedColor: "transparent"; pressedColor: "transparent"; hoveredColor: "transparent"; disabledColor: "transparent"
             onClicked: strip.qrCodePressed()
         }
     }

@@ -90,13 +90,12 @@ Rectangle {
             textFormat: Text.PlainText
             text: panel.controlTitle
         }
-        CustomButton {
+        TransparentButton {
             objectName: "overlayCloseButton"
             visible: panel.showCloseButton
             iconSource: applicationInfo.getImagePath("cross_big.png")
             hPadding: panel.closeButtonPadding
             vPadding: panel.closeButtonPadding
-            releasedColor: "transparent"; pressedColor: "transparent"; hoveredColor: "transparent"; disabledColor: "transparent"
             onClicked: panel.hide()
         }
     }

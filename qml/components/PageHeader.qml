@@ -36,13 +36,12 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: header.mainRowHeight
             spacing: 0
-            CustomButton {
+            TransparentButton {
                 id: backButton
                 objectName: "headerBackButton"
                 visible: header.showBackButton
                 iconSource: applicationInfo.getImagePath("BackArrow.png")
                 hPadding: header.buttonsPadding
-                releasedColor: "transparent"; pressedColor: "transparent"; hoveredColor: "transparent"; disabledColor: "transparent"
                 onClicked: header.prevPressed()
             }
             Item {
@@ -83,28 +82,25 @@ Rectangle {
                 text: header.title + ((!header.connected && header.showNotConnectedWarning)
                                       ? " (" + AppStrings.automationNotConnected + ")" : "")
             }
-            CustomButton {
+            TransparentButton {
                 objectName: "headerHomeButton"
                 visible: header.showHomeButton
                 iconSource: applicationInfo.getImagePath("home.png")
                 hPadding: header.buttonsPadding
-                releasedColor: "transparent"; pressedColor: "transparent"; hoveredColor: "transparent"; disabledColor: "transparent"
                 onClicked: header.homePressed()
             }
-            CustomButton {
+            TransparentButton {
                 objectName: "headerInfoButton"
                 visible: header.showInfoButton
                 iconSource: applicationInfo.getImagePath("help.png")
                 hPadding: header.buttonsPadding
-                releasedColor: "transparent"; pressedColor: "transparent"; hoveredColor: "transparent"; disabledColor: "transparent"
                 onClicked: header.infoPressed()
             }
-            CustomButton {
+            TransparentButton {
                 objectName: "headerMenuButton"
                 visible: header.showMenuButton
                 iconSource: applicationInfo.getImagePath("menu2.png")
                 hPadding: header.buttonsPadding
-                releasedColor: "transparent"; pressedColor: "transparent"; hoveredColor: "transparent"; disabledColor: "transparent"
                 onClicked: header.menuPressed()
             }
         }

@@ -19,6 +19,7 @@ Item {
     property real textValueWidth: 170 * applicationInfo.ratio
     property real textValueHeight: 120 * applicationInfo.ratio
     property bool initialized: false
+    property bool warnedEarlyValue: false
     property alias sliderAlias: slider
     property alias textFieldAlias: field
 
@@ -76,7 +77,10 @@ Item {
             value: control.sliderCurrValue
             onValueChanged: {
                 if (!control.initialized) {
-                    console.warn("Cannot change CustomSlider value, item not initialized!")
+                    // Said once: the bounds and the first value all arrive while it is built.
+                    if (!control.warnedEarlyValue)
+                        console.warn("Cannot change CustomSlider value, item not initialized!")
+                    control.warnedEarlyValue = true
                     return
                 }
                 if (control.sliderCurrValue !== value)
@@ -92,23 +96,21 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredHeight: 100 * applicationInfo.ratio
             spacing: control.hSpacing
-            CustomButton {
+            TransparentButton {
                 objectName: "minusButton"
                 iconSource: applicationInfo.getImagePath("minus.png")
                 hPadding: control.buttonsPadding
                 vPadding: control.buttonsPadding
                 supportPressAndHold: true
-                releasedColor: "transparent"; pressedColor: "transparent"; hoveredColor: "transparent"; disabledColor: "transparent"
                 onClicked: control.decrease()
                 onPressAndHold: control.decrease()
             }
-            CustomButton {
+            TransparentButton {
                 objectName: "plusButton"
                 iconSource: applicationInfo.getImagePath("plus.png")
                 hPadding: control.buttonsPadding
                 vPadding: control.buttonsPadding
                 supportPressAndHold: true
-                releasedColor: "transparent"; pressedColor: "transparent"; hoveredColor: "transparent"; disabledColor: "transparent"
                 onClicked: control.increase()
                 onPressAndHold: control.increase()
             }

@@ -93,39 +93,36 @@ Item {
             labelElColor: row.labelElColor
             labelEl2Color: row.labelEl2Color
         }
-        CustomButton {
+        TransparentButton {
             objectName: "rightButton1"
             visible: row.rightButton1Icon !== ""
             iconSource: visible ? applicationInfo.getImagePath(row.rightButton1Icon) : ""
             tooltip: row.rightButton1Tooltip
             hPadding: row.buttonsPadding
-            releasedColor: "transparent"; pressedColor: "transparent"; hoveredColor: "transparent"; disabledColor: "transparent"
             onClicked: row.rightButton1Pressed()
         }
         Item {
             visible: row.rightButton1Icon !== "" && row.rightButton2Icon !== ""
             Layout.preferredWidth: row.buttonsSpacing
         }
-        CustomButton {
+        TransparentButton {
             objectName: "rightButton2"
             visible: row.rightButton2Icon !== ""
             iconSource: visible ? applicationInfo.getImagePath(row.rightButton2Icon) : ""
             tooltip: row.rightButton2Tooltip
             hPadding: row.buttonsPadding
-            releasedColor: "transparent"; pressedColor: "transparent"; hoveredColor: "transparent"; disabledColor: "transparent"
             onClicked: row.rightButton2Pressed()
         }
         Item {
             visible: row.rightButton2Icon !== "" && row.rightButton3Icon !== ""
             Layout.preferredWidth: row.buttonsSpacing
         }
-        CustomButton {
+        TransparentButton {
             objectName: "rightButton3"
             visible: row.rightButton3Icon !== ""
             iconSource: visible ? applicationInfo.getImagePath(row.rightButton3Icon) : ""
             tooltip: row.rightButton3Tooltip
             hPadding: row.buttonsPadding
-            releasedColor: "transparent"; pressedColor: "transparent"; hoveredColor: "transparent"; disabledColor: "transparent"
             onClicked: row.rightButton3Pressed()
         }
     }

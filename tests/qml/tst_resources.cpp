@@ -164,7 +164,9 @@ void TestResources::translations_data()
         << "Non ci sono temporizzazioni configurate.\nPremere 'Aggiungi' per crearne una."
         << "There are no configured timers.\nPress 'Add' to create one.";
     QTest::newRow("en feature") << "en" << "Feature" << "Gestione utenti" << "Users handling";
-    QTest::newRow("fr feature without entry") << "fr" << "Feature" << "Stato sicurezze" << "";
+    QTest::newRow("ru feature without entry") << "ru" << "Feature" << "Lista errori" << "";
+    QTest::newRow("ru model text") << "ru" << "TimerSDListModel" << "Personalizzato" << QString::fromUtf8("Особый");
+    QTest::newRow("fr error text") << "fr" << "Error" << "Errore sconosciuto" << "Erreur inconnue";
 }
 
 void TestResources::translations()

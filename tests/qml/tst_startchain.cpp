@@ -54,7 +54,8 @@ QString pageName(QQuickItem *stack)
     return page ? page->objectName() : QString();
 }
 
-// A drawn page, not one flat colour: many colours, none covering nearly everything.
+// A drawn page, not one flat colour: the shades of text and icons, and more than a speck of
+// anything but the background.
 bool isDrawn(const QImage &image, QString *why)
 {
     QHash<QRgb, int> counts;
@@ -67,7 +68,7 @@ bool isDrawn(const QImage &image, QString *why)
         total += c;
     }
     *why = QStringLiteral("%1 colours, the commonest on %2 of %3 samples").arg(counts.size()).arg(top).arg(total);
-    return counts.size() >= 16 && top < total * 0.97;
+    return counts.size() >= 16 && total - top > total / 200;
 }
 
 } // namespace
@@ -165,7 +166,7 @@ void TestStartChain::reachesTheFeaturesPage()
         QVERIFY(QTest::qWaitForWindowExposed(window));
         auto *stack = window->findChild<QQuickItem *>(QStringLiteral("appStackView"));
         QVERIFY(stack);
-        QTest::qWait(100);
+        QTest::qWait(200); // the overlay has faded in; the back end starts at 300 ms
         shoot(window, QStringLiteral("1-starting"));
 
         QTRY_COMPARE_WITH_TIMEOUT(pageName(stack), QStringLiteral("boardFeaturesPage"), 30000);

@@ -220,6 +220,81 @@ Item {
             compare(entered, 2)
         }
 
+        function test_onlyTheActivePageTakesItsOwnOverlayTimeout() {
+            runStartChain()
+            var first = window.stackFind("boardWaitingPage")
+            var firstTimeouts = 0, secondTimeouts = 0
+            first.loadingOverlayTimeout.connect(function() { firstTimeouts++ })
+            expectWarning("WARNING: LOADING BLOCKING OVERLAY TIMEOUT!")
+            expectWarning("WARNING: LOADING BLOCKING OVERLAY TIMEOUT!")
+            expectWarning("WARNING: LOADING BLOCKING OVERLAY TIMEOUT!")
+            // The first page waits, then another page covers it before the time-out.
+            first.showCustomParametersLoadingOverlay("x", 300, false, false, false, false)
+            window.stackPush(window.boardCommandsPage)
+            tryCompare(findChild(window.contentItem, "appStackView"), "busy", false)
+            var second = window.stackFind("boardCommandsPage")
+            verify(second !== null && first.isLocked && !second.isLocked)
+            second.loadingOverlayTimeout.connect(function() { secondTimeouts++ })
+            tryCompare(overlay(), "isShown", false, 2000)
+            compare(firstTimeouts, 0)      // covered
+            compare(secondTimeouts, 0)     // not its wait
+            // The shell's own waits are no page's either.
+            window.showStartOverlay()
+            overlay().showCustomParameters("y", 100, false, false, false, false)
+            tryCompare(overlay(), "isShown", false, 2000)
+            compare(secondTimeouts, 0)
+            // Its own wait it takes.
+            second.showCustomParametersLoadingOverlay("z", 100, false, false, false, false)
+            tryCompare(overlay(), "isShown", false, 2000)
+            compare(secondTimeouts, 1)
+            compare(firstTimeouts, 0)
+        }
+
+        function test_backButtonOnlyAboveTheBottomPage() {
+            runStartChain()
+            window.stackPush(window.boardCommandsPage)
+            tryCompare(findChild(window.contentItem, "appStackView"), "busy", false)
+            var bottom = window.stackFind("boardWaitingPage")
+            var top = window.stackFind("boardCommandsPage")
+            compare(findChild(bottom, "pageHeader").showBackButton, false)
+            compare(findChild(top, "pageHeader").showBackButton, true)
+            compare(findChild(top, "headerBackButton").visible, true)
+            // Back on the upper page goes back one page.
+            window.backPressed()
+            tryCompare(findChild(window.contentItem, "appStackView"), "depth", 1)
+            compare(currentPageName(), "boardWaitingPage")
+        }
+
+        function test_windowMovesPausePollingOnPollingPages_data() {
+            return [
+                { tag: "page with polling", push: false, pauses: true },
+                { tag: "page without polling", push: true, pauses: false }
+            ]
+        }
+        function test_windowMovesPausePollingOnPollingPages(data) {
+            runStartChain()
+            if (data.push) {
+                window.stackPush(window.appSettingsPage)
+                tryCompare(findChild(window.contentItem, "appStackView"), "busy", false)
+            }
+            window.visibility = 2    // windowed, so it can move
+            wait(1300)
+            jzkConnect.clearCalls()
+            window.x = window.x + 5
+            window.y = window.y + 5
+            window.width = window.width + 10
+            if (data.pauses) {
+                // The platform reports the moves as events: polling stops, then resumes a
+                // second after the last of them.
+                tryVerify(function() { return jzkConnect.called("stopAutomationStateRequest") }, 500)
+                verify(!jzkConnect.called("startAutomationStateRequest"))
+                tryVerify(function() { return jzkConnect.called("startAutomationStateRequest") }, 3000)
+            } else {
+                wait(1300)
+                compare(jzkConnect.calls.length, 0)
+            }
+        }
+
         function test_restartRequestRestartsBehindTheOverlay() {
             runStartChain()
             jzkConnect.clearCalls()

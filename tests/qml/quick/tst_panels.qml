@@ -1,0 +1,139 @@
+import QtQuick 2.3
+import QtTest 1.1
+import "qrc:/qml/components"
+
+// The control overlay and the status strip; "root" stands in for the shell's snapshot.
+Item {
+    id: root
+    width: 1000
+    height: 700
+
+    property int baseStackDepth: 1
+    property bool automationConnected: true
+    property var data: ({})
+    function field(name, fallback) { return data[name] === undefined ? fallback : data[name] }
+    function currentAutomationStateCategory() { return field("el_state_category", "") }
+    function currentAutomationLogicId() { return field("el_logicaddr", "") }
+    function currentAutomationClass() { return field("el_class", -1) }
+    function currentAutomationManeveurs() { return field("el_maneveurs", "") }
+    function currentAutomationStateId() { return field("el_state_id", "") }
+    function currentAutomationStateDescr() { return field("el_state_descr", "") }
+    function currentAutomationErrorDescr() { return field("el_error_descr", "") }
+    function currentAutomationErrorCode() { return field("el_error_code", "") }
+    function currentAutomationErrorLevel() { return field("el_error_level", "") }
+    function currentAutomationOpeningPercentage() { return field("el_opening_percentage", "") }
+    function currentAutomationFwVersion() { return field("el_fw_version", "") }
+    function currentAutomationOutputs() { return field("el_outputs", 0) }
+    function stackGetCurrPageName() { return "" }
+
+    ListModel {
+        id: settings
+        ListElement { el_name: "force"; el_type: 2; el_min: 0; el_max: 100; el_on: 0; el_off: 0 }
+        ListElement { el_name: "flat"; el_type: 2; el_min: 5; el_max: 5; el_on: 0; el_off: 0 }
+        ListElement { el_name: "mode"; el_type: 3; el_min: 0; el_max: 0; el_on: 0; el_off: 0 }
+    }
+
+    OverlayControl {
+        id: panel
+        width: 1000
+        height: 500
+    }
+    SignalSpy { id: changes; target: panel; signalName: "sliderValueChanged" }
+
+    AutomationStatusHeader {
+        id: strip
+        y: 560
+        width: 1000
+    }
+
+    GuardedTestCase {
+        name: "Panels"
+
+        function slider() {
+            var loader = findChild(panel, "overlayControlLoader")
+            return loader.item
+        }
+
+        function init() {
+            panel.hide()
+            tryCompare(panel, "visible", false)
+            changes.clear()
+            root.data = ({})
+        }
+
+        function test_sliderBounds_data() {
+            return [
+                { tag: "plain", row: 0, value: 40, min: 0, max: 100, start: 40 },
+                { tag: "minimum equals maximum", row: 1, value: 5, min: 5, max: 6, start: 5 },
+                { tag: "value above the maximum", row: 0, value: 250, min: 0, max: 100, start: 100 }
+            ]
+        }
+        function test_sliderBounds(data) {
+            expectWarning("Cannot change CustomSlider value, item not initialized!")
+            panel.show("Forza", data.value, settings, data.row, -1)
+            var control = slider()
+            verify(control !== null)
+            compare(control.sliderMinValue, data.min)
+            compare(control.sliderMaxValue, data.max)
+            compare(control.sliderCurrValue, data.start)
+        }
+
+        function test_reportsWithTheOpeningValueAsOld() {
+            expectWarning("Cannot change CustomSlider value, item not initialized!")
+            panel.show("Forza", 40, settings, 0, -1)
+            slider().sliderCurrValue = 41
+            slider().sliderCurrValue = 42
+            compare(changes.count, 2)
+            compare(changes.signalArguments[1][0], "force")
+            compare(changes.signalArguments[1][1], 42)
+            compare(changes.signalArguments[1][2], 40)
+            compare(changes.signalArguments[1][3], 0)
+        }
+
+        function test_onlySlidersGetAControl() {
+            panel.show("Modo", 1, settings, 2, -1)
+            compare(slider(), null)
+            compare(panel.getType(), 3)
+        }
+
+        function test_hiddenPanelResetsAndStaysQuiet() {
+            expectWarning("Cannot change CustomSlider value, item not initialized!")
+            panel.show("Forza", 40, settings, 0, -1)
+            panel.hide()
+            tryCompare(panel, "visible", false)
+            compare(changes.count, 0)
+            compare(panel.controlIndex, -1)
+            compare(panel.getName(), "")
+            compare(panel.getMax(), -1)
+        }
+
+        function test_stripByClass_data() {
+            return [
+                { tag: "input/output board", cls: 80, maneuvers: false, outputs: true },
+                { tag: "gate", cls: 1, maneuvers: true, outputs: false }
+            ]
+        }
+        function test_stripByClass(data) {
+            root.data = { el_class: data.cls, el_outputs: [1, 0, 1], el_maneveurs: "12" }
+            compare(findChild(strip, "maneveursGroup").visible, data.maneuvers)
+            compare(findChild(strip, "outputsGroup").visible, data.outputs)
+            compare(findChild(strip, "outputDots").count, 3)
+        }
+
+        function test_stripErrorLine_data() {
+            return [
+                { tag: "no error", code: 0, descr: "", level: 0, text: "", warning: false },
+                { tag: "error without text", code: 4, descr: "", level: 1, text: "Errore 4", warning: true },
+                { tag: "error with text", code: 4, descr: "Fotocellula", level: 0, text: "Fotocellula", warning: false }
+            ]
+        }
+        function test_stripErrorLine(data) {
+            root.data = { el_class: 1, el_state_descr: "Aperto", el_error_code: data.code,
+                          el_error_descr: data.descr, el_error_level: data.level, el_state_category: 3 }
+            compare(findChild(strip, "stateLabel").labelText, "Aperto")
+            compare(findChild(strip, "stateLabel").labelText2, data.text)
+            compare(findChild(strip, "stateWarningIcon").visible, data.warning)
+            compare(String(findChild(strip, "stateDot").innerColor), "#008000")
+        }
+    }
+}
