@@ -83,7 +83,7 @@ SettingsBasicPage {
 
     Connections {
         target: page.isLocked ? null : jzkConnect
-        onSetSerialConfigResponse: {
+        function onSetSerialConfigResponse(responseOk) {
             page.serialAnswerAwaited = false
             page.heldSerialStr = ""
             if (responseOk)

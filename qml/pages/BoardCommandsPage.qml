@@ -55,7 +55,7 @@ SettingsBasicPage {
 
     Connections {
         target: page.isLocked ? null : jzkConnect
-        onAutomationJZKResponse: {
+        function onAutomationJZKResponse(responseOk) {
             if (!responseOk) {
                 popupLayer.showAlert(AppStrings.error, AppStrings.automationDetailsError, null)
                 return
@@ -64,7 +64,7 @@ SettingsBasicPage {
             page.state = "loaded"
             root.restartAllStateRequestTimers()
         }
-        onAutomationActionResponse: {
+        function onAutomationActionResponse(responseOk) {
             if (!responseOk)
                 popupLayer.showAlert(AppStrings.error, AppStrings.automationActionError, null)
         }

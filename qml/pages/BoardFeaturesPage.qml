@@ -77,7 +77,7 @@ BasicPage {
 
     Connections {
         target: page.isLocked ? null : jzkConnect
-        onAutomationTimersGetTimersInfoResponse: {
+        function onAutomationTimersGetTimersInfoResponse(responseOk) {
             if (!responseOk) {
                 page.hideLoadingOverlay()
                 popupLayer.showAlert(AppStrings.error, AppStrings.automationTimersGetTimersInfoError, null)
@@ -91,7 +91,7 @@ BasicPage {
             jzkConnect.timersListModel().reset()
             page.goNext(root.timersListPage)
         }
-        onAutomationTimersGetAllTimersResponse: {
+        function onAutomationTimersGetAllTimersResponse(responseOk) {
             page.hideLoadingOverlay()
             if (!responseOk) {
                 popupLayer.showAlert(AppStrings.error, AppStrings.automationTimersGetAllTimersError, null)
@@ -99,7 +99,7 @@ BasicPage {
             }
             page.goNext(root.timersListPage)
         }
-        onAutomationClockWriteResponse: {
+        function onAutomationClockWriteResponse(responseOk) {
             if (!responseOk)
                 popupLayer.showAlert(AppStrings.error, root.isReceiver() ? AppStrings.updateDateTimeErrorReceiver
                                                                         : AppStrings.updateDateTimeError, null)

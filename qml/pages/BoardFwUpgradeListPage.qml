@@ -1,9 +1,83 @@
 import QtQuick 2.3
+import QtQuick.Dialogs 1.2
+import "../components"
+import "../delegates"
+import "pageUtils.js" as PageUtils
+import "../"
 
-// Stand-in until the page's own content is written: a titled page with the base's behaviour.
+// The firmware files stored for the board, or (outside mobile mode) any file picked; a choice,
+// once confirmed, opens the upgrade.
 BasicPage {
+    id: page
     objectName: "boardFwUpgradeListPage"
     stateRequestTimersEnabled: true
     headerTitle: root.currentSupportedAutomationTitle()
     headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerSubTitle: AppStrings.availableFwUpgrades
+    pageSubHeaderComp: AutomationStatusHeader { showFwVersion: true }
+    showFooter: !applicationInfo.isMobile
+    footerButtonsModel: FooterButtonsModel { id: footerModel }
+
+    function choose(name, path) {
+        root.selectedFwUpdateName = name
+        root.selectedFwUpdateFilePath = path
+        popupLayer.showConfirm(AppStrings.warning, AppStrings.upgradeConfirm, function(reply) {
+            popupLayer.hideConfirm()
+            if (reply === "confirm")
+                page.goNext(root.boardFwUpgradePage)
+        })
+    }
+    function fileChosen(url) {
+        var path = PageUtils.localPathFromUrl(url)
+        choose(PageUtils.firmwareName(path), path)
+    }
+
+    onFooterButtonClicked: {
+        if (actionId === "importFw") {
+            fileDialogLoader.active = true
+            fileDialogLoader.item.open()
+        }
+    }
+
+    Component.onCompleted: {
+        if (!applicationInfo.isMobile)
+            footerModel.add("importFw", AppStrings.importFw, "import.png")
+    }
+
+    Loader {
+        id: fileDialogLoader
+        active: false
+        sourceComponent: FileDialog {
+            title: AppStrings.importFw
+            folder: shortcuts.documents
+            modality: Qt.WindowModal
+            selectExisting: true
+            nameFilters: [qsTr("Firmware Zantor") + " (*.upd)", qsTr("Tutti i file") + " (*)"]
+            selectedNameFilter: nameFilters[0]
+            onAccepted: page.fileChosen(fileUrl)
+        }
+    }
+
+    pageComponent: Item {
+        ListView {
+            id: filesList
+            objectName: "upgradeFiles"
+            anchors.fill: parent
+            clip: true
+            model: jzkConnect.upgradeFilesListModel()
+            delegate: ListBaseDelegate {
+                objectName: "upgradeFile_" + el_name
+                onClicked: page.choose(el_name, el_filename_path)
+                rowComponent: ListDefaultDelegate {
+                    label: el_name
+                    leftIcon: "upgrade.png"
+                }
+            }
+        }
+        CourtesyText {
+            objectName: "courtesyText"
+            visible: filesList.count === 0
+            text: AppStrings.noUpgradeFiles
+        }
+    }
 }

@@ -121,7 +121,7 @@ SettingsBasicPage {
 
     Connections {
         target: page.isLocked ? null : jzkConnect
-        onAutomationPasswordReadResponse: {
+        function onAutomationPasswordReadResponse(responseOk) {
             if (!responseOk) {
                 popupLayer.showAlert(AppStrings.error, AppStrings.readAutomationPasswordError, null)
                 return
@@ -133,7 +133,7 @@ SettingsBasicPage {
             page.pinRead = true
             root.restartAllStateRequestTimers()
         }
-        onAutomationPasswordWriteResponse: {
+        function onAutomationPasswordWriteResponse(responseOk) {
             page.hideLoadingOverlay()
             if (!responseOk) {
                 popupLayer.showAlert(AppStrings.error, AppStrings.writeAutomationPasswordError, null)

@@ -7,6 +7,8 @@ import "../"
 SettingsBasicPage {
     id: page
 
+    objectName: "boardSettingsPage"
+
     property string category: ""
     property string saveLabel: AppStrings.save
     readonly property bool toBeSaved: !allControlsDisabled && settingListModel !== null
@@ -84,7 +86,7 @@ SettingsBasicPage {
 
     Connections {
         target: page.isLocked ? null : jzkConnect
-        onAutomationSetPropertiesResponse: {
+        function onAutomationSetPropertiesResponse(responseOk) {
             if (!page.saveUnderWay)
                 return
             if (!responseOk) {
@@ -95,7 +97,7 @@ SettingsBasicPage {
             }
             jzkConnect.webClientGetAutomationProperties(root.currentAutomationId())
         }
-        onAutomationGetPropertiesResponse: {
+        function onAutomationGetPropertiesResponse(responseOk) {
             if (!page.saveUnderWay)
                 return
             page.saveUnderWay = false

@@ -1,9 +1,127 @@
 import QtQuick 2.3
+import QtQuick.Layouts 1.1
+import "../components"
+import "../"
 
-// Stand-in until the page's own content is written: a titled page with the base's behaviour.
+// The chosen list and the board's memory differ: keep the merge, let the board take the list's
+// users, or keep the board's users without the list's names.
 BasicPage {
+    id: page
     objectName: "boardUsersMergePage"
     stateRequestTimersEnabled: true
     headerTitle: root.currentSupportedAutomationTitle()
     headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerSubTitle: jzkConnect.currNewUsersListName + " - " + AppStrings.mergeUsersList
+    pageSubHeaderComp: AutomationStatusHeader {}
+
+    // The batch add of the list's users is under way; the progress counts its answers.
+    property bool addingLocalUsers: false
+    property int addAnswers: 0
+
+    function askAndRun(choice) {
+        popupLayer.showConfirm(AppStrings.warning, AppStrings.actionConfirm, function(reply) {
+            popupLayer.hideConfirm()
+            if (reply !== "confirm")
+                return
+            if (choice === 0) {
+                if (root.writeBoardUsersListToFile())
+                    page.goNext(root.boardUsersListPage)
+            } else if (choice === 1) {
+                useLocalUsers()
+            } else if (choice === 2) {
+                jzkConnect.boardUserListModel().emptyNames()
+                if (root.writeBoardUsersListToFile())
+                    page.goNext(root.boardUsersListPage)
+            }
+        })
+    }
+    function useLocalUsers() {
+        page.showCustomParametersLoadingOverlay(AppStrings.actionInProgress, -1, true, false, false, true)
+        page.setLoadingOverlayProgressBarLimits(0, 1)
+        page.setLoadingOverlayProgressBarValue(0)
+        delay.run(function() { jzkConnect.webClientBURemoveAllUsers(root.currentAutomationId()) })
+    }
+    function batchFinished(ok) {
+        addingLocalUsers = false
+        if (!ok)
+            popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
+        page.hideLoadingOverlay()
+        page.goNext(root.boardUsersListPage)
+    }
+
+    DelayedRequest { id: delay }
+
+    Connections {
+        target: page.isLocked ? null : jzkConnect
+        function onAutomationBuRemoveAllUsersResponse(responseOk) {
+            if (!responseOk) {
+                popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
+                page.hideLoadingOverlay()
+                return
+            }
+            page.addingLocalUsers = true
+            page.addAnswers = 0
+            // An empty list ends inside the start, with its end signal.
+            var started = jzkConnect.startAddAllBoardUsersToDevice()
+            if (page.addingLocalUsers) {
+                page.setLoadingOverlayProgressBarLimits(0, Math.max(1, jzkConnect.boardUserListModel().count))
+                if (!started)
+                    page.batchFinished(false)
+            }
+        }
+        function onAutomationBuAddUserResponse(responseOk, userCode, userPosition) {
+            if (!page.addingLocalUsers)
+                return
+            page.addAnswers += 1
+            page.setLoadingOverlayProgressBarValue(page.addAnswers)
+        }
+        function onAutomationBuAddAllUsersResponse(responseOk) {
+            if (page.addingLocalUsers)
+                page.batchFinished(responseOk)
+        }
+    }
+
+    pageComponent: Item {
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: applicationInfo.itemsSpacingMedium
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredHeight: message.paintedHeight + 100 * applicationInfo.ratio
+                Text {
+                    id: message
+                    objectName: "mergeMessage"
+                    anchors.centerIn: parent
+                    width: parent.width - 100 * applicationInfo.ratio
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    font.family: "Lato"
+                    font.pixelSize: applicationInfo.fontSizeBig
+                    color: applicationInfo.colors.listCourtesyTextColor
+                    text: root.isReceiver() ? AppStrings.listDiffersSelectActionReceiver : AppStrings.listDiffersSelectAction
+                }
+            }
+            Repeater {
+                model: [
+                    root.isReceiver() ? AppStrings.useMergedUsersReceiver : AppStrings.useMergedUsers,
+                    AppStrings.useLocalUsers,
+                    root.isReceiver() ? AppStrings.useBoardUsersReceiver : AppStrings.useBoardUsers
+                ]
+                CustomButton {
+                    objectName: "mergeChoice" + index
+                    Layout.alignment: Qt.AlignHCenter
+                    buttonWidth: Math.min(root.width * 0.8, 900 * applicationInfo.ratio)
+                    text: modelData
+                    labelPixelSize: applicationInfo.fontSizeBig
+                    textColor: applicationInfo.colors.buttonSuccessTextColor
+                    releasedColor: applicationInfo.colors.buttonCommandReleasedColor
+                    pressedColor: applicationInfo.colors.buttonCommandPressedColor
+                    disabledColor: applicationInfo.colors.buttonCommandDisabledColor
+                    hoveredColor: applicationInfo.colors.buttonCommandHoveredColor
+                    onClicked: page.askAndRun(index)
+                }
+            }
+            Item { Layout.fillHeight: true }
+        }
+    }
 }

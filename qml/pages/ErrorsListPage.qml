@@ -16,7 +16,7 @@ InfoListPage {
 
     Connections {
         target: page.isLocked ? null : jzkConnect
-        onAutomationErrorsListResponse: {
+        function onAutomationErrorsListResponse(responseOk) {
             page.hideLoadingOverlay()
             if (!responseOk)
                 popupLayer.showAlert(AppStrings.error, AppStrings.retrieveErrorsListError, null)

@@ -66,14 +66,14 @@ SettingsBasicPage {
 
     Connections {
         target: page.isLocked ? null : jzkConnect
-        onAutomationGetPropertiesResponse: {
+        function onAutomationGetPropertiesResponse(responseOk) {
             if (!page.exportUnderWay || responseOk)
                 return
             page.exportUnderWay = false
             page.hideLoadingOverlay()
             popupLayer.showAlert(AppStrings.error, AppStrings.retrieveSettingsError, null)
         }
-        onAutomationExportGetPropertiesResult: {
+        function onAutomationExportGetPropertiesResult(exportOk) {
             page.exportUnderWay = false
             page.hideLoadingOverlay()
             if (!exportOk) {

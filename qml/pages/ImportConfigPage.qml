@@ -100,7 +100,7 @@ BasicPage {
 
     Connections {
         target: page.isLocked ? null : jzkConnect
-        onAutomationSettingsListResponse: {
+        function onAutomationSettingsListResponse(responseOk) {
             if (!page.structureReadUnderWay)
                 return
             page.structureReadUnderWay = false
@@ -112,7 +112,7 @@ BasicPage {
             root.settingsStructureAlreadyAsked = true
             page.runImport()
         }
-        onAutomationSetPropertiesResponse: {
+        function onAutomationSetPropertiesResponse(responseOk) {
             if (!page.importUnderWay)
                 return
             page.importUnderWay = false

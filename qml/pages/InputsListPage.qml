@@ -31,7 +31,7 @@ InfoListPage {
 
     Connections {
         target: page.isLocked ? null : jzkConnect
-        onAutomationSafetyInputsResponse: if (page.inputsType === InputListModel.SAFETY_INPUTS) page.answered(responseOk)
-        onAutomationCommandInputsResponse: if (page.inputsType === InputListModel.COMMAND_INPUTS) page.answered(responseOk)
+        function onAutomationSafetyInputsResponse(responseOk) { if (page.inputsType === InputListModel.SAFETY_INPUTS) page.answered(responseOk) }
+        function onAutomationCommandInputsResponse(responseOk) { if (page.inputsType === InputListModel.COMMAND_INPUTS) page.answered(responseOk) }
     }
 }

@@ -120,7 +120,7 @@ ListBaseDelegate {
             // A value confirmed in the control overlay for this row becomes the slider's.
             Connections {
                 target: page
-                onSliderValueChanged: if (paramIndex === index && applicationInfo.isMobile) slider.sliderCurrValue = newValue
+                function onSliderValueChanged(paramName, newValue, oldValue, paramIndex) { if (paramIndex === index && applicationInfo.isMobile) slider.sliderCurrValue = newValue }
             }
         }
     }

@@ -58,7 +58,7 @@ BasicPage {
     Connections {
         target: settingsPage.pageControlOverlayLoaderAlias.item
         ignoreUnknownSignals: true
-        onSliderValueChanged: settingsPage.sliderValueChanged(paramName, newValue, oldValue, paramIndex)
+        function onSliderValueChanged(paramName, newValue, oldValue, paramIndex) { settingsPage.sliderValueChanged(paramName, newValue, oldValue, paramIndex) }
     }
 
     states: [

@@ -74,7 +74,7 @@ SettingsBasicPage {
 
     Connections {
         target: page.isLocked ? null : jzkConnect
-        onAutomationSettingsListResponse: {
+        function onAutomationSettingsListResponse(responseOk) {
             if (!responseOk) {
                 popupLayer.showAlert(AppStrings.error, AppStrings.retrieveSettingsError, null)
                 return
@@ -82,7 +82,7 @@ SettingsBasicPage {
             root.settingsStructureAlreadyAsked = true
             page.initialized()
         }
-        onAutomationGetPropertiesResponse: {
+        function onAutomationGetPropertiesResponse(responseOk) {
             if (!responseOk) {
                 popupLayer.showAlert(AppStrings.error, AppStrings.retrieveSettingsError, null)
                 return

@@ -114,6 +114,9 @@ public:
     QString dataDir() const { return m_dataDir; }
     QString filesDir() const { return m_filesDir; }
     QString exportedConfigsDir() const { return m_exportedConfigsDir; }
+    // Serial devices the system does not list (pseudo-terminals), which the back end's serial
+    // link may open too; taken at the next start of the back end.
+    void setExtraSerialPorts(const QStringList &ports) { m_extraSerialPorts = ports; }
     QString usersListsDir() const { return m_usersListsDir; }
     QString docsDir() const { return m_docsDir; }
     QString firmwaresDir() const { return m_firmwaresDir; }
@@ -499,6 +502,7 @@ protected:
     QString m_dataDir;
     QString m_filesDir;
     QString m_exportedConfigsDir;
+    QStringList m_extraSerialPorts;
     QString m_usersListsDir;
     QString m_docsDir;
     QString m_firmwaresDir;

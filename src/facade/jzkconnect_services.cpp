@@ -3,6 +3,7 @@
 #include "jzkconnect.h"
 
 #include "appsettings.h"
+#include "jzkdriver.h"
 #include "shareddata.h"
 #include "webclient.h"
 #include "webserver.h"
@@ -49,7 +50,9 @@ bool JZKConnect::startJZKServices(bool initOnlyConfigXML)
         qWarning("[%s]: WARNING, the back end listens on port %i but the client settings name port %i", TAG,
                  port, m_appSettings->jzkServicesPort());
 
-    m_webServer = new WebServer(m_filesDir, QStringLiteral("config.xml"), true);
+    JZKLinkOptions link;
+    link.extraSerialPorts = m_extraSerialPorts;
+    m_webServer = new WebServer(m_filesDir, QStringLiteral("config.xml"), true, link, SessionList::Clock());
     m_webServices = new WebServices(m_webServer);
     if (port <= 0 || port > 65535 || !m_webServices->start(quint16(port))) {
         // Nothing of ours listens: what may listen there instead must not get our requests.

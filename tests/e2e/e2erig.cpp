@@ -4,6 +4,7 @@
 #include "program.h"
 #include "servicesharness.h"
 #include "startup.h"
+#include "startupglobals.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,9 +51,6 @@ bool isQmlWarning(QtMsgType type, const QMessageLogContext &context, const QStri
     if (context.category && (qstrcmp(context.category, "qml") == 0 || qstrcmp(context.category, "js") == 0))
         return false;
     static const QRegularExpression located(QStringLiteral("^(qrc|file):/[^ ]*\\.(qml|js)(:\\d+)?"));
-    // Qt 5.15's notice about the handler syntax of Connections, which Qt 5 fully supports.
-    if (message.contains(QLatin1String("Implicitly defined onFoo properties in Connections are deprecated")))
-        return false;
     return located.match(message).hasMatch();
 }
 
@@ -116,12 +114,19 @@ E2eRig::~E2eRig()
     if (JZKConnect *f = facade())
         f->shutdown();
     m_sim.stop();
+    if (m_pty)
+        m_pty->stop();
 }
 
 bool E2eRig::fail(const QString &why)
 {
     m_error = why;
     return false;
+}
+
+QString E2eRig::serialPath() const
+{
+    return m_pty ? m_pty->hostPath : QString();
 }
 
 JZKConnect *E2eRig::facade() const
@@ -132,6 +137,30 @@ JZKConnect *E2eRig::facade() const
 QString E2eRig::dataDir() const
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+bool E2eRig::prepareCatalogue(const Options &options)
+{
+    if (options.catalogueEdits.isEmpty())
+        return true;
+    const QString dir = m_home.filePath(QStringLiteral("catalogue"));
+    const QDir shipped(QStringLiteral(JZK_SOURCE_FILES_DIR));
+    if (!QDir().mkpath(dir))
+        return fail(QStringLiteral("cannot make %1").arg(dir));
+    for (const QString &name : shipped.entryList(QDir::Files)) {
+        if (!QFile::copy(shipped.filePath(name), dir + QLatin1Char('/') + name))
+            return fail(QStringLiteral("cannot copy %1").arg(name));
+    }
+    const QString dataXml = dir + QStringLiteral("/data.xml");
+    for (const auto &edit : options.catalogueEdits) {
+        if (!replaceFirstInFile(dataXml, edit.first, edit.second))
+            return fail(QStringLiteral("data.xml holds no \"%1\"").arg(QString::fromUtf8(edit.first)));
+    }
+    // The program's copy: the installer keeps a local file that is not older than its own.
+    const QString files = dataDir() + QStringLiteral("/files");
+    if (!QDir().mkpath(files) || !QFile::copy(dataXml, files + QStringLiteral("/data.xml")))
+        return fail(QStringLiteral("cannot place data.xml in the data folder"));
+    return true;
 }
 
 bool E2eRig::seedDataFolder(const QStringList &boards, const Options &options)
@@ -152,9 +181,16 @@ bool E2eRig::seedDataFolder(const QStringList &boards, const Options &options)
     {
         // Only its file editing is used: the harness is gone before the program starts.
         ServicesHarness harness;
-        if (!harness.isValid() || !harness.setLoopbackPorts(m_webPort, m_sim.tcpPort())
+        if (!harness.isValid()
+            || !harness.setLoopbackPorts(m_webPort, m_sim.tcpPort(),
+                                         options.serial ? QStringLiteral("serial") : QStringLiteral("net"))
             || !harness.setDevices(devices))
             return fail(QStringLiteral("cannot prepare config.xml"));
+        if (options.serial
+            && (!harness.setConfigProperty(QStringLiteral("JZKDriverSerialConfig"), serialPath(), QStringLiteral("Port"))
+                || !harness.setConfigProperty(QStringLiteral("JZKDriverSerialConfig"), QStringLiteral("38400"),
+                                              QStringLiteral("Baudrate"))))
+            return fail(QStringLiteral("cannot set the serial link in config.xml"));
         for (const auto &property : options.configProperties) {
             if (!harness.setConfigProperty(property.first, property.second))
                 return fail(QStringLiteral("cannot set %1 in config.xml").arg(property.first));
@@ -194,7 +230,17 @@ bool E2eRig::start(const QStringList &boards, const Options &options)
     qputenv("XDG_RUNTIME_DIR", m_home.path().toLocal8Bit());
     Startup::setApplicationIdentity();
 
-    if (!m_sim.start(boards, QString(), options.simOptions))
+    if (!prepareCatalogue(options))
+        return false;
+    const QString catalogue = options.catalogueEdits.isEmpty() ? QString() : m_home.filePath(QStringLiteral("catalogue"));
+    QString simSerial;
+    if (options.serial) {
+        m_pty = std::make_unique<PtyPair>(m_home.path());
+        if (!m_pty->start())
+            return fail(QStringLiteral("socat could not make a pty pair"));
+        simSerial = m_pty->boardPath;
+    }
+    if (!m_sim.start(boards, catalogue, options.simOptions, simSerial))
         return fail(QStringLiteral("boardsim: ") + m_sim.error());
     for (const QString &command : options.simCommands) {
         const QString reply = m_sim.control(command);
@@ -207,16 +253,26 @@ bool E2eRig::start(const QStringList &boards, const Options &options)
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
     if (!app)
         return fail(QStringLiteral("the test needs a QApplication (QTEST_MAIN with widgets)"));
+    // JZK_E2E_VERBOSE=1: the program's debug lines and its web requests, as with -d -w.
+    if (qEnvironmentVariableIntValue("JZK_E2E_VERBOSE") > 0) {
+        verboseDebug = true;
+        webDebug = true;
+    }
     m_program = new Program;
     QObject::connect(&m_program->engine(), &QQmlEngine::warnings, &collectEngineWarnings);
     if (m_program->start(*app) != Program::Start::Window)
         return fail(QStringLiteral("the program made no window"));
+    // The main page starts the back end from the event loop, which has not run yet.
+    if (m_pty)
+        facade()->setExtraSerialPorts({m_pty->hostPath});
     const auto roots = m_program->engine().rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
     if (!m_window)
         return fail(QStringLiteral("the main page is no window"));
     if (!QTest::qWaitForWindowExposed(m_window, 10000))
         return fail(QStringLiteral("the window was never shown"));
+    // Only this run's screenshots stay in the test's folder.
+    QDir(screenshotRoot() + QLatin1Char('/') + m_testName).removeRecursively();
     QDir(screenshotRoot()).mkpath(m_testName);
     return true;
 }
@@ -384,7 +440,7 @@ QString E2eRig::screenshot(const QString &step)
 {
     if (!m_window)
         return QString();
-    QTest::qWait(50);
+    QTest::qWait(300); // fades of lists and popups end
     const QImage image = m_window->grabWindow();
     const QString path = QStringLiteral("%1/%2/%3-%4.png")
                              .arg(screenshotRoot(), m_testName)

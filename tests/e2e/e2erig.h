@@ -22,10 +22,10 @@
 //
 // Every QML warning (the engine's binding and script errors, a failed component) is recorded;
 // failOnQmlWarnings() in each test's cleanup() turns them into a failure of that step. The
-// program's own diagnostics (console.warn, the back end's log lines) and Qt 5.15's notice about
-// the handler syntax of Connections are no failures.
+// program's own diagnostics (console.warn, the back end's log lines) are no failures.
 
 #include "boardsimprocess.h"
+#include "ptypair.h"
 
 #include <QImage>
 #include <QPointer>
@@ -50,8 +50,14 @@ public:
         int deviceId = 1;
         // More boardsim options (timings, faults).
         QStringList simOptions = {QStringLiteral("--move-ms"), QStringLiteral("500")};
+        // The back end's link on a serial line: a socat pty pair, the simulator on one end and
+        // config.xml's JZKDriverSerialConfig on the other (serialPath()), at 38400 baud.
+        bool serial = false;
         // Control commands sent to the simulator before the program starts ("set 80:1 password 1234 1").
         QStringList simCommands;
+        // Edits of the shipped catalogue (data.xml) for this session: the simulator and the
+        // program's data folder both get the edited copy. Each pair replaces its first text once.
+        QList<QPair<QByteArray, QByteArray>> catalogueEdits;
         // Extra Property elements' values for config.xml (name -> Value).
         QList<QPair<QString, QString>> configProperties;
     };
@@ -70,6 +76,7 @@ public:
     QQuickWindow *window() const { return m_window; }
     QString dataDir() const;   // the program's data folder
     quint16 webPort() const { return m_webPort; }
+    QString serialPath() const; // the back end's end of the serial line, when there is one
 
     // Items by objectName: anywhere in the window, or under one item (visible ones first).
     QQuickItem *find(const QString &objectName, QQuickItem *under = nullptr) const;
@@ -118,11 +125,13 @@ public:
 private:
     bool fail(const QString &why);
     bool seedDataFolder(const QStringList &boards, const Options &options);
+    bool prepareCatalogue(const Options &options);
 
     QString m_testName;
     QString m_error;
     QTemporaryDir m_home;
     BoardSimProcess m_sim;
+    std::unique_ptr<PtyPair> m_pty;
     quint16 m_webPort = 0;
     Program *m_program = nullptr; // lives until the process ends, like the program's own
     QPointer<QQuickWindow> m_window;

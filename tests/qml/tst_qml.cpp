@@ -124,6 +124,8 @@ public slots:
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        // The QR-code module's qmldir of the program's resources, ahead of the system's.
+        engine->addImportPath(QStringLiteral("qrc:/imports"));
         engine->rootContext()->setContextProperty(QStringLiteral("warningGuard"), &WarningGuard::instance());
         engine->rootContext()->setContextProperty(QStringLiteral("keySender"), &keySender);
         // The metrics of the reference desktop screen, 1280 x 800.

@@ -26,6 +26,21 @@ QtObject {
     signal automationTimersGetAllTimersResponse(bool responseOk)
     signal notCompatibleJzkVersion()
     signal jzkServicesRestartNeeded()
+    // What the pages listen to.
+    signal automationJZKResponse(bool responseOk)
+    signal automationSettingsListResponse(bool responseOk)
+    signal automationSetPropertiesResponse(bool responseOk)
+    signal automationGetPropertiesResponse(bool responseOk)
+    signal automationExportGetPropertiesResult(bool exportOk)
+    signal automationActionResponse(bool responseOk)
+    signal automationSafetyInputsResponse(bool responseOk)
+    signal automationCommandInputsResponse(bool responseOk)
+    signal automationErrorsListResponse(bool responseOk)
+    signal automationPasswordWriteResponse(bool responseOk)
+    signal automationClockWriteResponse(bool responseOk)
+    signal automationTimersGetTimersInfoResponse(bool responseOk)
+    signal automationTimersGetAllTimersResponse(bool responseOk)
+    signal setSerialConfigResponse(bool responseOk)
     signal webClientReplyError(string errorStr, int errorCode, string msgId, string msgId2)
 
     function record(name, args) {
@@ -90,4 +105,26 @@ QtObject {
     function lightSignalsSettingListModel() { return null }
     property QtObject userForm: QtObject { function itemsById(id, part) { return null } }
     function boardUsersAddModifyListModel() { return userForm }
+    // What the pages ask for: no lists, recorded requests.
+    function commandListModel() { return null }
+    function appSettingsListModel() { return null }
+    function boardPasswordManListModel() { return null }
+    function exportConfigListModel() { return null }
+    function importConfigListModel() { return null }
+    function errorsListModel() { return null }
+    function safetyInputsListModel() { return null }
+    function commandInputsListModel() { return null }
+    function maneveursListModel() { return null }
+    function jzkSupportedAutomationClassListProxyModel() { return null }
+    function supportedAutomationListProxyModel() { return null }
+    function timersListModel() { return null }
+    function webClientGetAutomationJZK() { record("webClientGetAutomationJZK", arguments) }
+    function webClientGetAutomationErrorsList() { record("webClientGetAutomationErrorsList", arguments) }
+    function webClientGetAutomationSafety() { record("webClientGetAutomationSafety", arguments) }
+    function webClientGetAutomationCommandInputs() { record("webClientGetAutomationCommandInputs", arguments) }
+    function webClientTimersGetTimersInfo() { record("webClientTimersGetTimersInfo", arguments) }
+    function webClientPasswordWrite() { record("webClientPasswordWrite", arguments) }
+    function webClientSetAutomationProperties() { record("webClientSetAutomationProperties", arguments) }
+    function webClientAutomationAction() { record("webClientAutomationAction", arguments) }
+    function webClientSetSerialConfig() { record("webClientSetSerialConfig", arguments) }
 }
