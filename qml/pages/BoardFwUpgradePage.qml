@@ -161,8 +161,11 @@ BasicPage {
             if (page.loadFileSent)
                 return
             page.loadFileSent = true
+            if (!jzkConnect.webClientFWUpgrLoadChosenFile(root.currentAutomationId(), root.selectedFwUpdateFilePath)) {
+                popupLayer.showAlert(AppStrings.error, AppStrings.fwUpgradeDevloadError, null)
+                return
+            }
             jzkConnect.startFwUpgradeStateRequest(root.currentAutomationId())
-            jzkConnect.webClientFWUpgrLoadFile(root.currentAutomationId(), root.selectedFwUpdateFilePath)
         }
         function onAutomationFwUpgrLoadFileResponse(responseOk) {
             if (!responseOk) {

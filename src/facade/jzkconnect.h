@@ -329,6 +329,10 @@ public:
     Q_INVOKABLE int createUpgradeFilesModel(const QString &board);
     Q_INVOKABLE void webClientFWUpgrLoadFile(int automationId, const QString &fileNamePath);
     Q_INVOKABLE void webClientFWUpgrLoadFile(int automationId, const QString &boardAlias, const QString &fileName);
+    // The back end reads firmware files by bare name from its own folder: the chosen file is
+    // copied there (written whole) unless it lies there already, then loaded by its name. False,
+    // and nothing sent, for a name that is no firmware file name or a copy that failed.
+    Q_INVOKABLE bool webClientFWUpgrLoadChosenFile(int automationId, const QString &filePath);
 
     // --- forms built in code (jzkconnect_forms.cpp) ---
     void initStaticModels();

@@ -117,7 +117,8 @@ QtObject {
     function webClientTimersAddSD() { record("webClientTimersAddSD", arguments) }
     function webClientTimersModifySD() { record("webClientTimersModifySD", arguments) }
     function webClientFWUpgrAbort(id) { record("webClientFWUpgrAbort", arguments) }
-    function webClientFWUpgrLoadFile(id, path) { record("webClientFWUpgrLoadFile", arguments) }
+    property bool loadChosenResult: true
+    function webClientFWUpgrLoadChosenFile(id, path) { record("webClientFWUpgrLoadChosenFile", arguments); return loadChosenResult }
     function webClientFWUpgrRebootDevice(id) { record("webClientFWUpgrRebootDevice", arguments) }
     function startFwUpgradeStateRequest(id) { record("startFwUpgradeStateRequest", arguments) }
     function stopFwUpgradeStateRequest() { record("stopFwUpgradeStateRequest", arguments) }

@@ -31,7 +31,7 @@ Item {
             verify(!footerButton("cancel").enabled)
             facade.automationFwUpgrAbortResponse(true)
             compare(facade.callsOf("startFwUpgradeStateRequest"), ["startFwUpgradeStateRequest(1)"])
-            compare(facade.callsOf("webClientFWUpgrLoadFile"), ["webClientFWUpgrLoadFile(1,/data/firmwares/pelix/PELIX_2_1.upd)"])
+            compare(facade.callsOf("webClientFWUpgrLoadChosenFile"), ["webClientFWUpgrLoadChosenFile(1,/data/firmwares/pelix/PELIX_2_1.upd)"])
             facade.automationFwUpgrLoadFileResponse(true)
             verify(footerButton("cancel").enabled)
         }
@@ -72,7 +72,7 @@ Item {
             compare(shell.popups.alertPopup.state, "hidden")
             facade.automationFwUpgrAbortResponse(true)
             // The abort answer itself starts nothing new.
-            compare(facade.callsOf("webClientFWUpgrLoadFile").length, 1)
+            compare(facade.callsOf("webClientFWUpgrLoadChosenFile").length, 1)
             facade.automationFwUpgrGetStateResponse(true, devload, 31, 0)
             compare(shell.popups.alertPopup.state, "hidden")
             facade.automationFwUpgrGetStateResponse(true, ready, 0, 0)
@@ -123,6 +123,17 @@ Item {
                 waitForPage("placeholderPage")
                 compare(facade.callsOf("webClientFWUpgrAbort").length, 1)
             }
+        }
+
+        function test_fileThatCannotBeLoaded() {
+            facade.loadChosenResult = false
+            shell.selectedFwUpdateFilePath = "/elsewhere/notes.txt"
+            openPage(shell.boardFwUpgradePage, "boardFwUpgradePage")
+            facade.automationFwUpgrAbortResponse(true)
+            facade.loadChosenResult = true
+            alertShows("Errore durante l'invio del file.")
+            verify(!facade.called("startFwUpgradeStateRequest"))
+            verify(!footerButton("cancel").enabled)
         }
 
         function test_errorShownInTheStatusLine() {
