@@ -1,8 +1,20 @@
-# jzk_library(NAME [DEPS lib...] [QT module...])
-# A static library made of every source in the current folder.
+# jzk_library(NAME [SOURCES file...] [DEPS lib...] [QT module...])
+# A static library made of the listed sources, or without SOURCES of every source in the
+# current folder.
 function(jzk_library name)
-  cmake_parse_arguments(L "" "" "DEPS;QT" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(L "" "" "SOURCES;DEPS;QT" ${ARGN})
+  if(L_SOURCES)
+    set(srcs ${L_SOURCES})
+    # A source file of the folder left out of the list would silently not be built.
+    file(GLOB present CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    foreach(file ${present})
+      if(NOT file IN_LIST L_SOURCES)
+        message(FATAL_ERROR "${name}: ${file} is not among its SOURCES")
+      endif()
+    endforeach()
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  endif()
   if(NOT srcs)
     message(STATUS "${name}: no sources yet, not built")
     return()
@@ -46,4 +58,47 @@ function(jzk_bench name)
   target_compile_definitions(${name} PRIVATE
     JZK_SOURCE_FILES_DIR="${JZK_SOURCE_FILES_DIR}"
     JZK_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+endfunction()
+
+# jzk_test_folder(LIBS lib... [SUPPORT test...] [SYSTEM test...] [API test...] [THREADED test...]
+#                 [LABELS label...] [TIMEOUT s])
+# Registers every tst_*.cpp of the current folder as a test (jzk_test), all linked with LIBS;
+# the tests named after SUPPORT also link jzktestsupport, those after SYSTEM jzksystemtest and
+# are built after the board simulator and backend-host, those after API get apitestsupport.cpp
+# of the folder. The THREADED tests run threads against each other: they carry the label
+# "threads", which the thread-sanitizer stage selects.
+function(jzk_test_folder)
+  cmake_parse_arguments(F "" "TIMEOUT" "LIBS;SUPPORT;SYSTEM;API;THREADED;LABELS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  foreach(named ${F_SUPPORT} ${F_SYSTEM} ${F_API} ${F_THREADED})
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${named}.cpp)
+      message(FATAL_ERROR "jzk_test_folder: ${named} names no test of ${CMAKE_CURRENT_SOURCE_DIR}")
+    endif()
+  endforeach()
+  foreach(src ${tests})
+    get_filename_component(name ${src} NAME_WE)
+    set(sources ${src})
+    set(libs ${F_LIBS})
+    set(labels ${F_LABELS})
+    if(name IN_LIST F_API)
+      list(APPEND sources ${CMAKE_CURRENT_SOURCE_DIR}/apitestsupport.cpp)
+    endif()
+    if(name IN_LIST F_SUPPORT)
+      list(APPEND libs jzktestsupport)
+    endif()
+    if(name IN_LIST F_SYSTEM)
+      list(APPEND libs jzksystemtest)
+    endif()
+    if(name IN_LIST F_THREADED)
+      list(APPEND labels threads)
+    endif()
+    set(timeout)
+    if(F_TIMEOUT)
+      set(timeout TIMEOUT ${F_TIMEOUT})
+    endif()
+    jzk_test(${name} SOURCES ${sources} LIBS ${libs} LABELS ${labels} ${timeout})
+    if(name IN_LIST F_SYSTEM)
+      add_dependencies(${name} backend-host boardsim)
+    endif()
+  endforeach()
 endfunction()

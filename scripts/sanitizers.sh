@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the tests under the sanitizers, each in its own build folder:
 #   build-asan/  AddressSanitizer (with leak detection) and UndefinedBehavior sanitizer: every test;
-#   build-tsan/  ThreadSanitizer: the tests that run threads against each other (TSAN_TESTS
-#                below).
+#   build-tsan/  ThreadSanitizer: the tests that run threads against each other (the ctest
+#                label "threads", below).
 #
 #   scripts/sanitizers.sh [asan|tsan]...      (default: asan tsan)
 #
@@ -22,9 +22,10 @@ STAGES=("$@")
 QT_FTP_LEAK_TESTS='^(tst_filedownload|tst_upload)$'
 
 # Tests that run threads against each other (log file, driver, links, operations, sessions, web
-# services, upload, fault tests); our code hands data between threads only through primitives the thread
-# sanitizer can follow (standard mutexes, condition variables, atomics).
-TSAN_TESTS='^(tst_logging|tst_drivercore|tst_tcplink|tst_seriallink|tst_driverops_stress|tst_driverregisters|tst_statecache|tst_driverfeatures|tst_upload|tst_webservices|tst_sessions|tst_fault_badinput|tst_fault_gateway|tst_fault_restart|tst_fault_serial|tst_fault_load|tst_facadebackend)$'
+# services, upload, fault tests, the facade with the back end inside it) carry the ctest label "threads", given where their folder registers them;
+# our code hands data between threads only through primitives the thread sanitizer can follow
+# (standard mutexes, condition variables, atomics).
+TSAN_LABEL=threads
 
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 
@@ -59,26 +60,28 @@ run_asan() {
 }
 
 run_tsan() {
-    local tests=$1 dir=$ROOT/build-tsan start=$SECONDS
+    local dir=$ROOT/build-tsan start=$SECONDS
     echo "== sanitizers: thread in $dir"
+    mkdir -p "$dir"
+    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=thread >/dev/null
+    # Only the labelled tests (and the tools they start) are built.
     local targets=()
-    if [[ $tests != *'.*'* ]]; then
-        # Only the listed tests (and the tools they start) are built.
-        read -r -a targets <<<"$(echo "$tests" | tr -d '^()$' | tr '|' ' ') boardsim"
-        configure_and_build "$dir" thread --target "${targets[@]}"
-    else
-        configure_and_build "$dir" thread
+    read -r -a targets <<<"$(cd "$dir" && ctest -N -L "$TSAN_LABEL" | sed -n 's/^ *Test *#[0-9]*: *//p' | tr '\n' ' ')"
+    if [ ${#targets[@]} -eq 0 ]; then
+        echo "no test carries the label $TSAN_LABEL" >&2
+        return 1
     fi
+    configure_and_build "$dir" thread --target "${targets[@]}" boardsim backend-host
     (cd "$dir" &&
         TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$ROOT/tests/tsan.supp" \
-        ctest --output-on-failure -j "$JOBS" --timeout 900 -R "$tests")
+        ctest --output-on-failure -j "$JOBS" --timeout 900 -L "$TSAN_LABEL")
     echo "== sanitizers: thread passed in $((SECONDS - start)) s"
 }
 
 for stage in "${STAGES[@]}"; do
     case $stage in
         asan) run_asan ;;
-        tsan) run_tsan "$TSAN_TESTS" ;;
+        tsan) run_tsan ;;
         *) echo "unknown stage $stage (asan or tsan)" >&2; exit 2 ;;
     esac
 done

@@ -1,17 +1,16 @@
 #include "jzkanswerparser.h"
 
 #include "jzkclass.h"
-#include "jzkdevice.h"
 #include "jzkfeatures.h"
 #include "jzkpacket.h"
+#include "jzkprotocol.h"
 #include "jzkregister.h"
 
 static const char *TAG = "JZKDevice";
 
-namespace {
+using namespace JZKProtocol;
 
-const quint8 ResultDone = 0x00;
-const quint8 ResultEndOfList = 0xF0;
+namespace {
 
 inline quint8 byteAt(const QByteArray &p, int i)
 {
@@ -52,23 +51,25 @@ QByteArray slice(const QByteArray &p, int from, int to)
 
 } // namespace
 
-void JZKAnswerParser::parse(JZKDevice &device, const QByteArray &payload)
+ParsedAnswer JZKAnswerParser::parse(JZKClass *c, const QByteArray &payload)
 {
+    ParsedAnswer out;
     qDebug("[%s] parseCommand. Cmd len = %i", TAG, int(payload.size()));
     if (payload.isEmpty())
-        return;
+        return out;
     switch (byteAt(payload, 0)) {
-    case 0x03: parseStatus(device, payload); break;
-    case 0x07: parseBoardUsers(device, payload); break;
-    case 0x08: parseTimers(device, payload); break;
-    case 0x09: parsePassword(device, payload); break;
-    case 0x0A: parseInputs(device, payload); break;
-    case 0x0B: parseOutputs(device, payload); break;
-    case 0x20: parseRegister(device, payload); break;
-    case 0x30: parseOpMode(device, payload); break;
-    case 0x60: parseService(device, payload); break;
+    case OpStatus: parseStatus(c, payload, out); break;
+    case OpBoardUsers: parseBoardUsers(c, payload); break;
+    case OpTimers: parseTimers(c, payload); break;
+    case OpPassword: parsePassword(c, payload); break;
+    case OpInputs: parseInputs(c, payload); break;
+    case OpOutputs: parseOutputs(c, payload); break;
+    case OpRegisterRead: parseRegister(c, payload, out); break;
+    case OpOpMode: parseOpMode(payload, out); break;
+    case OpService: parseService(c, payload); break;
     default: break; // gate commands, resets, clock and writes carry nothing to store
     }
+    return out;
 }
 
 quint8 JZKAnswerParser::serviceStatusOf(const QByteArray &payload)
@@ -80,7 +81,7 @@ quint8 JZKAnswerParser::serviceStatusOf(const QByteArray &payload)
 
 // --- status (0x03) ---------------------------------------------------------------
 
-void JZKAnswerParser::parseStatus(JZKDevice &device, const QByteArray &p)
+void JZKAnswerParser::parseStatus(JZKClass *c, const QByteArray &p, ParsedAnswer &out)
 {
     if (!hasLength(p, 3, "Status"))
         return;
@@ -90,76 +91,75 @@ void JZKAnswerParser::parseStatus(JZKDevice &device, const QByteArray &p)
     // A status the board did not report keeps what was stored, marked as not refreshed: the
     // caller is told the read failed and the next one asks again.
     if (byteAt(p, 1) != ResultDone) {
-        device.invalidateStatus(status);
+        out.invalidate(status);
         return;
     }
 
     switch (status) {
-    case JZKDevice::eStatus0:
+    case StatusCache::eStatus0:
         if (hasLength(p, 5, "Status 0"))
-            device.storeStatus(status, slice(p, 3, 5), true);
+            out.store(status, slice(p, 3, 5), true);
         break;
-    case JZKDevice::eAutomation:
+    case StatusCache::eAutomation:
         if (L >= 5) {
-            device.storeStatus(status, slice(p, 3, 5), true);
+            out.store(status, slice(p, 3, 5), true);
         } else {
             qCritical("[%s]: eAutomation response error!", TAG);
-            device.storeStatus(status, QByteArray("\xFF\x00", 2), true);
+            out.store(status, QByteArray("\xFF\x00", 2), true);
         }
         break;
-    case JZKDevice::eMainsPower:
+    case StatusCache::eMainsPower:
         if (L >= 5) {
             QByteArray data = slice(p, 3, 6);
             if (data.size() < 3)
                 data.append('\0'); // the third byte reads 0 when the answer ends before it
-            device.storeStatus(status, data, true);
+            out.store(status, data, true);
         } else {
             qCritical("[%s]: eMainsPower response error!", TAG);
-            device.storeStatus(status, QByteArray(), true);
+            out.store(status, QByteArray(), true);
         }
         break;
-    case JZKDevice::eErrors:
+    case StatusCache::eErrors:
         if (L >= 4) {
-            device.storeStatus(status, slice(p, 3, 4), true);
+            out.store(status, slice(p, 3, 4), true);
         } else {
             qCritical("[%s]: eErrors response error!", TAG);
-            device.storeStatus(status, QByteArray(), true);
+            out.store(status, QByteArray(), true);
         }
         break;
-    case JZKDevice::eStatus4:
-    case JZKDevice::eCommandInputs:
-        device.clearStatus(status);
+    case StatusCache::eStatus4:
+    case StatusCache::eCommandInputs:
+        out.clear(status);
         break;
-    case JZKDevice::eSecurity:
+    case StatusCache::eSecurity:
         if (L >= 4) {
-            device.storeStatus(status, slice(p, 3, qMin(L, 6)), true);
+            out.store(status, slice(p, 3, qMin(L, 6)), true);
         } else {
             qCritical("[%s]: eSecurity response error!", TAG);
-            device.storeStatus(status, QByteArray(), true);
+            out.store(status, QByteArray(), true);
         }
         break;
-    case JZKDevice::eBoardInfo:
+    case StatusCache::eBoardInfo:
         if (hasLength(p, 11, "Board information"))
-            device.storeBoardInfo(slice(p, 3, 11), qint16(signedByteAt(p, 7)));
+            out.boardInfo(slice(p, 3, 11), qint16(signedByteAt(p, 7)));
         break;
-    case JZKDevice::eStatus17:
-    case JZKDevice::eErrorList:
-        device.storeStatus(status, slice(p, 3, qMin(L, 3 + JZKDevice::StatusDataSize)), true);
+    case StatusCache::eStatus17:
+    case StatusCache::eErrorList:
+        out.store(status, slice(p, 3, qMin(L, 3 + StatusCache::StatusDataSize)), true);
         break;
-    case JZKDevice::eStates: {
-        QByteArray data = slice(p, 3, qMin(L, 3 + JZKDevice::StatusDataSize));
-        const JZKClassPtr c = device.jzkClass();
+    case StatusCache::eStates: {
+        QByteArray data = slice(p, 3, qMin(L, 3 + StatusCache::StatusDataSize));
         if (c && c->id() == 2 && c->lowerName() == QLatin1String("vinta2")) {
             // This model reports garbage in its second state value.
             for (int i = 4; i < 8 && i < data.size(); ++i)
                 data[i] = '\0';
         }
-        device.storeStatus(status, data, true);
+        out.store(status, data, true);
         break;
     }
     default:
-        if (status < JZKDevice::StatusCount) {
-            device.clearStatus(status);
+        if (status < StatusCache::StatusCount) {
+            out.clear(status);
         } else {
             qCritical("[%s] Status type invalid: %i", TAG, int(status));
         }
@@ -182,11 +182,10 @@ void JZKAnswerParser::appendBUSingleUser(BoardUsers &part, const QByteArray &p, 
     part.addUser(BoardUserEntry(type, mode, position, state, code));
 }
 
-void JZKAnswerParser::parseBoardUsers(JZKDevice &device, const QByteArray &p)
+void JZKAnswerParser::parseBoardUsers(JZKClass *c, const QByteArray &p)
 {
     if (!hasLength(p, 3, "Board users"))
         return;
-    const JZKClassPtr c = device.jzkClass();
     BoardUsers *part = c ? c->boardUsers() : nullptr;
     if (!part) {
         qCritical("[%s]: BU - cannot update board users, NULL reference!", TAG);
@@ -284,11 +283,10 @@ void JZKAnswerParser::appendSingleTimerSD(TimersFeature &part, const QByteArray 
     part.addTimerSD(TimerSDEntry(position, mode, year, month, day, sHour, sMin, eHour, eMin));
 }
 
-void JZKAnswerParser::parseTimers(JZKDevice &device, const QByteArray &p)
+void JZKAnswerParser::parseTimers(JZKClass *c, const QByteArray &p)
 {
     if (!hasLength(p, 3, "Timers"))
         return;
-    const JZKClassPtr c = device.jzkClass();
     if (!c) {
         qCritical("[%s]: Timers, NULL reference!", TAG);
         return;
@@ -360,11 +358,10 @@ void JZKAnswerParser::parseTimers(JZKDevice &device, const QByteArray &p)
 
 // --- password (0x09) --------------------------------------------------------------------
 
-void JZKAnswerParser::parsePassword(JZKDevice &device, const QByteArray &p)
+void JZKAnswerParser::parsePassword(JZKClass *c, const QByteArray &p)
 {
     if (!hasLength(p, 3, "Password"))
         return;
-    const JZKClassPtr c = device.jzkClass();
     PasswordFeature *part = c ? c->password() : nullptr;
     if (!part) {
         qCritical("[%s]: Password, NULL reference!", TAG);
@@ -379,9 +376,8 @@ void JZKAnswerParser::parsePassword(JZKDevice &device, const QByteArray &p)
 
 // --- inputs (0x0A) and outputs (0x0B) ----------------------------------------------------
 
-void JZKAnswerParser::parseInputs(JZKDevice &device, const QByteArray &p)
+void JZKAnswerParser::parseInputs(JZKClass *c, const QByteArray &p)
 {
-    const JZKClassPtr c = device.jzkClass();
     if (!c || !hasLength(p, 3, "Inputs") || byteAt(p, 1) != ResultDone)
         return;
     const int L = p.size();
@@ -407,47 +403,44 @@ void JZKAnswerParser::parseInputs(JZKDevice &device, const QByteArray &p)
     }
 }
 
-void JZKAnswerParser::parseOutputs(JZKDevice &device, const QByteArray &p)
+void JZKAnswerParser::parseOutputs(JZKClass *c, const QByteArray &p)
 {
-    const JZKClassPtr c = device.jzkClass();
     if (c && p.size() == 3 && byteAt(p, 1) == ResultDone)
         c->setOutputBits(byteAt(p, 2));
 }
 
 // --- register read (0x20) ------------------------------------------------------------------
 
-void JZKAnswerParser::parseRegister(JZKDevice &device, const QByteArray &p)
+void JZKAnswerParser::parseRegister(JZKClass *c, const QByteArray &p, ParsedAnswer &out)
 {
     if (p.size() < 2 || byteAt(p, 1) != ResultDone || !hasLength(p, 4, "Register read"))
         return;
     const int id = wordAt(p, 2);
-    device.markRegisterRead(id);
-    const JZKClassPtr c = device.jzkClass();
+    out.registerRead = id;
     JZKRegister *reg = c ? c->findRegisterById(id) : nullptr;
     if (!reg)
         return;
     reg->setParams(p);
     if (id == 6 && c->anyOpModeAllowed(0xFF))
-        device.setCurrentOpModeFromRegister(quint8(reg->value() & 0xFF));
+        out.opModeFromRegister(quint8(reg->value() & 0xFF));
 }
 
 // --- operating mode (0x30) and service (0x60) ----------------------------------------------
 
-void JZKAnswerParser::parseOpMode(JZKDevice &device, const QByteArray &p)
+void JZKAnswerParser::parseOpMode(const QByteArray &p, ParsedAnswer &out)
 {
     if (!hasLength(p, 2, "Operating mode"))
         return;
     if (byteAt(p, 1) == ResultDone) {
         if (hasLength(p, 3, "Operating mode"))
-            device.applyOpModeAnswer(true, byteAt(p, 2));
+            out.opModeAnswer(true, byteAt(p, 2));
     } else {
-        device.applyOpModeAnswer(false, 0);
+        out.opModeAnswer(false, 0);
     }
 }
 
-void JZKAnswerParser::parseService(JZKDevice &device, const QByteArray &p)
+void JZKAnswerParser::parseService(JZKClass *c, const QByteArray &p)
 {
-    const JZKClassPtr c = device.jzkClass();
     if (c)
         c->setServiceStatus(serviceStatusOf(p));
 }

@@ -1,5 +1,7 @@
 #include "jzkdevice.h"
 
+#include "jzkprotocol.h"
+
 #include "jzkanswerparser.h"
 #include "jzkclass.h"
 #include "jzkfeatures.h"
@@ -21,7 +23,6 @@ static const char *TAG = "JZKDevice";
 namespace {
 
 QAtomicInt s_nextDeviceId(1);
-std::atomic<JZKDevice::TimeSource> s_timeSource(nullptr);
 
 // Takes the next automatic id, or lifts the counter past a given one, in one
 // atomic step (devices are created from several threads).
@@ -38,32 +39,6 @@ int claimDeviceId(int requested)
 
 } // namespace
 
-// --- time source ------------------------------------------------------------
-
-void JZKDevice::setTimeSource(TimeSource source)
-{
-    s_timeSource.store(source);
-}
-
-qint64 JZKDevice::now()
-{
-    const TimeSource source = s_timeSource.load();
-    if (source)
-        return source();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-JZKDevice::TimeSourceScope::TimeSourceScope(TimeSource source)
-    : m_previous(s_timeSource.exchange(source))
-{
-}
-
-JZKDevice::TimeSourceScope::~TimeSourceScope()
-{
-    s_timeSource.store(m_previous);
-}
-
 // --- construction and identity ------------------------------------------------
 
 JZKDevice::JZKDevice(int id, quint16 physicalAddr, quint16 logicAddr, int classId,
@@ -74,7 +49,6 @@ JZKDevice::JZKDevice(int id, quint16 physicalAddr, quint16 logicAddr, int classI
     , m_physicalAddr(physicalAddr)
     , m_logicAddr(logicAddr)
     , m_name(name)
-    , m_firmwareMajor(-1)
     , m_videoStream(videoStream)
     , m_type(type)
     , m_previousOpMode(255)
@@ -82,11 +56,6 @@ JZKDevice::JZKDevice(int id, quint16 physicalAddr, quint16 logicAddr, int classI
     , m_mappedBy(mappedBy)
     , m_mappedTo(mappedTo)
 {
-    std::memset(m_statusData, 0, sizeof(m_statusData));
-    for (int &length : m_statusLengths)
-        length = 0;
-    for (qint64 &time : m_statusTimes)
-        time = NoStamp;
 }
 
 JZKDevice::~JZKDevice() = default;
@@ -462,19 +431,10 @@ int JZKDevice::enqueueEnabledOpModeRequests(JZKPacket &packet, quint8 mask) cons
 
 // --- values derived from the status cache -------------------------------------------
 
-quint8 JZKDevice::gateStateByteLocked() const
-{
-    return m_statusLengths[eAutomation] > 0 ? m_statusData[eAutomation][0] : 0;
-}
-
 quint8 JZKDevice::gateStateId() const
 {
-    quint8 state;
-    {
-        const std::lock_guard<std::mutex> lock(m_statusLock);
-        state = gateStateByteLocked();
-    }
-    return SharedData::instance().gateStateExists(state) ? state : 255;
+    const quint8 state = m_status.gateStateByte();
+    return SharedData::instance().gateStateExists(state) ? state : quint8(JZKProtocol::GateOffline);
 }
 
 quint8 JZKDevice::gateStateValue() const
@@ -487,7 +447,7 @@ QString JZKDevice::gateStateText(quint8 language) const
     const SharedData &sd = SharedData::instance();
     const JZKStateItem *item = sd.gateState(statusByte(eAutomation, 0));
     if (!item)
-        item = sd.gateState(255);
+        item = sd.gateState(JZKProtocol::GateOffline);
     return item ? item->description(language) : QString();
 }
 
@@ -522,25 +482,17 @@ bool JZKDevice::hasBoardInfo() const
 
 qint16 JZKDevice::firmwareMajor() const
 {
-    const std::lock_guard<std::mutex> lock(m_statusLock);
-    return m_firmwareMajor;
+    return m_status.firmwareMajor();
 }
 
 QString JZKDevice::firmwareVersionText() const
 {
-    const std::lock_guard<std::mutex> lock(m_statusLock);
-    if (m_statusLengths[eBoardInfo] <= 6)
-        return QStringLiteral("0.0.0");
-    const quint8 *b = m_statusData[eBoardInfo];
-    return QStringLiteral("%1.%2.%3").arg(b[4]).arg(b[5]).arg(b[6]);
+    return m_status.firmwareVersionText();
 }
 
 int JZKDevice::serialNumber() const
 {
-    const std::lock_guard<std::mutex> lock(m_statusLock);
-    if (m_statusLengths[eBoardInfo] <= 3)
-        return 0;
-    return m_statusData[eBoardInfo][2] * 256 + m_statusData[eBoardInfo][3];
+    return m_status.serialNumber();
 }
 
 int JZKDevice::boardClassCode() const
@@ -550,165 +502,17 @@ int JZKDevice::boardClassCode() const
 
 quint8 JZKDevice::statusByte(int status, int i) const
 {
-    if (!validStatus(status) || i < 0)
-        return 0;
-    const std::lock_guard<std::mutex> lock(m_statusLock);
-    return i < m_statusLengths[status] ? m_statusData[status][i] : 0;
+    return m_status.byte(status, i);
 }
 
 int JZKDevice::statusLength(int status) const
 {
-    if (!validStatus(status))
-        return 0;
-    const std::lock_guard<std::mutex> lock(m_statusLock);
-    return m_statusLengths[status];
+    return m_status.length(status);
 }
 
 QByteArray JZKDevice::statusData(int status) const
 {
-    if (!validStatus(status))
-        return QByteArray();
-    const std::lock_guard<std::mutex> lock(m_statusLock);
-    return QByteArray(reinterpret_cast<const char *>(m_statusData[status]), m_statusLengths[status]);
-}
-
-// --- status cache upkeep ---------------------------------------------------------------
-
-void JZKDevice::clearEntryLocked(int status)
-{
-    std::memset(m_statusData[status], 0, StatusDataSize);
-    m_statusLengths[status] = 0;
-}
-
-void JZKDevice::storeEntryLocked(int status, const QByteArray &bytes, bool stamp)
-{
-    clearEntryLocked(status);
-    const int n = qMin(bytes.size(), int(StatusDataSize));
-    std::memcpy(m_statusData[status], bytes.constData(), size_t(n));
-    m_statusLengths[status] = n;
-    if (stamp)
-        m_statusTimes[status] = now();
-}
-
-void JZKDevice::storeStatus(int status, const QByteArray &bytes, bool stamp)
-{
-    if (!validStatus(status))
-        return;
-    const std::lock_guard<std::mutex> lock(m_statusLock);
-    storeEntryLocked(status, bytes, stamp);
-}
-
-void JZKDevice::clearStatus(int status)
-{
-    if (!validStatus(status))
-        return;
-    const std::lock_guard<std::mutex> lock(m_statusLock);
-    clearEntryLocked(status);
-}
-
-void JZKDevice::storeBoardInfo(const QByteArray &bytes, qint16 firmwareMajor)
-{
-    const std::lock_guard<std::mutex> lock(m_statusLock);
-    storeEntryLocked(eBoardInfo, bytes, true);
-    m_firmwareMajor = firmwareMajor;
-}
-
-void JZKDevice::stampStatus(int status)
-{
-    if (!validStatus(status))
-        return;
-    const std::lock_guard<std::mutex> lock(m_statusLock);
-    m_statusTimes[status] = now();
-}
-
-void JZKDevice::invalidateStatus(int status)
-{
-    if (!validStatus(status))
-        return;
-    const std::lock_guard<std::mutex> lock(m_statusLock);
-    m_statusTimes[status] = NoStamp;
-}
-
-void JZKDevice::invalidateAllStatuses()
-{
-    const std::lock_guard<std::mutex> lock(m_statusLock);
-    for (qint64 &t : m_statusTimes)
-        t = NoStamp;
-}
-
-void JZKDevice::stampAllStatuses()
-{
-    const qint64 t = now();
-    const std::lock_guard<std::mutex> lock(m_statusLock);
-    for (qint64 &time : m_statusTimes)
-        time = t;
-}
-
-void JZKDevice::setStatus(int status, const QByteArray &data)
-{
-    if (!validStatus(status))
-        return;
-    const std::lock_guard<std::mutex> lock(m_statusLock);
-    clearEntryLocked(status);
-    if (status == eAutomation) {
-        m_statusData[status][0] = data.size() > 0 ? quint8(data.at(0)) : 0;
-        m_statusData[status][1] = data.size() > 1 ? quint8(data.at(1)) : 0;
-        m_statusLengths[status] = 2;
-    }
-}
-
-void JZKDevice::setOffline()
-{
-    const qint64 t = now();
-    const std::lock_guard<std::mutex> lock(m_statusLock);
-    clearEntryLocked(eAutomation);
-    m_statusData[eAutomation][0] = 255;
-    m_statusLengths[eAutomation] = 2;
-    m_firmwareMajor = -1;
-    for (qint64 &time : m_statusTimes)
-        time = t;
-}
-
-bool JZKDevice::isStatusFresh(int status)
-{
-    const SharedData &sd = SharedData::instance();
-    quint8 state;
-    {
-        const std::lock_guard<std::mutex> lock(m_statusLock);
-        state = gateStateByteLocked();
-    }
-    int timeout = status == eAutomation ? sd.statusTimeout : sd.genericStatusTimeout;
-    if (state == 255 || !sd.gateStateExists(state))
-        timeout = sd.offlineStatusTimeout;
-    qDebug("[%s]: Checking if status %i is updated with iTout %i", TAG, status, timeout);
-
-    if (!validStatus(status) || sd.statusTimeout == 0) {
-        qDebug("[%s]: Status %i NEEDS UPDATE (STATUS ERROR)", TAG, status);
-        return false;
-    }
-
-    const qint64 current = now();
-    const std::lock_guard<std::mutex> lock(m_statusLock);
-    const qint64 stamp = m_statusTimes[status];
-    if (stamp == NoStamp) {
-        qDebug("[%s]: Status %i NEEDS UPDATE (DATE INVALID)", TAG, status);
-        return false;
-    }
-    const qint64 age = current - stamp;
-    qDebug("[%s]: msecsTo: %i, iTout: %i", TAG, int(age), timeout);
-    if (age < 0 || age > timeout) {
-        qDebug("[%s]: Status %i NEEDS UPDATE (CACHE TIME EXPIRED)", TAG, status);
-        // An expired offline mark is dropped together with every time stamp,
-        // in this one holding, so no reader sees a half-reset cache.
-        if (gateStateByteLocked() == 255) {
-            m_statusData[eAutomation][0] = 0;
-            for (qint64 &t : m_statusTimes)
-                t = NoStamp;
-        }
-        return false;
-    }
-    qDebug("[%s]: Status %i UPDATED", TAG, status);
-    return true;
+    return m_status.data(status);
 }
 
 // --- register cache ----------------------------------------------------------------------
@@ -727,12 +531,12 @@ bool JZKDevice::isRegisterFresh(int registerId) const
 {
     if (!registerById(registerId))
         return false;
-    qint64 stamp = NoStamp;
+    qint64 stamp = StatusCache::NoStamp;
     {
         const std::lock_guard<std::mutex> lock(m_registerLock);
-        stamp = m_registerTimes.value(registerId, NoStamp);
+        stamp = m_registerTimes.value(registerId, StatusCache::NoStamp);
     }
-    if (stamp == NoStamp)
+    if (stamp == StatusCache::NoStamp)
         return false;
     const qint64 age = now() - stamp;
     return age >= 0 && age <= SharedData::instance().settingTimeout;
@@ -751,41 +555,65 @@ bool JZKDevice::forgetRegisterTime(int registerId)
 
 quint8 JZKDevice::currentOpMode() const
 {
-    const std::lock_guard<std::mutex> lock(m_statusLock);
+    const std::lock_guard<std::mutex> lock(m_opModeLock);
     return m_currentOpMode;
 }
 
 quint8 JZKDevice::previousOpMode() const
 {
-    const std::lock_guard<std::mutex> lock(m_statusLock);
+    const std::lock_guard<std::mutex> lock(m_opModeLock);
     return m_previousOpMode;
 }
 
 void JZKDevice::setCurrentOpMode(quint8 mode)
 {
-    const std::lock_guard<std::mutex> lock(m_statusLock);
+    const std::lock_guard<std::mutex> lock(m_opModeLock);
     m_previousOpMode = m_currentOpMode;
     m_currentOpMode = mode;
 }
 
 void JZKDevice::restoreOpMode()
 {
-    const std::lock_guard<std::mutex> lock(m_statusLock);
+    const std::lock_guard<std::mutex> lock(m_opModeLock);
     m_currentOpMode = m_previousOpMode;
     m_previousOpMode = 255;
 }
 
-void JZKDevice::applyOpModeAnswer(bool accepted, quint8 mode)
+void JZKDevice::apply(const ParsedAnswer &parsed)
 {
-    const std::lock_guard<std::mutex> lock(m_statusLock);
-    m_currentOpMode = accepted ? mode : m_previousOpMode;
-    m_previousOpMode = 255;
-}
-
-void JZKDevice::setCurrentOpModeFromRegister(quint8 mode)
-{
-    const std::lock_guard<std::mutex> lock(m_statusLock);
-    m_currentOpMode = mode;
+    switch (parsed.statusAction) {
+    case ParsedAnswer::StoreStatus:
+        m_status.store(parsed.status, parsed.statusBytes, parsed.stamp);
+        break;
+    case ParsedAnswer::ClearStatus:
+        m_status.clear(parsed.status);
+        break;
+    case ParsedAnswer::InvalidateStatus:
+        m_status.invalidate(parsed.status);
+        break;
+    case ParsedAnswer::StoreBoardInfo:
+        m_status.storeBoardInfo(parsed.statusBytes, parsed.firmwareMajor);
+        break;
+    case ParsedAnswer::NoStatus:
+        break;
+    }
+    if (parsed.registerRead != -1)
+        markRegisterRead(parsed.registerRead);
+    if (parsed.opModeAction == ParsedAnswer::NoOpMode)
+        return;
+    const std::lock_guard<std::mutex> lock(m_opModeLock);
+    switch (parsed.opModeAction) {
+    case ParsedAnswer::OpModeAnswered:
+    case ParsedAnswer::OpModeRefused:
+        m_currentOpMode = parsed.opModeAction == ParsedAnswer::OpModeAnswered ? parsed.opMode : m_previousOpMode;
+        m_previousOpMode = 255;
+        break;
+    case ParsedAnswer::OpModeFromRegister:
+        m_currentOpMode = parsed.opMode;
+        break;
+    case ParsedAnswer::NoOpMode:
+        break;
+    }
 }
 
 // --- icons -------------------------------------------------------------------------------
@@ -812,18 +640,18 @@ QString JZKDevice::gateStateIconFile() const
 {
     int picture;
     switch (statusByte(eAutomation, 0)) {
-    case 16:
-    case 18:
+    case JZKProtocol::GateOpened:
+    case JZKProtocol::GateOpenedOther:
         picture = 0;
         break;
-    case 32:
-    case 34:
+    case JZKProtocol::GateOpening:
+    case JZKProtocol::GateOpeningOther:
         picture = 1;
         break;
-    case 19:
+    case JZKProtocol::GateStopped:
         picture = 2;
         break;
-    case 33:
+    case JZKProtocol::GateClosing:
         picture = 3;
         break;
     default:
@@ -840,5 +668,6 @@ QString JZKDevice::gateStateIconFile() const
 void JZKDevice::parseCommand(const QByteArray &payload)
 {
     const std::lock_guard<std::mutex> lock(m_answerLock);
-    JZKAnswerParser::parse(*this, payload);
+    const JZKClassPtr c = jzkClass();
+    apply(JZKAnswerParser::parse(c.data(), payload));
 }

@@ -9,12 +9,15 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "statuscache.h"
+
 #include <limits>
 #include <mutex>
 
 class JZKClass;
 class JZKRegister;
 class JZKPacket;
+struct ParsedAnswer;
 class BoardUsers;
 class PasswordFeature;
 class TimersFeature;
@@ -32,8 +35,8 @@ typedef QSharedPointer<JZKClass> JZKClassPtr;
 // operating modes.
 //
 // Locks, all leaves (nothing else is taken while one is held):
-//   statusLock   - status table (times, data, lengths), firmwareMajor and
-//                  the two operating-mode fields;
+//   the status cache's own lock (StatusCache);
+//   opModeLock   - the two operating-mode fields;
 //   registerLock - registerTimes;
 //   classLock    - only the swap/read of the board-type pointer;
 //   identityLock - addresses, name and video stream (changed by the
@@ -48,39 +51,27 @@ class JZKDevice
 public:
     // Status ids of command 0x03 (index of the status table).
     enum JZKStatusType {
-        eStatus0 = 0,
-        eAutomation = 1,
-        eMainsPower = 2,
-        eErrors = 3,
-        eStatus4 = 4,
-        eCommandInputs = 5,
-        eSecurity = 6,
-        eBoardInfo = 16,
-        eStatus17 = 17,
-        eStates = 18,
-        eErrorList = 19
+        eStatus0 = StatusCache::eStatus0,
+        eAutomation = StatusCache::eAutomation,
+        eMainsPower = StatusCache::eMainsPower,
+        eErrors = StatusCache::eErrors,
+        eStatus4 = StatusCache::eStatus4,
+        eCommandInputs = StatusCache::eCommandInputs,
+        eSecurity = StatusCache::eSecurity,
+        eBoardInfo = StatusCache::eBoardInfo,
+        eStatus17 = StatusCache::eStatus17,
+        eStates = StatusCache::eStates,
+        eErrorList = StatusCache::eErrorList
     };
-    static const int StatusCount = 20;
-    static const int StatusDataSize = 29;
+    static const int StatusCount = StatusCache::StatusCount;
+    static const int StatusDataSize = StatusCache::StatusDataSize;
     static const int IoBoardClassId = 80;
 
-    // Time source of the status and register caches, in milliseconds. The default is a
-    // monotonic clock: the age of an entry is what counts, and it must neither jump with the
-    // wall clock nor need the local time zone (whose library code is not safe to run from
-    // many threads). Tests install their own to age entries without sleeping.
-    typedef qint64 (*TimeSource)();
-    static void setTimeSource(TimeSource source); // nullptr: the monotonic clock
-    static qint64 now();
-    // Installs a time source for its lifetime and restores the previous one.
-    class TimeSourceScope
-    {
-    public:
-        explicit TimeSourceScope(TimeSource source);
-        ~TimeSourceScope();
-    private:
-        TimeSource m_previous;
-        Q_DISABLE_COPY(TimeSourceScope)
-    };
+    // The clock of the status and register caches (see StatusCache).
+    typedef StatusCache::TimeSource TimeSource;
+    static void setTimeSource(TimeSource source) { StatusCache::setTimeSource(source); }
+    static qint64 now() { return StatusCache::now(); }
+    using TimeSourceScope = StatusCache::TimeSourceScope;
 
     JZKDevice(int id, quint16 physicalAddr, quint16 logicAddr, int classId,
               const QString &name, const QString &videoStream, const QString &type,
@@ -168,13 +159,16 @@ public:
     QByteArray statusData(int status) const;
 
     // Status cache upkeep (ids outside 0..19 are ignored).
-    void stampStatus(int status);
-    void invalidateStatus(int status);
-    void invalidateAllStatuses();
-    void stampAllStatuses();
-    void setStatus(int status, const QByteArray &data);
-    void setOffline();
-    bool isStatusFresh(int status);
+    void stampStatus(int status) { m_status.stamp(status); }
+    void invalidateStatus(int status) { m_status.invalidate(status); }
+    void invalidateAllStatuses() { m_status.invalidateAll(); }
+    void stampAllStatuses() { m_status.stampAll(); }
+    void setStatus(int status, const QByteArray &data) { m_status.set(status, data); }
+    void setOffline() { m_status.setOffline(); }
+    bool isStatusFresh(int status) const { return m_status.isFresh(status); }
+    // The step after a status found not fresh: an offline mark whose time has run out is
+    // dropped with every time stamp.
+    bool dropExpiredOfflineMark(int status) { return m_status.dropExpiredOfflineMark(status); }
 
     // Register cache.
     bool markRegisterRead(int registerId);
@@ -213,22 +207,10 @@ public:
     void appendPropertiesJSON_JZKS(QJsonObject &obj, quint8 mask) const;
 
 private:
-    friend class JZKAnswerParser;
-
     static JZKClassPtr cloneFromCatalogue(int classId, const QString &type);
 
-    static bool validStatus(int status) { return status >= 0 && status < StatusCount; }
-    // Under statusLock: empty an entry, store bytes into it.
-    void clearEntryLocked(int status);
-    void storeEntryLocked(int status, const QByteArray &bytes, bool stamp);
-    quint8 gateStateByteLocked() const;
-
-    // Parser entry points (take statusLock themselves).
-    void storeStatus(int status, const QByteArray &bytes, bool stamp);
-    void clearStatus(int status);
-    void storeBoardInfo(const QByteArray &bytes, qint16 firmwareMajor);
-    void applyOpModeAnswer(bool accepted, quint8 mode);
-    void setCurrentOpModeFromRegister(quint8 mode);
+    // What the parser found in one answer command, applied to the caches.
+    void apply(const ParsedAnswer &parsed);
 
     mutable std::mutex m_classLock;
     JZKClassPtr m_class;
@@ -237,17 +219,12 @@ private:
     quint16 m_physicalAddr;
     quint16 m_logicAddr;
     QString m_name;
-    qint16 m_firmwareMajor;
     QString m_videoStream;
     QString m_type;
-    // When each entry was last stamped (now()), NoStamp when it was not or was invalidated.
-    static constexpr qint64 NoStamp = std::numeric_limits<qint64>::min();
-    qint64 m_statusTimes[StatusCount];
+    StatusCache m_status;
     QMap<int, qint64> m_registerTimes;
     mutable std::mutex m_registerLock;
-    mutable std::mutex m_statusLock;
-    quint8 m_statusData[StatusCount][StatusDataSize];
-    int m_statusLengths[StatusCount];
+    mutable std::mutex m_opModeLock; // the two operating-mode fields
     quint8 m_previousOpMode;
     quint8 m_currentOpMode;
     const int m_mappedBy;

@@ -75,17 +75,17 @@ JZKDriver::JZKDriver(bool initialized, const JZKLinkOptions &options)
     const SharedData &settings = SharedData::instance();
     m_driverType = settings.driverType();
     if (m_driverType == QLatin1String("serial")) {
-        m_serialLink = new portlistener(settings.serialPort(), settings.baudRate(),
-                                        options.extraSerialPorts, options.serialWatchIntervalMs);
-        connect(m_serialLink, &portlistener::dataReady, this, &JZKDriver::SLOT_DataReady,
-                Qt::DirectConnection);
-        connect(m_serialLink, &portlistener::deviceDiscovered, this, &JZKDriver::SLOT_DeviceDiscovered);
-        connect(m_serialLink, &portlistener::deviceRemoved, this, &JZKDriver::SLOT_DeviceRemoved);
+        m_link = new portlistener(settings.serialPort(), settings.baudRate(), options.extraSerialPorts,
+                                  options.serialWatchIntervalMs);
+        // The port's bytes are taken on its own thread, as they come.
+        connect(m_link, &JZKLink::bytesReceived, this, &JZKDriver::SLOT_DataReady, Qt::DirectConnection);
+        connect(m_link, &JZKLink::arrived, this, &JZKDriver::SLOT_DeviceDiscovered);
+        connect(m_link, &JZKLink::lost, this, &JZKDriver::SLOT_DeviceRemoved);
     } else if (m_driverType == QLatin1String("net")) {
-        m_netLink = new NetListener(settings.netAddress(), settings.netPort(), -1, nullptr,
-                                    options.reconnectIntervalMs);
-        connect(m_netLink, &NetListener::dataReady, this, &JZKDriver::SLOT_DataReady,
-                Qt::QueuedConnection);
+        m_link = new NetListener(settings.netAddress(), settings.netPort(), -1, nullptr,
+                                 options.reconnectIntervalMs);
+        m_netTimeouts = true;
+        connect(m_link, &JZKLink::bytesReceived, this, &JZKDriver::SLOT_DataReady, Qt::QueuedConnection);
     } else {
         qWarning("[%s]: constructor: Driver %s not supported!", TAG, qPrintable(m_driverType));
     }
@@ -93,13 +93,9 @@ JZKDriver::JZKDriver(bool initialized, const JZKLinkOptions &options)
 
 JZKDriver::~JZKDriver()
 {
-    if (m_serialLink) {
-        m_serialLink->disconnect();
-        delete m_serialLink;
-    }
-    if (m_netLink) {
-        m_netLink->disconnect();
-        delete m_netLink;
+    if (m_link) {
+        m_link->disconnect();
+        delete m_link;
     }
     std::lock_guard<std::recursive_mutex> devicesLocker(m_devicesLock);
     m_devices.clear();
@@ -112,11 +108,7 @@ std::unique_ptr<JZKDriver> JZKDriver::create(bool initialized, const JZKLinkOpti
 
 bool JZKDriver::isLinkUp() const
 {
-    if (m_netLink)
-        return m_netLink->isConnected();
-    if (m_serialLink)
-        return m_serialLink->isOpen();
-    return false;
+    return m_link && m_link->isUp();
 }
 
 QMap<int, QSharedPointer<JZKDevice>> JZKDriver::devices() const
@@ -167,29 +159,7 @@ void JZKDriver::setStopping(bool stopping)
 
 QList<QByteArray> JZKDriver::cutFrames(QByteArray &buffer)
 {
-    QList<QByteArray> frames;
-    const char start = char(JZKPacket::StartMarker);
-    const char end = char(JZKPacket::EndMarker);
-    while (!buffer.isEmpty()) {
-        const int first = buffer.indexOf(start);
-        if (first < 0) {
-            buffer.clear();
-            break;
-        }
-        const int stop = buffer.indexOf(end, first + 1);
-        if (stop < 0) {
-            // Keep the latest beginning for the next bytes; a torn frame before it is lost.
-            buffer.remove(0, buffer.lastIndexOf(start));
-            if (buffer.size() > MaxWireFrameSize)
-                buffer.clear();
-            break;
-        }
-        // After stuffing 0xC2 only ever begins a frame: a later one restarts the cut.
-        const int begin = buffer.lastIndexOf(start, stop);
-        frames.append(buffer.mid(begin, stop - begin + 1));
-        buffer.remove(0, stop + 1);
-    }
-    return frames;
+    return JZKFrame::cut(buffer, MaxWireFrameSize);
 }
 
 void JZKDriver::SLOT_DataReady(QByteArray data)
@@ -238,17 +208,17 @@ void JZKDriver::clearRxBuffer()
 void JZKDriver::SLOT_DeviceDiscovered()
 {
     qDebug("[%s]: device discovered", TAG);
-    if (m_serialLink) {
-        m_serialLink->closePort();
-        m_serialLink->openPort();
+    if (m_link) {
+        m_link->close();
+        m_link->open();
     }
 }
 
 void JZKDriver::SLOT_DeviceRemoved()
 {
     qDebug("[%s]: device removed", TAG);
-    if (m_serialLink)
-        m_serialLink->closePort();
+    if (m_link)
+        m_link->close();
 }
 
 // --- exchange (request threads) ---
@@ -275,12 +245,7 @@ void JZKDriver::releaseSendLock()
 
 qint64 JZKDriver::writeFrame(const QByteArray &frame)
 {
-    if (m_netLink) {
-        // Queued to the socket's thread; counts as written.
-        emit m_netLink->writeRequest(frame);
-        return frame.size();
-    }
-    return m_serialLink ? m_serialLink->write(frame) : 0;
+    return m_link ? m_link->writeBytes(frame) : 0;
 }
 
 std::unique_ptr<JZKPacket> JZKDriver::sendPacket(int deviceId, JZKPacket &request, int timeout)
@@ -298,9 +263,8 @@ std::unique_ptr<JZKPacket> JZKDriver::sendPacket(int deviceId, JZKPacket &reques
     const SharedData &settings = SharedData::instance();
     const int retries = settings.jzkRetries;
     const int cycles = settings.jzkMainRetries;
-    const bool net = m_driverType == QLatin1String("net");
     // A negative setting would make every wait endless.
-    const int base = qMax(0, timeout >= 0 ? timeout : net ? settings.jzkTimeoutNet : settings.jzkTimeout);
+    const int base = qMax(0, timeout >= 0 ? timeout : m_netTimeouts ? settings.jzkTimeoutNet : settings.jzkTimeout);
     const int wait = attemptWait(base, request.commandCount());
     const qint64 budget = qint64(cycles) * (qint64(retries) * (wait + AttemptPauseMs) + CyclePauseMs);
     // One exchange ahead of this one may use its whole budget, this one its own.

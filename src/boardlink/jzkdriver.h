@@ -17,7 +17,7 @@
 #include <mutex>
 
 class JZKDevice;
-class NetListener;
+class JZKLink;
 class portlistener;
 
 // Link settings that are not services settings: fixed in the program, shortened by tests.
@@ -214,8 +214,9 @@ private:
     void releaseSendLock();
 
     QString m_driverType;
-    portlistener *m_serialLink = nullptr;
-    NetListener *m_netLink = nullptr;
+    // The serial or TCP link, chosen once by the driver type; null for an unknown type.
+    JZKLink *m_link = nullptr;
+    bool m_netTimeouts = false; // the TCP link's exchange time-out applies
     QMap<int, QSharedPointer<JZKDevice>> m_devices; // guarded by m_devicesLock
     QList<JZKPendingRequest *> m_pendingRequests;  // guarded by m_pendingLock
     bool m_initialized;

@@ -8,6 +8,7 @@
 #include "jzkdevice.h"
 #include "jzkitem.h"
 #include "jzkmapping.h"
+#include "jzkprotocol.h"
 #include "shareddata.h"
 
 #include <mutex>
@@ -293,11 +294,13 @@ int JZKDriver::sendStateRequest(int devId, const QList<int> &statuses)
 
     JZKPacket request(device->logicAddr());
     for (int status : statuses) {
-        if (!device->isStatusFresh(status))
+        if (!device->isStatusFresh(status)) {
+            device->dropExpiredOfflineMark(status);
             request.addStatusRequest(quint8(status));
+        }
     }
     if (request.commandCount() == 0)
-        return device->gateStateId() == 255 ? JZKResultNoAnswer : JZKResultDone;
+        return device->gateStateId() == JZKProtocol::GateOffline ? JZKResultNoAnswer : JZKResultDone;
 
     const std::unique_ptr<JZKPacket> answer = sendPacket(device->id(), request);
     if (!answer) {

@@ -5,21 +5,24 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "jzkframe.h"
+
 // One JZK frame in memory: header fields and an ordered list of commands, each a byte
 // string that begins with its opcode (in answers byte 1 is the board's result code).
-// Plain value class; the same layout is used in both directions.
+// Plain value class; the same layout is used in both directions. Its wire form is the frame
+// codec's (jzkframe.h).
 class JZKPacket
 {
 public:
-    static constexpr quint8 StartMarker = 0xC2;
-    static constexpr quint8 EndMarker = 0xC3;
-    static constexpr quint8 Escape = 0xDB;
+    static constexpr quint8 StartMarker = JZKFrame::StartMarker;
+    static constexpr quint8 EndMarker = JZKFrame::EndMarker;
+    static constexpr quint8 Escape = JZKFrame::Escape;
     static constexpr quint16 HostAddress = 0x1305;
     // Unstuffed frame without commands: start, 9 header bytes, 2 CRC bytes, end.
-    static constexpr int EmptyFrameSize = 13;
+    static constexpr int EmptyFrameSize = JZKFrame::EmptyFrameSize;
     // A received frame shorter than this (as received, still stuffed) is never valid.
-    static constexpr int MinReceivedSize = 16;
-    static constexpr int MaxCommandBytes = 255;
+    static constexpr int MinReceivedSize = JZKFrame::MinReceivedSize;
+    static constexpr int MaxCommandBytes = JZKFrame::MaxCommandBytes;
 
     // A request to the given destination, numbered from the shared sequence counter.
     explicit JZKPacket(quint16 destination);
@@ -34,26 +37,26 @@ public:
     QByteArray traceHex() const;
 
     bool isValid() const { return m_valid; }
-    bool flag7() const { return m_flag7; }
-    bool flag6() const { return m_flag6; }
-    bool flag5() const { return m_flag5; }
-    quint8 type() const { return m_type; }
-    quint16 source() const { return m_source; }
-    quint16 destination() const { return m_destination; }
-    quint8 sequence() const { return m_sequence; }
+    bool flag7() const { return m_fields.flag7; }
+    bool flag6() const { return m_fields.flag6; }
+    bool flag5() const { return m_fields.flag5; }
+    quint8 type() const { return m_fields.type; }
+    quint16 source() const { return m_fields.source; }
+    quint16 destination() const { return m_fields.destination; }
+    quint8 sequence() const { return m_fields.sequence; }
 
     void setFlags(bool flag7, bool flag6, bool flag5);
-    void setType(quint8 type) { m_type = type; }
-    void setSource(quint16 source) { m_source = source; }
-    void setDestination(quint16 destination) { m_destination = destination; }
-    void setSequence(quint8 sequence) { m_sequence = sequence; }
+    void setType(quint8 type) { m_fields.type = type; }
+    void setSource(quint16 source) { m_fields.source = source; }
+    void setDestination(quint16 destination) { m_fields.destination = destination; }
+    void setSequence(quint8 sequence) { m_fields.sequence = sequence; }
 
-    int commandCount() const { return m_commands.size(); }
+    int commandCount() const { return m_fields.commands.size(); }
     QByteArray CommandAt(int index) const;
     bool commandOk(int index) const;
     int resultCode(int index) const;
     // Appends one command as it is (answers built by peers and tests, and the builders).
-    void appendCommand(const QByteArray &command) { m_commands.append(command); }
+    void appendCommand(const QByteArray &command) { m_fields.commands.append(command); }
 
     // The process-wide counter: 0, 1, ..., 254, 0, ... (never 255); atomic.
     static quint8 nextSequence();
@@ -120,19 +123,11 @@ public:
     void addReboot();
 
 private:
-    QByteArray body() const; // unstuffed bytes between the markers
     void read(const QByteArray &frame);
     void addSubCommand(quint8 opcode, quint8 subCode, const QByteArray &payload = QByteArray());
 
     bool m_valid = false;
-    bool m_flag7 = false;
-    bool m_flag6 = false;
-    bool m_flag5 = false;
-    quint8 m_type = 0;
-    quint16 m_source = 0;
-    quint16 m_destination = 0;
-    quint8 m_sequence = 0;
-    QList<QByteArray> m_commands;
+    JZKFrame::Fields m_fields;
 };
 
 // Packed BCD: 0x59 <-> 59.

@@ -4,10 +4,11 @@ static const char *TAG = "NetListener";
 
 NetListener::NetListener(const QString &host, int port, int socketDescriptor, QObject *parent,
                          int reconnectIntervalMs)
-    : QObject(parent)
+    : JZKLink(parent)
     , m_client(new TcpClient(socketDescriptor, this, reconnectIntervalMs))
 {
     connect(m_client, &TcpClient::dataReceived, this, &NetListener::dataReady);
+    connect(this, &NetListener::dataReady, this, &JZKLink::bytesReceived);
     connect(m_client, &TcpClient::connected, this, &NetListener::connected);
     connect(m_client, &TcpClient::disconnected, this, &NetListener::disconnected);
     connect(m_client, &TcpClient::connectToServerError, this, &NetListener::onConnectionError);

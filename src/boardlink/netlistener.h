@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jzklink.h"
 #include "tcpclient.h"
 
 #include <QByteArray>
@@ -8,7 +9,7 @@
 // The driver's face of the TCP link: relays received bytes and connection events, and
 // carries frames from request threads into the thread of the socket (writeRequest is
 // connected to Write, so an emission from another thread becomes a queued call).
-class NetListener : public QObject
+class NetListener : public JZKLink
 {
     Q_OBJECT
 
@@ -18,6 +19,18 @@ public:
     ~NetListener() override;
 
     bool isConnected() const;
+
+    // The link's face. The client connects, and after a loss reconnects, by itself: opening
+    // and closing leave it to that. Writes are queued to the socket's thread (writeRequest);
+    // received bytes are also bytesReceived.
+    bool open() override { return true; }
+    void close() override {}
+    bool isUp() const override { return isConnected(); }
+    qint64 writeBytes(const QByteArray &data) override
+    {
+        emit writeRequest(data);
+        return data.size();
+    }
     TcpClient *client() const { return m_client; }
 
 public slots:

@@ -30,6 +30,9 @@ portlistener::portlistener(const QString &portName, int baudRate, const QStringL
     m_watcher = new SerialPortWatcher(portName, extraPorts, watchIntervalMs, this);
     connect(m_watcher, &SerialPortWatcher::portArrived, this, &portlistener::deviceDiscovered);
     connect(m_watcher, &SerialPortWatcher::portRemoved, this, &portlistener::deviceRemoved);
+    connect(this, &portlistener::dataReady, this, &JZKLink::bytesReceived);
+    connect(this, &portlistener::deviceRemoved, this, &JZKLink::lost);
+    connect(this, &portlistener::deviceDiscovered, this, &JZKLink::arrived);
 
     openPort();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "jzklink.h"
+
 #include <QAtomicInt>
 #include <QByteArray>
 #include <QObject>
@@ -11,7 +13,7 @@ class SerialPortWatcher;
 // The driver's link over a serial port: fixed line settings, every readiness notice handed
 // on as one chunk, frames written on the port's own thread, arrival and removal of the
 // configured port reported. Knows nothing of frames.
-class portlistener : public QObject
+class portlistener : public JZKLink
 {
     Q_OBJECT
 
@@ -31,6 +33,13 @@ public:
     // as written when the port is open. 0 when it cannot be written.
     qint64 write(const QByteArray &data);
     bool isOpen() const { return m_opened.loadAcquire() != 0; }
+
+    // The link's face: the same operations; dataReady, deviceRemoved and deviceDiscovered
+    // are also bytesReceived, lost and arrived.
+    bool open() override { return openPort(); }
+    void close() override { closePort(); }
+    bool isUp() const override { return isOpen(); }
+    qint64 writeBytes(const QByteArray &data) override { return write(data); }
 
 signals:
     void dataReady(QByteArray data);

@@ -6,29 +6,53 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+#include <utility>
+
 // Request parameters: name to value, never percent-decoded, one value per name. It also keeps
-// the order in which the names first came, for the handlers whose effect depends on it.
-class RequestParams : public QHash<QString, QString>
+// the order in which the names first came, for the handlers whose effect depends on it. The
+// table is held, not inherited, so every change goes through insert and keeps the order.
+class RequestParams
 {
 public:
-    using QHash<QString, QString>::QHash;
+    using Table = QHash<QString, QString>;
+    using const_iterator = Table::const_iterator;
 
-    iterator insert(const QString &name, const QString &value)
+    RequestParams() = default;
+    RequestParams(std::initializer_list<std::pair<QString, QString>> list)
     {
-        if (!contains(name))
-            m_order.append(name);
-        return QHash<QString, QString>::insert(name, value);
+        for (const auto &entry : list)
+            insert(entry.first, entry.second);
     }
+
+    void insert(const QString &name, const QString &value)
+    {
+        if (!m_table.contains(name))
+            m_order.append(name);
+        m_table.insert(name, value);
+    }
+
+    bool contains(const QString &name) const { return m_table.contains(name); }
+    QString value(const QString &name) const { return m_table.value(name); }
+    QString value(const QString &name, const QString &fallback) const { return m_table.value(name, fallback); }
+    bool isEmpty() const { return m_table.isEmpty(); }
+    QStringList keys() const { return m_table.keys(); }
+    const_iterator begin() const { return m_table.constBegin(); }
+    const_iterator end() const { return m_table.constEnd(); }
+    const_iterator constBegin() const { return m_table.constBegin(); }
+    const_iterator constEnd() const { return m_table.constEnd(); }
+    const_iterator cbegin() const { return m_table.cbegin(); }
+    const_iterator cend() const { return m_table.cend(); }
 
     // Every name, in the order of the request; names set otherwise follow in table order.
     QStringList names() const
     {
         QStringList names;
         for (const QString &name : m_order) {
-            if (contains(name) && !names.contains(name))
+            if (m_table.contains(name) && !names.contains(name))
                 names.append(name);
         }
-        for (auto it = constBegin(); it != constEnd(); ++it) {
+        for (auto it = m_table.constBegin(); it != m_table.constEnd(); ++it) {
             if (!names.contains(it.key()))
                 names.append(it.key());
         }
@@ -36,6 +60,7 @@ public:
     }
 
 private:
+    Table m_table;
     QStringList m_order;
 };
 

@@ -153,6 +153,7 @@ void TestDevice::offlineMarkExpiresIntoEmptyCache()
     const qint64 markedAt = g_now;
     advance(1);
     QVERIFY(!dev->isStatusFresh(1));
+    QVERIFY(dev->dropExpiredOfflineMark(1));
     QCOMPARE(dev->statusByte(1, 0), quint8(0));
     // Back at the moment of the mark: had any time stamp survived the reset,
     // this check would answer from the cache.
@@ -370,7 +371,8 @@ void TestDevice::answersRaceReaders()
         dev->appendInOutStateJSON_JZKS(o);
         dev->appendPropertiesJSON_JZKS(o, 0xFF);
         dev->appendOpModesJSON_JZKS(o, 0xFF);
-        dev->isStatusFresh(1);
+        if (!dev->isStatusFresh(1))
+            dev->dropExpiredOfflineMark(1);
         dev->gateStateText(1);
         dev->firmwareVersionText();
         if (++reads % 50 == 0)

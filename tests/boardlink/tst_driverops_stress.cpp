@@ -65,7 +65,8 @@ private:
             const QSharedPointer<JZKDevice> device = d.getDevice(id);
             if (!device)
                 return 1;
-            device->isStatusFresh(1);
+            if (!device->isStatusFresh(1))
+                device->dropExpiredOfflineMark(1);
             return device->gateStateId() == 255 ? 1 : 0;
         }
         }

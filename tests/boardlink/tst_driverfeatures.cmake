@@ -1,2 +1,0 @@
-add_dependencies(tst_driverfeatures boardsim)
-target_link_libraries(tst_driverfeatures PRIVATE jzksystemtest)

@@ -1,2 +1,0 @@
-add_dependencies(tst_driverops boardsim)
-target_link_libraries(tst_driverops PRIVATE jzksystemtest)

@@ -1,2 +1,0 @@
-add_dependencies(tst_driverops_stress boardsim)
-target_link_libraries(tst_driverops_stress PRIVATE jzksystemtest)

@@ -1,2 +1,0 @@
-add_dependencies(tst_driverregisters boardsim)
-target_link_libraries(tst_driverregisters PRIVATE jzksystemtest)

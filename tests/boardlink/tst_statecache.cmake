@@ -1,2 +1,0 @@
-add_dependencies(tst_statecache boardsim)
-target_link_libraries(tst_statecache PRIVATE jzksystemtest)

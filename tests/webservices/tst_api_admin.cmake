@@ -1,2 +1,0 @@
-target_link_libraries(tst_api_admin PRIVATE jzksystemtest)
-add_dependencies(tst_api_admin backend-host)

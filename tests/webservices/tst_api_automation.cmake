@@ -1,3 +1,0 @@
-target_sources(tst_api_automation PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/apitestsupport.cpp)
-target_link_libraries(tst_api_automation PRIVATE jzksystemtest)
-add_dependencies(tst_api_automation backend-host boardsim)

@@ -1,2 +1,0 @@
-target_link_libraries(tst_api_automationconfig PRIVATE jzksystemtest)
-add_dependencies(tst_api_automationconfig backend-host)

@@ -1,3 +1,0 @@
-target_sources(tst_api_timers PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/apitestsupport.cpp)
-target_link_libraries(tst_api_timers PRIVATE jzksystemtest)
-add_dependencies(tst_api_timers backend-host boardsim)

@@ -1,2 +1,0 @@
-target_link_libraries(tst_backendhost PRIVATE jzksystemtest)
-add_dependencies(tst_backendhost backend-host boardsim)
