@@ -21,9 +21,6 @@ QtObject {
     signal automationManeveursResponse(bool responseOk)
     signal automationInformationResponse(bool responseOk)
     signal automationPasswordReadResponse(bool responseOk)
-    signal automationClockWriteResponse(bool responseOk)
-    signal automationTimersGetTimersInfoResponse(bool responseOk)
-    signal automationTimersGetAllTimersResponse(bool responseOk)
     signal notCompatibleJzkVersion()
     signal jzkServicesRestartNeeded()
     // What the pages listen to.
