@@ -4,6 +4,7 @@
 // crash, no line after the log's end, the services configuration whole.
 #include "boardsimprocess.h"
 #include "httpclient.h"
+#include "programrun.h"
 #include "servicesharness.h"
 
 #include <QDomDocument>
@@ -84,14 +85,8 @@ void TestProgramQuit::quitWhileBusy()
             + (logToFile ? readAll(logPath) : QByteArray());
     };
 
+    ApiReply reply = waitForBackEnd(port, program);
     HttpClient http(port, 10000);
-    ApiReply reply;
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        QTest::qWait(100);
-        reply = http.call(apiTarget("jzks.json", "cat=jzk_version"));
-    } while (reply.respcode() != "ok" && program.state() == QProcess::Running && clock.elapsed() < 30000);
     QVERIFY2(reply.respcode() == "ok", outputs().right(3000).constData());
 
     // The installed firmware file, where the back end takes firmware files from.

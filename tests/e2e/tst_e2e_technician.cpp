@@ -1,7 +1,8 @@
 // A technician's session from a fresh data folder, step by step in one program run against the
 // simulated gateway: first start, the automation connected and its clock set, commands,
-// settings, board users, timers, PIN, export and import of a configuration, firmware upgrade, a
-// link setting changed with the back end restarted, the gateway lost and back, and the quit.
+// settings, export and import of a configuration, the pages of board users, timers and firmware
+// files where the board has them, PIN, a link setting changed with the back end restarted, the
+// gateway lost and back, and the quit.
 // Each step leaves a screenshot in build/screenshots/tst_e2e_technician/.
 #include "e2erig.h"
 
@@ -15,13 +16,6 @@
 #include <QtTest>
 
 namespace {
-
-// A page whose QML is still the titled stand-in has nothing to drive yet.
-bool pageIsStandIn(const QString &file)
-{
-    QFile qml(QStringLiteral(":/qml/pages/") + file);
-    return qml.open(QIODevice::ReadOnly) && qml.readAll().contains("Stand-in until the page's own content is written");
-}
 
 QByteArray readAll(const QString &path)
 {
@@ -43,10 +37,9 @@ private slots:
     void commands();
     void settings();
     void exportAndImport();
-    void boardUsers();
-    void timers();
+    void featurePages_data();
+    void featurePages();
     void pin();
-    void firmwareUpgrade();
     void linkSettingChangedAndBackEndRestarted();
     void gatewayLostAndBack();
     void quit();
@@ -218,23 +211,24 @@ void TestE2eTechnician::exportAndImport()
     QVERIFY(backToFeatures());
 }
 
-void TestE2eTechnician::boardUsers()
+void TestE2eTechnician::featurePages_data()
 {
-    if (pageIsStandIn(QStringLiteral("BoardUsersListNewSelectPage.qml")) || pageIsStandIn(QStringLiteral("BoardUsersListPage.qml")))
-        QSKIP("the board-user pages are not there yet");
-    if (!openFeature(QStringLiteral("users"), QStringLiteral("boardUsersListNewSelectPage")))
-        QSKIP("the board offers no board users");
-    m_rig.screenshot(QStringLiteral("board-users"));
-    QVERIFY(backToFeatures());
+    QTest::addColumn<QString>("feature");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("board users") << QStringLiteral("users") << QStringLiteral("boardUsersListNewSelectPage");
+    QTest::newRow("timers") << QStringLiteral("timers") << QStringLiteral("timersListPage");
+    QTest::newRow("firmware files") << QStringLiteral("fwUpgrade") << QStringLiteral("boardFwUpgradeListPage");
 }
 
-void TestE2eTechnician::timers()
+// The pages of the features that the other steps do not drive: each opens and goes back.
+void TestE2eTechnician::featurePages()
 {
-    if (pageIsStandIn(QStringLiteral("TimersListPage.qml")))
-        QSKIP("the timer pages are not there yet");
-    if (!openFeature(QStringLiteral("timers"), QStringLiteral("timersListPage")))
-        QSKIP("the board offers no timers");
-    m_rig.screenshot(QStringLiteral("timers"));
+    QFETCH(QString, feature);
+    QFETCH(QString, page);
+    if (!openFeature(feature, page))
+        QSKIP("the gateway board does not offer this feature");
+    QVERIFY(m_rig.waitForOverlayGone());
+    m_rig.screenshot(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
     QVERIFY(backToFeatures());
 }
 
@@ -246,16 +240,6 @@ void TestE2eTechnician::pin()
     QVERIFY(m_rig.waitFor([&] { return m_rig.facade()->currAutomationPasswordEnabled() == 0; }));
     QVERIFY(m_rig.waitForOverlayGone());
     m_rig.screenshot(QStringLiteral("pin"));
-    QVERIFY(backToFeatures());
-}
-
-void TestE2eTechnician::firmwareUpgrade()
-{
-    if (pageIsStandIn(QStringLiteral("BoardFwUpgradeListPage.qml")) || pageIsStandIn(QStringLiteral("BoardFwUpgradePage.qml")))
-        QSKIP("the firmware-upgrade pages are not there yet");
-    if (!openFeature(QStringLiteral("fwUpgrade"), QStringLiteral("boardFwUpgradeListPage")))
-        QSKIP("the board offers no firmware upgrade");
-    m_rig.screenshot(QStringLiteral("firmware-files"));
     QVERIFY(backToFeatures());
 }
 
