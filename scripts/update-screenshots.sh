@@ -10,7 +10,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 SHOTS=${JZK_BUILD:-$ROOT/build}/screenshots/tst_e2e_technician
 DOCS=$ROOT/docs/screenshots
 STEPS="first-start features commands settings-categories export import pin application-settings gateway-lost
- board-users timers firmware-files"
+ clock-offer automation-features board-users timers firmware-files"
 
 mkdir -p "$DOCS"
 copied=0

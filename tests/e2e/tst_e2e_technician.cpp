@@ -1,8 +1,8 @@
 // A technician's session from a fresh data folder, step by step in one program run against the
-// simulated gateway: first start, the automation connected and its clock set, commands,
-// settings, export and import of a configuration, the pages of board users, timers and firmware
-// files where the board has them, PIN, a link setting changed with the back end restarted, the
-// gateway lost and back, and the quit.
+// simulated gateway and an automation behind it: first start, the gateway connected, commands,
+// settings, export and import of a configuration, PIN, a link setting changed with the back end
+// restarted, the gateway lost and back, the automation opened and its clock set, the pages of its
+// board users, timers and firmware files, and the quit.
 // Each step leaves a screenshot in build/screenshots/tst_e2e_technician/.
 #include "e2erig.h"
 
@@ -12,6 +12,7 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -33,15 +34,17 @@ private slots:
     void initTestCase();
     void cleanup() { m_rig.failOnQmlWarnings(); }
     void firstStart();
-    void automationConnectedAndClockSet();
+    void automationConnected();
     void commands();
     void settings();
     void exportAndImport();
-    void featurePages_data();
-    void featurePages();
     void pin();
+    void firmwareFiles();
     void linkSettingChangedAndBackEndRestarted();
     void gatewayLostAndBack();
+    void automationBoardAndItsClock();
+    void featurePages_data();
+    void featurePages();
     void quit();
 
 private:
@@ -49,6 +52,8 @@ private:
     bool openFeature(const QString &feature, const QString &page);
     // Back to the features page with the header's back button, as many pages as needed.
     bool backToFeatures();
+    // Opens the page of a feature, shows it, goes back (skips when the board lacks the feature).
+    void visitFeaturePage(const QString &feature, const QString &page, const QString &shot);
     // The clock offer the shell makes on every arrival at the features page, declined.
     void declineClockOffer();
 
@@ -61,7 +66,8 @@ void TestE2eTechnician::initTestCase()
     options.simCommands = QStringList{QStringLiteral("set 80:1 password 1234 0")};
     // One number in every place of the version: the simulator puts the major number where the
     // program reads the minor one, and the PIN needs version 1.0.0 at least.
-    QVERIFY2(m_rig.start({QStringLiteral("80:pelix:1,firmware=1.1.1")}, options), qPrintable(m_rig.error()));
+    QVERIFY2(m_rig.start({QStringLiteral("80:pelix:1,firmware=1.1.1"), QStringLiteral("1:kora4:1,firmware=2.2.2")}, options),
+             qPrintable(m_rig.error()));
     if (m_rig.facade()->metaObject()->indexOfMethod("webClientAddAutomation(QString,int,QString,int,QString,bool)") < 0)
         QSKIP("the facade cannot register an automation yet");
 }
@@ -111,19 +117,13 @@ void TestE2eTechnician::firstStart()
     m_rig.screenshot(QStringLiteral("first-start"));
 }
 
-void TestE2eTechnician::automationConnectedAndClockSet()
+void TestE2eTechnician::automationConnected()
 {
-    QSignalSpy clock(m_rig.facade(), SIGNAL(automationClockWriteResponse(bool)));
     QVERIFY2(m_rig.waitForPage(QStringLiteral("boardFeaturesPage")), qPrintable(m_rig.currentPageName()));
+    QVERIFY(E2eRig::property(m_rig.window(), "automationConnected").toBool());
     m_rig.screenshot(QStringLiteral("features"));
-    QVERIFY(m_rig.find(QStringLiteral("root")) || m_rig.window());
-    // A board with timers keeps a clock: the shell offers to set it from the PC's; accepted.
-    if (!m_rig.waitForPopup(QStringLiteral("confirm"), 5000))
-        QSKIP("the gateway board has no timers, so the shell offers no clock");
-    m_rig.screenshot(QStringLiteral("clock-offer"));
-    QVERIFY(m_rig.answerPopup(QStringLiteral("confirm"), true));
-    QVERIFY(m_rig.waitFor([&] { return clock.count() == 1; }));
-    QCOMPARE(clock.first().value(0).toBool(), true);
+    // The gateway keeps no timers, so the shell offers no clock here.
+    QVERIFY(!m_rig.waitForPopup(QStringLiteral("confirm"), 2000));
 }
 
 void TestE2eTechnician::commands()
@@ -217,18 +217,27 @@ void TestE2eTechnician::featurePages_data()
     QTest::addColumn<QString>("page");
     QTest::newRow("board users") << QStringLiteral("users") << QStringLiteral("boardUsersListNewSelectPage");
     QTest::newRow("timers") << QStringLiteral("timers") << QStringLiteral("timersListPage");
-    QTest::newRow("firmware files") << QStringLiteral("fwUpgrade") << QStringLiteral("boardFwUpgradeListPage");
 }
 
-// The pages of the features that the other steps do not drive: each opens and goes back.
+// The pages of the automation's other features: each opens and goes back.
 void TestE2eTechnician::featurePages()
 {
     QFETCH(QString, feature);
     QFETCH(QString, page);
+    visitFeaturePage(feature, page, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+}
+
+void TestE2eTechnician::firmwareFiles()
+{
+    visitFeaturePage(QStringLiteral("fwUpgrade"), QStringLiteral("boardFwUpgradeListPage"), QStringLiteral("firmware-files"));
+}
+
+void TestE2eTechnician::visitFeaturePage(const QString &feature, const QString &page, const QString &shot)
+{
     if (!openFeature(feature, page))
-        QSKIP("the gateway board does not offer this feature");
+        QSKIP("the board does not offer this feature");
     QVERIFY(m_rig.waitForOverlayGone());
-    m_rig.screenshot(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+    m_rig.screenshot(shot);
     QVERIFY(backToFeatures());
 }
 
@@ -292,6 +301,28 @@ void TestE2eTechnician::gatewayLostAndBack()
     QVERIFY(m_rig.waitForPage(QStringLiteral("boardFeaturesPage")));
     declineClockOffer();
     m_rig.screenshot(QStringLiteral("gateway-back"));
+}
+
+void TestE2eTechnician::automationBoardAndItsClock()
+{
+    // The automation behind the gateway, registered as the shell does when the user picks it.
+    QSignalSpy clock(m_rig.facade(), SIGNAL(automationClockWriteResponse(bool)));
+    QQuickWindow *window = m_rig.window();
+    QVERIFY(QMetaObject::invokeMethod(window, "assignCurrentSupportedAutomationDataByBoardAlias", Q_ARG(QVariant, QVariant("kora4"))));
+    QVERIFY(QMetaObject::invokeMethod(window, "addSingleAutomation"));
+    QVERIFY(m_rig.waitFor([&] {
+        return m_rig.currentPageName() == QLatin1String("boardFeaturesPage") && !m_rig.overlayShown()
+            && E2eRig::property(window, "currentSupportedAutomationData").toMap().value("el_board_alias").toString()
+                   == QLatin1String("kora4");
+    }, 30000));
+    // It keeps timers, so a clock: the shell offers to set it from the PC's; accepted.
+    QVERIFY(m_rig.waitForPopup(QStringLiteral("confirm"), 10000));
+    QCOMPARE(m_rig.popupMessage(QStringLiteral("confirm")), E2eRig::tr("Sincronizzare data e ora del dispositivo?"));
+    m_rig.screenshot(QStringLiteral("clock-offer"));
+    QVERIFY(m_rig.answerPopup(QStringLiteral("confirm"), true));
+    QVERIFY(m_rig.waitFor([&] { return clock.count() == 1; }));
+    QCOMPARE(clock.first().value(0).toBool(), true);
+    m_rig.screenshot(QStringLiteral("automation-features"));
 }
 
 void TestE2eTechnician::quit()
