@@ -28,7 +28,9 @@ BasicPage {
         })
     }
     function fileChosen(url) {
-        var path = PageUtils.localPathFromUrl(url)
+        var path = jzkConnect.localFilePath(url)
+        if (path === "")
+            return
         choose(PageUtils.firmwareName(path), path)
     }
 

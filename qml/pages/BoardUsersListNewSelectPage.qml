@@ -44,9 +44,11 @@ BasicPage {
         dialog.open()
     }
     function fileChosen(url) {
-        var path = Utils.localPathFromUrl(url)
+        var path = jzkConnect.localFilePath(url)
         var action = pendingFileAction
         pendingFileAction = ""
+        if (path === "")
+            return
         if (action === "export") {
             jzkConnect.exportBoardUsersList(pendingExportSource, path)
         } else if (action === "import") {

@@ -1,21 +1,5 @@
 .pragma library
 
-// The local path of a file URL chosen in a file dialog: the scheme and host part removed and
-// percent escapes decoded, keeping the root slash of an absolute path.
-function localPathFromUrl(url) {
-    var text = String(url)
-    if (text.indexOf("file:///") === 0)
-        text = text.substring(7)
-    else if (text.indexOf("file://") === 0)
-        text = text.substring(7)
-    else if (text.indexOf("file:") === 0)
-        text = text.substring(5)
-    // A Windows drive ("/C:/...") loses the slash in front of its letter.
-    if (/^\/[A-Za-z]:\//.test(text))
-        text = text.substring(1)
-    return decodeURIComponent(text)
-}
-
 // The name of a list file without folder and extension: after the last slash (a backslash
 // counts as one) and up to the first dot.
 function fileBaseName(path) {

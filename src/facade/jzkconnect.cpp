@@ -336,6 +336,15 @@ QString JZKConnect::getFormattedTime(int hour, int minute) const
     return GenericUtils::zeroPad(hour, 2) + QLatin1Char(':') + GenericUtils::zeroPad(minute, 2);
 }
 
+QString JZKConnect::localFilePath(const QUrl &url) const
+{
+    if (!url.isLocalFile()) {
+        qWarning("[%s]: WARNING, %s names no local file", TAG, qPrintable(url.toDisplayString()));
+        return QString();
+    }
+    return url.toLocalFile();
+}
+
 QString JZKConnect::getFormattedDate(int day, int month, int year) const
 {
     return GenericUtils::zeroPad(day, 2) + QLatin1Char(' ') + getLocalizedMonthName(month) + QLatin1Char(' ')

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -187,6 +188,9 @@ public:
     Q_INVOKABLE int getRealSupportedAutomationIndexByBoardAlias(const QString &boardAlias) const;
     Q_INVOKABLE int getRealJzkSupportedAutomationClassIndex(int proxyModelIndex) const;
     Q_INVOKABLE QString getFormattedTime(int hour, int minute) const;
+    // The local path of a file a dialog chose, by the framework's own conversion (host part,
+    // percent escapes, drive letters); "" for a URL that names no local file.
+    Q_INVOKABLE QString localFilePath(const QUrl &url) const;
     Q_INVOKABLE QString getFormattedDate(int day, int month, int year) const;
     Q_INVOKABLE QString getLocalizedMonthName(int month) const;
     Q_INVOKABLE void webClientAbortAllRequests();

@@ -3,6 +3,7 @@
 #include "jzkconnect.h"
 #include "program.h"
 #include "servicesharness.h"
+#include "settinglistmodel.h"
 #include "startup.h"
 #include "startupglobals.h"
 
@@ -357,6 +358,24 @@ bool E2eRig::waitForPage(const QString &objectName, int timeoutMs)
     if (ok)
         QTest::qWait(100); // the push transition's last frame
     return ok;
+}
+
+bool E2eRig::reachFeaturesPage(int timeoutMs)
+{
+    if (!waitForPage(QStringLiteral("boardFeaturesPage"), timeoutMs))
+        return false;
+    if (waitForPopup(QStringLiteral("confirm"), 3000))
+        return answerPopup(QStringLiteral("confirm"), false);
+    return true;
+}
+
+int E2eRig::rowNamed(SettingListModel *model, const QString &name)
+{
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        if (model->get(row).value(QStringLiteral("el_name")).toString() == name)
+            return row;
+    }
+    return -1;
 }
 
 bool E2eRig::waitForPopup(const QString &kind, int timeoutMs)

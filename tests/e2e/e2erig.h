@@ -39,6 +39,7 @@
 #include <memory>
 
 class JZKConnect;
+class SettingListModel;
 class Program;
 
 class E2eRig
@@ -95,6 +96,12 @@ public:
     // The global loading overlay, shown at the moment.
     bool overlayShown() const;
     bool waitForOverlayGone(int timeoutMs = 45000);
+
+    // The features page, the home of a connected board, with the shell's offer to set the
+    // board's clock declined when it comes.
+    bool reachFeaturesPage(int timeoutMs = 30000);
+    // The row of a settings form or list whose el_name is name, -1 none.
+    static int rowNamed(SettingListModel *model, const QString &name);
 
     // Popups: the one shown ("alert" or "confirm"), its message, the answer.
     bool waitForPopup(const QString &kind, int timeoutMs = 20000);

@@ -7,6 +7,7 @@
 #include "settinglistmodel.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QtTest>
 
 class TestE2eAppSettings : public QObject
@@ -17,10 +18,13 @@ private slots:
     void initTestCase();
     void cleanup() { m_rig.failOnQmlWarnings(); }
     void serialSpeedChangedWithRestart();
+    void deviceIdChanged();
 
 private:
     int formRow(const QString &name) const;
     QByteArray config() const;
+    // The serial link's element of config.xml.
+    QByteArray serialConfig() const;
 
     E2eRig m_rig{QStringLiteral("tst_e2e_appsettings")};
 };
@@ -29,26 +33,28 @@ void TestE2eAppSettings::initTestCase()
 {
     E2eRig::Options options;
     options.serial = true;
-    QVERIFY2(m_rig.start({QStringLiteral("80:pelix:1,firmware=1.1.0")}, options), qPrintable(m_rig.error()));
-    QVERIFY2(m_rig.waitForPage(QStringLiteral("boardFeaturesPage")), qPrintable(m_rig.currentPageName()));
-    if (m_rig.waitForPopup(QStringLiteral("confirm"), 3000))
-        QVERIFY(m_rig.answerPopup(QStringLiteral("confirm"), false));
+    // Two gateways on the line: devices 1 and 2 of the configuration.
+    QVERIFY2(m_rig.start({QStringLiteral("80:pelix:1,firmware=1.1.0"), QStringLiteral("80:pelix:2,firmware=1.1.0")}, options),
+             qPrintable(m_rig.error()));
+    QVERIFY2(m_rig.reachFeaturesPage(), qPrintable(m_rig.currentPageName()));
 }
 
 int TestE2eAppSettings::formRow(const QString &name) const
 {
-    SettingListModel *form = m_rig.facade()->appSettingsListModel();
-    for (int row = 0; row < form->rowCount(); ++row) {
-        if (form->get(row).value("el_name").toString() == name)
-            return row;
-    }
-    return -1;
+    return E2eRig::rowNamed(m_rig.facade()->appSettingsListModel(), name);
 }
 
 QByteArray TestE2eAppSettings::config() const
 {
     QFile file(m_rig.dataDir() + "/files/config.xml");
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray TestE2eAppSettings::serialConfig() const
+{
+    const QByteArray all = config();
+    const int at = all.indexOf("JZKDriverSerialConfig");
+    return at < 0 ? QByteArray() : all.mid(at, all.indexOf("/>", at) - at);
 }
 
 void TestE2eAppSettings::serialSpeedChangedWithRestart()
@@ -93,6 +99,36 @@ void TestE2eAppSettings::serialSpeedChangedWithRestart()
     const qint64 mark = m_rig.sim().mark();
     QVERIFY(m_rig.waitFor([&] { return !m_rig.sim().requests(mark).filter("5001:").isEmpty(); }, 20000));
     m_rig.screenshot("board-again");
+}
+
+// Another device id alone: saved in the client settings at once, no serial request, and the
+// program opens the board of that device.
+void TestE2eAppSettings::deviceIdChanged()
+{
+    QVERIFY(m_rig.reachFeaturesPage());
+    QVERIFY(m_rig.click(m_rig.findInPage("headerMenuButton")));
+    QVERIFY(m_rig.waitForPage("appSettingsPage"));
+    const int row = formRow("logicId");
+    QVERIFY(row >= 0);
+    QQuickItem *combo = m_rig.find("combo1", m_rig.findRow("settingsList", row, "settingRow_logicId"));
+    QVERIFY(combo);
+    QVERIFY(m_rig.pickComboEntry(combo, 1)); // device id 2
+    QCOMPARE(m_rig.facade()->appSettingsListModel()->getToBeSavedStr(), QString());
+    const qint64 mark = m_rig.sim().mark();
+    const QByteArray before = serialConfig();
+    QVERIFY(m_rig.click(m_rig.findInPage("footerButton_save")));
+    QVERIFY(m_rig.waitFor([&] {
+        QSettings settings(m_rig.dataDir() + "/appSettings.ini", QSettings::IniFormat);
+        return settings.value("JZKServices/DeviceId").toInt() == 2;
+    }));
+    QVERIFY(m_rig.waitForOverlayGone(5000));
+    QCOMPARE(m_rig.facade()->appSettingsListModel()->get(row).value("el_value").toString(), QString("2"));
+    QCOMPARE(serialConfig(), before); // no serial settings were sent
+    // Back on a polling page, the second gateway is the one polled.
+    QVERIFY(m_rig.click(m_rig.findInPage("headerBackButton")));
+    QVERIFY(m_rig.waitForPage("boardFeaturesPage"));
+    QVERIFY(m_rig.waitFor([&] { return !m_rig.sim().requests(mark).filter("5002:").isEmpty(); }, 20000));
+    m_rig.screenshot("device-2");
 }
 
 QTEST_MAIN(TestE2eAppSettings)

@@ -67,10 +67,7 @@ void TestE2eBoard::pinCheck()
         QCOMPARE(m_rig.currentPageName(), QStringLiteral("boardAuthPage"));
         return;
     }
-    QVERIFY2(m_rig.waitForPage(QStringLiteral("boardFeaturesPage")), qPrintable(m_rig.currentPageName()));
-    // The board keeps a clock: the shell offers to set it; not now.
-    if (m_rig.waitForPopup(QStringLiteral("confirm"), 3000))
-        QVERIFY(m_rig.answerPopup(QStringLiteral("confirm"), false));
+    QVERIFY2(m_rig.reachFeaturesPage(), qPrintable(m_rig.currentPageName()));
     m_rig.screenshot(QStringLiteral("features"));
     // The PIN page is gone from the stack: back cannot lead there again.
     QCOMPARE(m_rig.find(QStringLiteral("appStackView"))->property("depth").toInt(), 1);

@@ -40,9 +40,7 @@ void TestE2ePin::initTestCase()
     QVERIFY(m_rig.click(pin));
     m_rig.typeText(pin, "1234");
     m_rig.key(Qt::Key_Return); // Enter confirms
-    QVERIFY(m_rig.waitForPage("boardFeaturesPage"));
-    if (m_rig.waitForPopup("confirm", 3000))
-        QVERIFY(m_rig.answerPopup("confirm", false));
+    QVERIFY(m_rig.reachFeaturesPage());
 }
 
 QQuickItem *TestE2ePin::field(const QString &rowName)

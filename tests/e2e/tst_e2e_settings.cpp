@@ -56,9 +56,7 @@ void TestE2eSettings::initTestCase()
     E2eRig::Options options;
     options.catalogueEdits = {{R"(<RegisterGroup Name="network")", R"(<RegisterGroup Name="settings")"}};
     QVERIFY2(m_rig.start({QStringLiteral("80:pelix:1,firmware=1.1.0")}, options), qPrintable(m_rig.error()));
-    QVERIFY2(m_rig.waitForPage(QStringLiteral("boardFeaturesPage")), qPrintable(m_rig.currentPageName()));
-    if (m_rig.waitForPopup(QStringLiteral("confirm"), 3000))
-        QVERIFY(m_rig.answerPopup(QStringLiteral("confirm"), false));
+    QVERIFY2(m_rig.reachFeaturesPage(), qPrintable(m_rig.currentPageName()));
 }
 
 QString TestE2eSettings::speedCategory(SettingListModel **model) const
@@ -71,11 +69,9 @@ QString TestE2eSettings::speedCategory(SettingListModel **model) const
         {"safety", f->safetySettingListModel()},   {"command_inputs", f->commandInputsSettingListModel()},
         {"light_signals", f->lightSignalsSettingListModel()}};
     for (const auto &m : models) {
-        for (int row = 0; row < m.second->rowCount(); ++row) {
-            if (m.second->get(row).value("el_name").toString() == Speed) {
-                *model = m.second;
-                return m.first;
-            }
+        if (E2eRig::rowNamed(m.second, Speed) >= 0) {
+            *model = m.second;
+            return m.first;
         }
     }
     return QString();
@@ -83,11 +79,7 @@ QString TestE2eSettings::speedCategory(SettingListModel **model) const
 
 int TestE2eSettings::speedRow(SettingListModel *model) const
 {
-    for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->get(row).value("el_name").toString() == Speed)
-            return row;
-    }
-    return -1;
+    return E2eRig::rowNamed(model, Speed);
 }
 
 QQuickItem *TestE2eSettings::speedCombo()

@@ -27,6 +27,8 @@ private slots:
     void formattedTime_data();
     void formattedTime();
     void formattedDate();
+    void localFilePath_data();
+    void localFilePath();
     void pagesReachTheFacade_data();
     void pagesReachTheFacade();
 
@@ -143,6 +145,26 @@ void TestFacadeFace::formattedTime()
     QFETCH(int, minute);
     QFETCH(QString, text);
     QCOMPARE(m_facade->getFormattedTime(hour, minute), text);
+}
+
+// A chosen file's URL, as a file dialog hands it over.
+void TestFacadeFace::localFilePath_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("absolute") << "file:///home/u/lists/gate.usr" << "/home/u/lists/gate.usr";
+    QTest::newRow("escapes decoded") << "file:///home/u/my%20lists/caf%C3%A9.usr" << QString::fromUtf8("/home/u/my lists/café.usr");
+    QTest::newRow("percent sign kept once") << "file:///tmp/100%25.upd" << "/tmp/100%.upd";
+    QTest::newRow("host part") << "file://server/share/fw.upd" << "//server/share/fw.upd";
+    QTest::newRow("not a file") << "http://127.0.0.1/fw.upd" << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestFacadeFace::localFilePath()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, path);
+    QCOMPARE(m_facade->localFilePath(QUrl(url)), path);
 }
 
 void TestFacadeFace::formattedDate()
