@@ -2,7 +2,7 @@
 
 // The program is bound to one board model; the pages of other models' features are reached
 // by registering another supported board as the shell does when the user picks it: the
-// shell's own functions, then the features page of that board (the clock offer declined).
+// shell's own functions, then the features page of that board.
 #include "e2erig.h"
 
 #include <QMetaObject>
@@ -12,10 +12,8 @@
 inline bool openBoard(E2eRig &rig, const QString &boardAlias)
 {
     QQuickWindow *window = rig.window();
-    if (!window)
+    if (!window || !rig.reachFeaturesPage())
         return false;
-    if (rig.waitForPopup(QStringLiteral("confirm"), 3000))
-        rig.answerPopup(QStringLiteral("confirm"), false);
     if (!QMetaObject::invokeMethod(window, "assignCurrentSupportedAutomationDataByBoardAlias",
                                    Q_ARG(QVariant, QVariant(boardAlias)))
         || !QMetaObject::invokeMethod(window, "addSingleAutomation"))
@@ -27,7 +25,5 @@ inline bool openBoard(E2eRig &rig, const QString &boardAlias)
                    && !rig.overlayShown();
         }, 30000))
         return false;
-    if (rig.waitForPopup(QStringLiteral("confirm"), 3000))
-        rig.answerPopup(QStringLiteral("confirm"), false);
-    return rig.waitForPage(QStringLiteral("boardFeaturesPage"));
+    return rig.reachFeaturesPage();
 }

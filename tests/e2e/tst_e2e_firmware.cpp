@@ -61,9 +61,7 @@ void TestE2eFirmware::initTestCase()
     E2eRig::Options options;
     options.simOptions << QStringLiteral("--reboot-ms") << QStringLiteral("1000");
     QVERIFY2(m_rig.start({QStringLiteral("80:pelix:1,firmware=1.1.0")}, options), qPrintable(m_rig.error()));
-    QVERIFY2(m_rig.waitForPage(QStringLiteral("boardFeaturesPage")), qPrintable(m_rig.currentPageName()));
-    if (m_rig.waitForPopup(QStringLiteral("confirm"), 3000))
-        QVERIFY(m_rig.answerPopup(QStringLiteral("confirm"), false));
+    QVERIFY2(m_rig.reachFeaturesPage(), qPrintable(m_rig.currentPageName()));
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("featureRow_fwUpgrade"))));
     QVERIFY2(m_rig.waitForPage(QStringLiteral("boardFwUpgradeListPage")), qPrintable(m_rig.currentPageName()));
     m_rig.screenshot(QStringLiteral("firmware-files"));

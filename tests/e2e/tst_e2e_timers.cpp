@@ -45,8 +45,7 @@ void TestE2eTimers::initTestCase()
 {
     QVERIFY2(m_rig.start({QStringLiteral("80:pelix:1,firmware=1.1.0"), QStringLiteral("1:kora4:1,firmware=2.13.0")}),
              qPrintable(m_rig.error()));
-    QVERIFY2(m_rig.waitForPage(QStringLiteral("boardFeaturesPage")), qPrintable(m_rig.currentPageName()));
-    QVERIFY(openBoard(m_rig, QStringLiteral("kora4")));
+    QVERIFY2(openBoard(m_rig, QStringLiteral("kora4")), qPrintable(m_rig.currentPageName()));
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("featureRow_timers"))));
     QVERIFY2(m_rig.waitForPage(QStringLiteral("timersListPage")), qPrintable(m_rig.currentPageName()));
     QQuickItem *courtesy = m_rig.findInPage(QStringLiteral("courtesyText"));

@@ -75,8 +75,7 @@ void TestE2eUsers::initTestCase()
     options.simOptions << QStringLiteral("--acquire-ms") << QStringLiteral("20000");
     QVERIFY2(m_rig.start({QStringLiteral("80:pelix:1,firmware=1.1.0"), QStringLiteral("1:kora4:1,firmware=2.13.0")}, options),
              qPrintable(m_rig.error()));
-    QVERIFY2(m_rig.waitForPage(QStringLiteral("boardFeaturesPage")), qPrintable(m_rig.currentPageName()));
-    QVERIFY(openBoard(m_rig, QStringLiteral("kora4")));
+    QVERIFY2(openBoard(m_rig, QStringLiteral("kora4")), qPrintable(m_rig.currentPageName()));
     m_rig.screenshot(QStringLiteral("features"));
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("featureRow_users"))));
     QVERIFY(m_rig.waitForPage(QStringLiteral("boardUsersListNewSelectPage")));
