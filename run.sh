@@ -1,14 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, then starts the board simulator and the back end connected to it.
+# Installs what is missing, builds, then starts the board simulator and the program connected to
+# it, in a window (on a virtual X server when there is no display). Options go to the program.
+# scripts/run-backend.sh starts the back end alone instead.
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
 jzk_install_deps
 jzk_build
 
-BIN=$JZK_BUILD/bin
-if [ ! -x "$BIN/boardsim" ]; then
-    echo "Built. Nothing can be started yet: the board simulator and the back end are not part of this build."
-    exit 0
-fi
-exec "$JZK_ROOT/scripts/run-backend.sh"
+exec "$JZK_ROOT/scripts/run-program.sh" "$@"

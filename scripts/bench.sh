@@ -32,3 +32,16 @@ printf '%s\n' "$upload_json" | sed -n 's/^ *\([0-9]*\) baud: \([0-9.]*\) pieces\
     while read -r baud rate; do
         printf '| %-66s | %24s |\n' "firmware upload: serial wire limit at $baud baud" "$rate pieces/s"
     done
+
+# --- The whole program (bench_program): its start to the first state shown, the state poll
+# through QML, the facade, the back end and the board, memory and processor time while it polls,
+# a firmware upload through the facade. The polling part lasts JZK_POLL_SECONDS (60 here; the
+# hour-long run is scripts/poll-soak.sh).
+program_figures() {
+    if [ ! -x "$BIN/bench_program" ]; then
+        echo "(bench_program is not built: the program figures are left out)"
+        return 0
+    fi
+    "$ROOT/scripts/poll-soak.sh" "${JZK_POLL_SECONDS:-60}" | sed -n '3,$p'
+}
+program_figures

@@ -21,8 +21,8 @@ STAGES=("$@")
 # they run without leak detection; every other error is still caught in them.
 QT_FTP_LEAK_TESTS='^(tst_filedownload|tst_upload)$'
 
-# Tests that run threads against each other (driver, links, operations, sessions, web services,
-# upload, fault tests) carry the ctest label "threads", given where their folder registers them;
+# Tests that run threads against each other (log file, driver, links, operations, sessions, web
+# services, upload, fault tests, the facade with the back end inside it) carry the ctest label "threads", given where their folder registers them;
 # our code hands data between threads only through primitives the thread sanitizer can follow
 # (standard mutexes, condition variables, atomics).
 TSAN_LABEL=threads

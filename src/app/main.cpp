@@ -1,6 +1,7 @@
 // The program's entry: identity and command line, then the program itself (program.h).
 #include "commandline.h"
 #include "program.h"
+#include "quitsignals.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -24,6 +25,8 @@ int main(int argc, char *argv[])
     commandLine.process(app);
     commandLine.applyFlags();
 
+    // Ctrl-C and a stop request end the run as closing the window does.
+    QuitSignals::install();
     Program program;
     if (program.start(app) == Program::Start::Failed)
         return 1;

@@ -30,8 +30,9 @@ Program::Start Program::start(QApplication &app)
     static ApplicationInfo *const applicationInfo = new ApplicationInfo(forceMobile);
     m_engine.rootContext()->setContextProperty(QStringLiteral("applicationInfo"), applicationInfo);
 
-    m_facade = new JZKConnect(m_engine.rootContext(), nullptr);
-    JZKConnect *const facade = m_facade;
+    // Also held by a static: it lives until the process ends, and stays reachable then.
+    static JZKConnect *const facade = new JZKConnect(m_engine.rootContext(), nullptr);
+    m_facade = facade;
     m_engine.rootContext()->setContextProperty(QStringLiteral("jzkConnect"), facade);
     QObject::connect(applicationInfo, &ApplicationInfo::applicationStateChanged, facade,
                      &JZKConnect::onApplicationStateChanged);

@@ -540,6 +540,9 @@ protected:
     QVariantMap m_batchAddValues;
     BoardUserListModel *m_batchAddSourceModel = nullptr;
     QString m_batchAddPendingCode;
+    // The add request a batch had under way when the batch was ended from outside (a stop of
+    // the back end): its answer belongs to no batch and must not end one a second time.
+    bool m_batchAddAnswerAbandoned = false;
 
     int m_currAutomationPasswordEnabled = -1;
     int m_currAutomationPassword = -1;

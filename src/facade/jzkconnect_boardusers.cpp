@@ -175,6 +175,7 @@ bool JZKConnect::startAddAllBoardUsersToDevice()
     }
     m_boardUserListModel->setBoardUsers(users, true, false);
     m_batchAddSourceModel = m_boardUserListModel;
+    m_batchAddAnswerAbandoned = false;
     m_batchAddQrCodes = false;
     m_batchAddRunning = true;
     m_batchAddIndex = 0;
@@ -190,6 +191,7 @@ bool JZKConnect::startAddQRCodesBoardUsersToDevice()
         return false;
     }
     m_batchAddSourceModel = m_qrcBoardUserListModel;
+    m_batchAddAnswerAbandoned = false;
     m_batchAddQrCodes = true;
     m_batchAddRunning = true;
     m_batchAddIndex = 0;
@@ -202,6 +204,12 @@ bool JZKConnect::addNextBoardUserToDevice(bool prevResponseOk, const QString &pr
 {
     Q_UNUSED(prevUserCode)
     Q_UNUSED(prevUserPosition)
+    if (m_batchAddAnswerAbandoned && !m_batchAddSourceModel) {
+        // The answer to the add a stopped batch had under way: that batch has ended already.
+        m_batchAddAnswerAbandoned = false;
+        qWarning("[%s]: answer of an ended board-user batch dropped", TAG);
+        return false;
+    }
     if (!prevResponseOk && !m_batchAddQrCodes) {
         finishAddBoardUsersToDevice(false);
         return false;

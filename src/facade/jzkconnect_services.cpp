@@ -147,6 +147,8 @@ bool JZKConnect::mayReachBackend(const QString &msgId, const QString &msgId2)
 void JZKConnect::abortBoardUserBatch()
 {
     const bool wasRunning = m_batchAddRunning || m_batchAddIndex >= 0;
+    if (wasRunning)
+        m_batchAddAnswerAbandoned = true;
     m_batchAddIndex = -1;
     m_batchAddRunning = false;
     m_batchAddQrCodes = false;

@@ -1,6 +1,7 @@
 // The program started headless on a fresh data folder: it installs its files and serves the
 // back end's API on the configured port.
 #include "httpclient.h"
+#include "programrun.h"
 #include "servicesharness.h"
 
 #include <QProcess>
@@ -49,14 +50,7 @@ void TestProgramApi::servesTheApi()
     program.start(QStringLiteral(JZK_BIN_DIR "/jzkconnect"), QStringList());
     QVERIFY(program.waitForStarted());
 
-    HttpClient http(port, 5000);
-    ApiReply reply;
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        QTest::qWait(100);
-        reply = http.call(apiTarget("jzks.json", "cat=jzk_version"));
-    } while (reply.respcode() != "ok" && program.state() == QProcess::Running && clock.elapsed() < 30000);
+    ApiReply reply = waitForBackEnd(port, program);
 
     program.terminate();
     program.waitForFinished(10000);

@@ -1,1 +1,2 @@
-set_tests_properties(tst_logging PROPERTIES LABELS threads)
+# The log file handler is written from several threads at once.
+set_property(TEST tst_logging APPEND PROPERTY LABELS threads)

@@ -38,30 +38,11 @@ WEB=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.
 
 mkdir -p "$WORK/data"
 cp -R "$ROOT/files/." "$WORK/data/"
-/usr/bin/python3 - "$WORK/data/config.xml" "$PORT" "$WEB" "$@" <<'PY'
-import sys
-import xml.etree.ElementTree as ET
-
-config, port, web, boards = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
-tree = ET.parse(config)
-root = tree.getroot()
-for prop in root.iter("Property"):
-    name = prop.get("Name")
-    if name == "JZKDriverType":
-        prop.set("Value", "net")
-    elif name == "JZKDriverNetConfig":
-        prop.set("Address", "127.0.0.1")
-        prop.set("Port", port)
-    elif name == "WebServicePort":
-        prop.set("Value", web)
-devices = root.find("Devices")
-for number, board in enumerate(boards, start=1):
-    cls, model = board.split(":")
-    ET.SubElement(devices, "Device", {"Id": str(number), "Class": cls, "Type": model,
-                                      "PhysicalAddr": "1", "LogicAddr": "1", "Name": model,
-                                      "VideoStream": ""})
-tree.write(config, encoding="UTF-8", xml_declaration=True)
-PY
+# The boards as a scenario, so that the shared seeding points the configuration at them.
+/usr/bin/python3 -c 'import json, sys
+print(json.dumps({"boards": [{"class": int(b.split(":")[0]), "model": b.split(":")[1], "logicAddr": 1}
+                             for b in sys.argv[1:]]}))' "$@" >"$WORK/boards.json"
+/usr/bin/python3 "$ROOT/scripts/seed-config.py" "$WORK/data/config.xml" "$WORK/boards.json" "$PORT" "$WEB"
 
 "$BIN/backend-host" "$WORK/data" >"$WORK/host.log" 2>&1 &
 HOST_PID=$!

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Copies the screenshots of the main pages, as the technician's end-to-end session
+# (tests/e2e/tst_e2e_technician) last saved them in build/screenshots/, into docs/screenshots/,
+# where the README shows them. Run the session first (ctest -R tst_e2e_technician).
+#
+#   scripts/update-screenshots.sh
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+SHOTS=${JZK_BUILD:-$ROOT/build}/screenshots/tst_e2e_technician
+DOCS=$ROOT/docs/screenshots
+STEPS="first-start features commands settings-categories export import pin application-settings gateway-lost
+ clock-offer automation-features board-users timers firmware-files"
+
+mkdir -p "$DOCS"
+copied=0
+for step in $STEPS; do
+    # The last shot of that step (a step's number is its place in the session).
+    shot=$(ls "$SHOTS"/*-"$step".png 2>/dev/null | sort | tail -n 1 || true)
+    if [ -n "$shot" ]; then
+        cp "$shot" "$DOCS/$step.png"
+        copied=$((copied + 1))
+    fi
+done
+echo "$copied screenshots copied into $DOCS"
