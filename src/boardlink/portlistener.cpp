@@ -82,8 +82,23 @@ qint64 portlistener::write(const QByteArray &data)
     if (!isOpen())
         return 0;
     // QSerialPort is not thread-safe: the port's own thread writes, the caller does not wait.
-    QMetaObject::invokeMethod(this, [this, data] { writeNow(data); }, Qt::QueuedConnection);
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_queue.append(data);
+    }
+    QMetaObject::invokeMethod(this, &portlistener::writeQueued, Qt::QueuedConnection);
     return data.size();
+}
+
+void portlistener::writeQueued()
+{
+    QList<QByteArray> frames;
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        frames.swap(m_queue);
+    }
+    for (const QByteArray &frame : qAsConst(frames))
+        writeNow(frame);
 }
 
 qint64 portlistener::writeNow(const QByteArray &data)

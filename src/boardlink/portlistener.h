@@ -8,6 +8,8 @@
 #include <QSerialPort>
 #include <QStringList>
 
+#include <mutex>
+
 class SerialPortWatcher;
 
 // The driver's link over a serial port: fixed line settings, every readiness notice handed
@@ -52,6 +54,7 @@ private slots:
 
 private:
     qint64 writeNow(const QByteArray &data);
+    void writeQueued();
 
     QSerialPort *m_port = nullptr;
     SerialPortWatcher *m_watcher = nullptr;
@@ -59,4 +62,9 @@ private:
     QString m_portName;
     int m_baudRate;
     QStringList m_extraPorts;
+    // Frames handed over by other threads, written in order on the port's thread. The hand-over
+    // is guarded by a standard mutex, which the thread sanitizer follows (Qt's own event queue
+    // lock it cannot see).
+    std::mutex m_queueMutex;
+    QList<QByteArray> m_queue;
 };
