@@ -1,9 +1,9 @@
 #include "jzkclass.h"
 
+#include "cataloguelookup.h"
 #include "jzkfeatures.h"
 #include "jzkitem.h"
 #include "jzkregister.h"
-#include "shareddata.h"
 
 #include <QFile>
 
@@ -206,7 +206,7 @@ void JZKClass::checkImage(const QString &prefix)
 
 QString JZKClass::description(quint8 language) const
 {
-    return SharedData::instance().translate(m_description, language);
+    return CatalogueLookup::current().translate(m_description, language);
 }
 
 QString JZKClass::imageName() const
@@ -278,7 +278,7 @@ QString JZKClass::commandDescription(quint8 id, quint8 language) const
     const auto it = m_commands.constFind(id);
     if (it == m_commands.cend())
         return QString();
-    return SharedData::instance().translate(it->description, language);
+    return CatalogueLookup::current().translate(it->description, language);
 }
 
 bool JZKClass::anyOpModeAllowed(quint8 mask) const

@@ -1,8 +1,8 @@
 #include "jzkfeatures.h"
 
+#include "cataloguelookup.h"
 #include "jzkcontrolitem.h"
 #include "jzkitem.h"
-#include "shareddata.h"
 
 #include <mutex>
 
@@ -12,7 +12,7 @@ namespace {
 // A control item built from the catalogue element of that id, or none.
 JZKControlItem *catalogueControlItem(int id)
 {
-    const QDomElement element = SharedData::instance().controlItemElement(id);
+    const QDomElement element = CatalogueLookup::current().controlItemElement(id);
     return element.isNull() ? nullptr : new JZKControlItem(element);
 }
 
@@ -52,7 +52,7 @@ ControlledFeature::~ControlledFeature()
 
 QString ControlledFeature::description(quint8 language) const
 {
-    return SharedData::instance().translate(m_description, language);
+    return CatalogueLookup::current().translate(m_description, language);
 }
 
 // --- board users ---

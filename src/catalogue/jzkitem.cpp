@@ -1,6 +1,6 @@
 #include "jzkitem.h"
 
-#include "shareddata.h"
+#include "cataloguelookup.h"
 
 namespace JZKAttr {
 int decimal(const QDomElement &element, const QString &name, int fallback)
@@ -21,5 +21,5 @@ JZKItem::JZKItem(const QDomElement &element)
 
 QString JZKItem::description(quint8 language) const
 {
-    return SharedData::instance().translate(m_description, language);
+    return CatalogueLookup::current().translate(m_description, language);
 }

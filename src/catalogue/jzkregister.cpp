@@ -1,8 +1,8 @@
 #include "jzkregister.h"
 
+#include "cataloguelookup.h"
 #include "jzkcontrolitem.h"
 #include "jzkitem.h"
-#include "shareddata.h"
 
 #include <mutex>
 
@@ -37,7 +37,7 @@ JZKRegister::JZKRegister(const QDomElement &element)
     m_readMask = masks.read;
     m_writeMask = masks.write;
     const int controlId = JZKAttr::decimal(element, QStringLiteral("ControlItem"), 0);
-    const QDomElement control = SharedData::instance().controlItemElement(controlId);
+    const QDomElement control = CatalogueLookup::current().controlItemElement(controlId);
     m_controlItem = control.isNull() ? new JZKControlItem : new JZKControlItem(control);
     if (element.hasAttribute(QStringLiteral("Size")))
         m_controlItem->setSize(JZKAttr::decimal(element, QStringLiteral("Size"), 0));
@@ -92,7 +92,7 @@ QJsonObject JZKRegister::toJson(quint8 language, bool edit) const
     }
     QJsonObject o;
     o.insert(QStringLiteral("name"), m_name);
-    o.insert(QStringLiteral("descr"), SharedData::instance().translate(m_description, language));
+    o.insert(QStringLiteral("descr"), CatalogueLookup::current().translate(m_description, language));
     o.insert(QStringLiteral("info"), m_info);
     o.insert(QStringLiteral("edit"), edit ? QStringLiteral("true") : QStringLiteral("false"));
     o.insert(QStringLiteral("id"), QString::number(m_id));
@@ -167,7 +167,7 @@ JZKRegisterGroup::~JZKRegisterGroup()
 
 QString JZKRegisterGroup::description(quint8 language) const
 {
-    return SharedData::instance().translate(m_description, language);
+    return CatalogueLookup::current().translate(m_description, language);
 }
 
 JZKRegister *JZKRegisterGroup::at(int index) const

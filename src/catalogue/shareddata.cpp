@@ -195,6 +195,12 @@ bool SharedData::hasClearPasswords(const QDomDocument &doc)
 
 // --- instance ---
 
+// The catalogue's items reach the current instance through their lookup face.
+[[maybe_unused]] static const bool lookupProvided = (CatalogueLookup::setProvider([]() -> CatalogueLookup & {
+                                        return SharedData::instance();
+                                    }),
+                                    true);
+
 SharedData &SharedData::instance()
 {
     SharedData *current = currentInstance.load();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cataloguelookup.h"
 #include "configrecords.h"
 
 #include <QDomDocument>
@@ -27,7 +28,7 @@ class RegisterMap;
 // The back end's process-wide data: the services settings of config.xml, the board catalogue
 // of data.xml, the I/O mapping tables, the language tables and the configuration writers.
 // The program has one global instance; tests make their own and install it with Scope.
-class SharedData
+class SharedData : public CatalogueLookup
 {
 public:
     // Key of the class table: the class id and the class name in lower case.
@@ -117,7 +118,7 @@ public:
     static bool writeXmlRoot(const QString &path, const QDomElement &root);
 
     // --- text keys ---
-    QString translate(QString text, quint8 language);
+    QString translate(QString text, quint8 language) override;
     void clearLanguageCache();
 
     // --- configuration writers (callable from request threads) ---
@@ -152,7 +153,7 @@ public:
     // A deep copy of the class filed under (id, name) as given; the caller owns it.
     JZKClass *cloneClass(int id, const QString &name) const;
     void classKeys(QList<ClassKey> &keys) const;
-    QDomElement controlItemElement(int id) const;
+    QDomElement controlItemElement(int id) const override;
     QList<QDomElement> controlItemElements() const;
 
     // --- mapping tables ---

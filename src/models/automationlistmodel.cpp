@@ -173,8 +173,9 @@ int AutomationListModel::updateFwVersion(int id, const QVariantList &info)
     const int row = rowToUpdate(id, "fw version", info.size() >= 8, "NOT found or bad data");
     if (row < 0)
         return -1;
-    // The information status holds the minor number at 4, the major at 5, the patch at 6.
-    itemAt(row)->setFwVersion(info.at(5).toString() + QLatin1Char('.') + info.at(4).toString()
+    // The board information holds the major number at 4, the minor at 5, the patch at 6: the
+    // same reading as the version the back end reports, which the feature list compares with.
+    itemAt(row)->setFwVersion(info.at(4).toString() + QLatin1Char('.') + info.at(5).toString()
                               + QLatin1Char('.') + info.at(6).toString());
     rowChanged(row);
     return row;

@@ -20,7 +20,7 @@ namespace {
 
 enum UpgradeAction { UpgradeState = 0, UpgradeLoad = 1, UpgradeReboot = 2, UpgradeAbort = 3 };
 
-// The answer's state for an upload of another device.
+// The answer's state for an upload of another device, or for an aborted one still ending.
 const int StatusBusy = 3;
 
 // Firmware kinds the caller's level is tested with: running an upload opens a file on the
@@ -73,7 +73,12 @@ QString WebServer::upgradeState(int deviceId)
     {
         std::lock_guard<std::mutex> locker(m_uploadLock);
         reapUploadLocked();
-        if (m_upload && m_upload->deviceId() == deviceId) {
+        // An aborted upload whose thread is still ending reads as ready, yet a load is refused
+        // until it has gone: it counts as busy for every device meanwhile, so that "ready"
+        // always means a load may start.
+        if (m_upload && m_uploadRetiring) {
+            status = StatusBusy;
+        } else if (m_upload && m_upload->deviceId() == deviceId) {
             status = m_upload->state();
             progress = m_upload->progress();
             errorCode = m_upload->errorCode();

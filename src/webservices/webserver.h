@@ -188,7 +188,7 @@ private:
     // The one firmware upload, guarded by m_uploadLock, which comes before the driver's locks
     // (the reboot asks the board while holding it) and is never held with m_usersLock. An
     // upload is deleted only once its thread has ended: an abort under way marks it retiring,
-    // and the next upgrade request (or finishUpgrade) deletes it.
+    // and the next upgrade request (or finishUpgrade) deletes it; until then the state reads busy.
     QString upgradeState(int deviceId);
     QString upgradeLoad(const JZKDevice &device, const ApiCall &call);
     QString upgradeReboot(const JZKDevice &device, quint8 levelMask);

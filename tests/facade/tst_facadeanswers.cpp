@@ -229,7 +229,7 @@ void TestFacadeAnswers::answers_data()
     row("error of another automation dropped", "automation_error", "1", R"({"respcode":"ok","errors":["12"]})", {},
         {"automations#1.el_error_code=0"});
     row("information", "automation_information", "2", R"({"respcode":"ok","states":["0","0","0","0","1","2","3","0"]})",
-        {"automationInformationResponse(true)"}, {"automations#1.el_fw_version=2.1.3"});
+        {"automationInformationResponse(true)"}, {"automations#1.el_fw_version=1.2.3"});
     row("information: no states", "automation_information", "2", R"({"respcode":"ok"})",
         {"automationInformationResponse(false)"}, {"automations#1.el_fw_version="});
     row("information of another automation dropped", "automation_information", "1",

@@ -3,6 +3,7 @@
 // settings changed, and starts that cannot succeed.
 #include "automationlistmodel.h"
 #include "boardsimprocess.h"
+#include "featurelistmodel.h"
 #include "facadetest.h"
 #include "httpclient.h"
 #include "jzkconnect.h"
@@ -44,6 +45,8 @@ private slots:
     void startAndVersion();
     void supportedAutomations();
     void automationAddedAndPolled();
+    void firmwareVersionGatesFeatures_data();
+    void firmwareVersionGatesFeatures();
     void restartAfterLinkChange();
     void startOnTakenPort();
     void startWithUnreadableConfiguration();
@@ -182,6 +185,45 @@ void TestFacadeBackend::automationAddedAndPolled()
     const int categoryRole = automations->roleNames().key("el_state_category");
     QVERIFY(automations->index(1, 0).data(categoryRole).toInt() >= 0);
     QCOMPARE(automations->index(0, 0).data(categoryRole).toInt(), -1);
+}
+
+void TestFacadeBackend::firmwareVersionGatesFeatures_data()
+{
+    // The gate's features need 1.0.0 (board users) and 1.9.0 (firmware upgrade); versions
+    // whose major and minor differ show any swap of the two.
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("users");
+    QTest::addColumn<bool>("fwUpgrade");
+    QTest::newRow("default board") << "1.0.0" << true << false;
+    QTest::newRow("major 2, minor 13") << "2.13.4" << true << true;
+    QTest::newRow("major 0, minor 13") << "0.13.4" << false << false;
+    QTest::newRow("minor above the needed one") << "1.10.0" << true << true;
+}
+
+// The board's version from the simulator through the back end's information answer to the
+// automation's version and the features it enables.
+void TestFacadeBackend::firmwareVersionGatesFeatures()
+{
+    QFETCH(QString, version);
+    QFETCH(bool, users);
+    QFETCH(bool, fwUpgrade);
+    QVERIFY(m_sim.control("set 1:1 firmware " + version).startsWith("ok"));
+    makeFacade();
+    QVERIFY(m_facade->startJZKServices());
+    m_facade->webClientGetAutomations();
+    QVERIFY(waitFor("automationsListResponse"));
+    m_facade->setCurrAutomationId(1);
+    m_facade->webClientGetAutomationFeatures(1);
+    QVERIFY(waitFor("automationGetFeaturesResponse"));
+    QVERIFY(lastResult("automationGetFeaturesResponse"));
+    m_facade->webClientGetAutomationState(1, 16);
+    QVERIFY(waitFor("automationInformationResponse"));
+    QVERIFY(lastResult("automationInformationResponse"));
+
+    QCOMPARE(m_facade->automationListModel()->getById(1)->fwVersion(), version);
+    QCOMPARE(m_facade->featuresListModel()->isFeatureSupported("users"), users);
+    QCOMPARE(m_facade->featuresListModel()->isFeatureSupported("fwUpgrade"), fwUpgrade);
+    QVERIFY(m_sim.control("set 1:1 firmware 1.0.0").startsWith("ok"));
 }
 
 // The link settings change through the API and take effect at the restart.

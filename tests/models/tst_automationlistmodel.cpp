@@ -310,8 +310,8 @@ void TestAutomationListModel::firmwareVersion_data()
     QTest::addColumn<QStringList>("info");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("version");
-    QTest::newRow("eight") << QStringList{"0", "0", "0", "0", "4", "2", "1", "0"} << 2 << "2.4.1";
-    QTest::newRow("more than eight") << QStringList{"9", "9", "9", "9", "10", "3", "0", "9", "9"} << 2 << "3.10.0";
+    QTest::newRow("eight") << QStringList{"0", "0", "0", "0", "4", "2", "1", "0"} << 2 << "4.2.1";
+    QTest::newRow("more than eight") << QStringList{"9", "9", "9", "9", "10", "3", "0", "9", "9"} << 2 << "10.3.0";
     QTest::newRow("seven") << QStringList{"0", "0", "0", "0", "4", "2", "1"} << -1 << "1.0.0";
     QTest::newRow("empty") << QStringList{} << -1 << "1.0.0";
 }
@@ -323,7 +323,7 @@ void TestAutomationListModel::firmwareVersion()
     QFETCH(QString, version);
 
     Fixture f;
-    f.model.updateFwVersion(7, texts({"0", "0", "0", "0", "0", "1", "0", "0"}));
+    f.model.updateFwVersion(7, texts({"0", "0", "0", "0", "1", "0", "0", "0"}));
     f.log.take();
     LogCapture capture;
     QCOMPARE(f.model.updateFwVersion(7, texts(info)), row);

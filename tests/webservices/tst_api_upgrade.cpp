@@ -220,8 +220,14 @@ void TestApiUpgrade::abortMidway()
     QCOMPARE(upgrade(3, 3), respcode("deny"));
     QCOMPARE(upgrade(2, 3), respcode("deny"));
 
+    // While the aborted run ends, its device sees the upgrade busy, never ready: a load asked
+    // as soon as the state reads ready must be accepted.
     QCOMPARE(upgrade(3), respcode("ok"));
-    QTRY_COMPARE_WITH_TIMEOUT(upgrade(0), state(0, 0, 0), 5000);
+    QElapsedTimer ending;
+    ending.start();
+    while ((polled = upgrade(0)) == state(3, 0, 0) && ending.elapsed() < 5000)
+        QTest::qWait(10);
+    QCOMPARE(polled, state(0, 0, 0));
     const Traffic sent = traffic(m_rig.frames());
     QCOMPARE(sent.subCodes.first(), QStringLiteral("06"));
     QVERIFY2(sent.writes > 0 && sent.writes < 200, qPrintable(QString::number(sent.writes)));
