@@ -86,7 +86,7 @@ qint64 portlistener::write(const QByteArray &data)
         std::lock_guard<std::mutex> lock(m_queueMutex);
         m_queue.append(data);
     }
-    QMetaObject::invokeMethod(this, &portlistener::writeQueued, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, "writeQueued", Qt::QueuedConnection);
     return data.size();
 }
 

@@ -54,7 +54,9 @@ private slots:
 
 private:
     qint64 writeNow(const QByteArray &data);
-    void writeQueued();
+    // Called through the event queue by name, so that the queued call is made and read
+    // inside Qt alone.
+    Q_INVOKABLE void writeQueued();
 
     QSerialPort *m_port = nullptr;
     SerialPortWatcher *m_watcher = nullptr;
