@@ -61,19 +61,29 @@ function(jzk_bench name)
 endfunction()
 
 # jzk_test_folder(LIBS lib... [SUPPORT test...] [SYSTEM test...] [API test...] [THREADED test...]
+#                 [GUI test...] [SHARED file...] [SHARED_BY test...] [DEPENDS target...]
 #                 [LABELS label...] [TIMEOUT s])
 # Registers every tst_*.cpp of the current folder as a test (jzk_test), all linked with LIBS;
 # the tests named after SUPPORT also link jzktestsupport, those after SYSTEM jzksystemtest and
 # are built after the board simulator and backend-host, those after API get apitestsupport.cpp
-# of the folder. The THREADED tests run threads against each other: they carry the label
-# "threads", which the thread-sanitizer stage selects.
+# of the folder, those after SHARED_BY the folder's files named after SHARED. Every test is
+# built after the DEPENDS targets.
+# The THREADED tests run threads against each other: they carry the label "threads", which the
+# thread-sanitizer stage selects. A test that builds a GUI application (QTEST_MAIN, a
+# QGuiApplication or QApplication in its source, or named after GUI when it does so out of
+# sight, through a helper or a child process) carries the label "gui": the address-sanitizer
+# stage runs those without leak detection, as the display platform never frees its screen.
 function(jzk_test_folder)
-  cmake_parse_arguments(F "" "TIMEOUT" "LIBS;SUPPORT;SYSTEM;API;THREADED;LABELS" ${ARGN})
+  cmake_parse_arguments(F "" "TIMEOUT" "LIBS;SUPPORT;SYSTEM;API;THREADED;GUI;SHARED;SHARED_BY;DEPENDS;LABELS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
-  foreach(named ${F_SUPPORT} ${F_SYSTEM} ${F_API} ${F_THREADED})
+  foreach(named ${F_SUPPORT} ${F_SYSTEM} ${F_API} ${F_THREADED} ${F_GUI} ${F_SHARED_BY})
     if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${named}.cpp)
       message(FATAL_ERROR "jzk_test_folder: ${named} names no test of ${CMAKE_CURRENT_SOURCE_DIR}")
     endif()
+  endforeach()
+  set(shared)
+  foreach(file ${F_SHARED})
+    list(APPEND shared ${CMAKE_CURRENT_SOURCE_DIR}/${file})
   endforeach()
   foreach(src ${tests})
     get_filename_component(name ${src} NAME_WE)
@@ -82,6 +92,9 @@ function(jzk_test_folder)
     set(labels ${F_LABELS})
     if(name IN_LIST F_API)
       list(APPEND sources ${CMAKE_CURRENT_SOURCE_DIR}/apitestsupport.cpp)
+    endif()
+    if(name IN_LIST F_SHARED_BY)
+      list(APPEND sources ${shared})
     endif()
     if(name IN_LIST F_SUPPORT)
       list(APPEND libs jzktestsupport)
@@ -92,6 +105,10 @@ function(jzk_test_folder)
     if(name IN_LIST F_THREADED)
       list(APPEND labels threads)
     endif()
+    file(STRINGS ${src} gui_lines REGEX "QTEST_MAIN|QGuiApplication|(^|[^A-Za-z_])QApplication([^A-Za-z_]|$)")
+    if((gui_lines OR name IN_LIST F_GUI) AND NOT gui IN_LIST labels)
+      list(APPEND labels gui)
+    endif()
     set(timeout)
     if(F_TIMEOUT)
       set(timeout TIMEOUT ${F_TIMEOUT})
@@ -99,6 +116,9 @@ function(jzk_test_folder)
     jzk_test(${name} SOURCES ${sources} LIBS ${libs} LABELS ${labels} ${timeout})
     if(name IN_LIST F_SYSTEM)
       add_dependencies(${name} backend-host boardsim)
+    endif()
+    if(F_DEPENDS)
+      add_dependencies(${name} ${F_DEPENDS})
     endif()
   endforeach()
 endfunction()

@@ -39,9 +39,11 @@ configure_and_build() {
     }
 }
 
-# Tests labelled "gui" build a QGuiApplication: Qt's offscreen platform plugin never frees the
-# screen and cursor it makes (every block allocated under createPlatformIntegration, none by our
-# code), so they too run without leak detection.
+# Tests labelled "gui" build a QGuiApplication, themselves or in the program they start: Qt's
+# offscreen platform plugin never frees the screen and cursor it makes (every block allocated
+# under createPlatformIntegration, none by our code), so they too run without leak detection.
+# jzk_test_folder gives the label where a folder registers its tests; every other error is still
+# caught in them.
 QT_GUI_LEAK_LABEL='^gui$'
 
 run_asan() {

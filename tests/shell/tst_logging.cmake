@@ -1,1 +1,0 @@
-set_tests_properties(tst_logging PROPERTIES LABELS threads)
