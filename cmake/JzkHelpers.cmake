@@ -78,14 +78,20 @@ function(jzk_bench name)
 endfunction()
 
 # jzk_test_folder(LIBS lib... [SUPPORT test...] [SYSTEM test...] [API test...] [THREADED test...]
+#                 [GUI test...] [SHARED file...] [SHARED_BY test...] [DEPENDS target...]
 #                 [LABELS label...] [TIMEOUT s])
 # Registers every tst_*.cpp of the current folder as a test (jzk_test), all linked with LIBS;
 # the tests named after SUPPORT also link jzktestsupport, those after SYSTEM jzksystemtest and
 # are built after the board simulator and backend-host, those after API get apitestsupport.cpp
-# of the folder. The THREADED tests run threads against each other: they carry the label
-# "threads", which the thread-sanitizer stage selects.
+# of the folder, those after SHARED_BY the folder's files named after SHARED. Every test is
+# built after the DEPENDS targets.
+# The THREADED tests run threads against each other: they carry the label "threads", which the
+# thread-sanitizer stage selects. A test that builds a GUI application (QTEST_MAIN, a
+# QGuiApplication or QApplication in its source, or named after GUI when it does so out of
+# sight, through a helper or a child process) carries the label "gui": the address-sanitizer
+# stage runs those without leak detection, as the display platform never frees its screen.
 function(jzk_test_folder)
-  cmake_parse_arguments(F "" "TIMEOUT" "LIBS;INTERNALS;SUPPORT;SYSTEM;API;THREADED;LABELS" ${ARGN})
+  cmake_parse_arguments(F "" "TIMEOUT" "LIBS;INTERNALS;SUPPORT;SYSTEM;API;THREADED;GUI;SHARED;SHARED_BY;DEPENDS;LABELS" ${ARGN})
   # INTERNALS: libraries whose private headers (internal/) these tests may include.
   set(internal_dirs)
   foreach(lib ${F_INTERNALS})
@@ -96,10 +102,14 @@ function(jzk_test_folder)
     list(APPEND internal_dirs ${internal})
   endforeach()
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
-  foreach(named ${F_SUPPORT} ${F_SYSTEM} ${F_API} ${F_THREADED})
+  foreach(named ${F_SUPPORT} ${F_SYSTEM} ${F_API} ${F_THREADED} ${F_GUI} ${F_SHARED_BY})
     if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${named}.cpp)
       message(FATAL_ERROR "jzk_test_folder: ${named} names no test of ${CMAKE_CURRENT_SOURCE_DIR}")
     endif()
+  endforeach()
+  set(shared)
+  foreach(file ${F_SHARED})
+    list(APPEND shared ${CMAKE_CURRENT_SOURCE_DIR}/${file})
   endforeach()
   foreach(src ${tests})
     get_filename_component(name ${src} NAME_WE)
@@ -109,6 +119,9 @@ function(jzk_test_folder)
     if(name IN_LIST F_API)
       list(APPEND sources ${CMAKE_CURRENT_SOURCE_DIR}/apitestsupport.cpp)
     endif()
+    if(name IN_LIST F_SHARED_BY)
+      list(APPEND sources ${shared})
+    endif()
     if(name IN_LIST F_SUPPORT)
       list(APPEND libs jzktestsupport)
     endif()
@@ -117,6 +130,10 @@ function(jzk_test_folder)
     endif()
     if(name IN_LIST F_THREADED)
       list(APPEND labels threads)
+    endif()
+    file(STRINGS ${src} gui_lines REGEX "QTEST_MAIN|QGuiApplication|(^|[^A-Za-z_])QApplication([^A-Za-z_]|$)")
+    if((gui_lines OR name IN_LIST F_GUI) AND NOT gui IN_LIST labels)
+      list(APPEND labels gui)
     endif()
     set(timeout)
     if(F_TIMEOUT)
@@ -128,6 +145,9 @@ function(jzk_test_folder)
     endif()
     if(internal_dirs)
       target_include_directories(${name} PRIVATE ${internal_dirs})
+    endif()
+    if(F_DEPENDS)
+      add_dependencies(${name} ${F_DEPENDS})
     endif()
   endforeach()
 endfunction()

@@ -219,4 +219,11 @@ QtObject {
     readonly property string fwUpgradeGetStateError: qsTr("Errore durante la lettura dello stato aggiornamento.")
     readonly property string fwUpgradeAbortError: qsTr("Errore durante la pulizia dello stato aggiornamento.")
     readonly property string fwUpgradeAbortConfirm: qsTr("Aggiornamento in corso, vuoi veramente interromperlo?")
+    // Row labels of the board user and timer lists, and the file kinds of the file dialogs.
+    readonly property string outputLabel: qsTr("Uscita")
+    readonly property string userModelLabel: qsTr("Modello")
+    readonly property string boardUserListFiles: qsTr("Liste utenti")
+    readonly property string firmwareFiles: qsTr("Firmware Zantor")
+    readonly property string allFiles: qsTr("Tutti i file")
+    readonly property string boardUsersMergeFailed: qsTr("La lista utenti selezionata non è leggibile o non contiene utenti.")
 }

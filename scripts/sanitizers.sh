@@ -39,10 +39,18 @@ configure_and_build() {
     }
 }
 
-# Tests labelled "gui" build a QGuiApplication: Qt's offscreen platform plugin never frees the
-# screen and cursor it makes (every block allocated under createPlatformIntegration, none by our
-# code), so they too run without leak detection.
+# Tests labelled "gui" build a QGuiApplication, themselves or in the program they start: Qt's
+# offscreen platform plugin never frees the screen and cursor it makes (every block allocated
+# under createPlatformIntegration, none by our code), so they too run without leak detection.
+# jzk_test_folder gives the label where a folder registers its tests; every other error is still
+# caught in them.
 QT_GUI_LEAK_LABEL='^gui$'
+
+# Tests labelled "xvfb" run on Qt's xcb platform under Xvfb: its keyboard set-up in libxkbcommon-x11
+# gives strndup a length that runs past the end of the buffer, whose string ends inside it; strict
+# string checks take the whole length and report a read beyond the buffer that strndup, stopping at
+# the string's end, never makes. They run without those checks; every other error is still caught.
+QT_XVFB_LABEL='^xvfb$'
 
 run_asan() {
     local dir=$ROOT/build-asan start=$SECONDS
@@ -55,7 +63,9 @@ run_asan() {
         ASAN_OPTIONS=detect_leaks=0:strict_string_checks=1 \
             ctest --output-on-failure -j "$JOBS" --timeout 900 -R "$QT_FTP_LEAK_TESTS" &&
         ASAN_OPTIONS=detect_leaks=0:strict_string_checks=1 \
-            ctest --output-on-failure -j "$JOBS" --timeout 900 -L "$QT_GUI_LEAK_LABEL")
+            ctest --output-on-failure -j "$JOBS" --timeout 900 -L "$QT_GUI_LEAK_LABEL" -LE "$QT_XVFB_LABEL" &&
+        ASAN_OPTIONS=detect_leaks=0 \
+            ctest --output-on-failure -j "$JOBS" --timeout 900 -L "$QT_XVFB_LABEL")
     echo "== sanitizers: address,undefined passed in $((SECONDS - start)) s"
 }
 

@@ -1089,6 +1089,36 @@ Press &apos;Add&apos; to create one.</translation>
         <source>Aggiornamento in corso, vuoi veramente interromperlo?</source>
         <translation>Update in progress, do you really want to abort it?</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Uscita</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modello</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Liste utenti</source>
+        <translation>User lists</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Firmware Zantor</source>
+        <translation>Zantor firmware</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tutti i file</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>La lista utenti selezionata non è leggibile o non contiene utenti.</source>
+        <translation>The selected user list cannot be read or contains no users.</translation>
+    </message>
 </context>
 <context>
     <name>AutomationListModel</name>
@@ -1421,6 +1451,167 @@ Press &apos;Add&apos; to create one.</translation>
         <location line="+1"/>
         <source>Errore protocollo</source>
         <translation>Protocol error</translation>
+    </message>
+</context>
+<context>
+    <name>JZKConnect</name>
+    <message>
+        <location filename="../src/facade/jzkconnect_files.cpp" line="+304"/>
+        <source>Nome configurazione</source>
+        <translation>Configuration name</translation>
+    </message>
+    <message>
+        <location filename="../src/facade/jzkconnect_forms.cpp" line="+85"/>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cerca per</source>
+        <translation>Search by</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Posizione</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Acquisizione codice</source>
+        <translation>Code acquisition</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Richiedi PIN</source>
+        <translation>Ask for PIN</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nuovo PIN</source>
+        <translation>New PIN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conferma nuovo PIN</source>
+        <translation>Confirm new PIN</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Nome utente</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Modello</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Tipo codice</source>
+        <translation>Code type</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Codice</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Posizione in memoria</source>
+        <translation>Memory position</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+2"/>
+        <location line="+69"/>
+        <location line="+2"/>
+        <source>Ora fine</source>
+        <translation>End hour</translation>
+    </message>
+    <message>
+        <location line="-71"/>
+        <location line="+71"/>
+        <source>Minuto fine</source>
+        <translation>End minute</translation>
+    </message>
+    <message>
+        <location line="-69"/>
+        <location line="+2"/>
+        <location line="+61"/>
+        <location line="+2"/>
+        <source>Ora inizio</source>
+        <translation>Start hour</translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <location line="+63"/>
+        <source>Minuto inizio</source>
+        <translation>Start minute</translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <source>jolly</source>
+        <translation>wildcard</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Giorni attivi</source>
+        <translation>Active days</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Modalità</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>non disponibile</source>
+        <translation>not available</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Versione app</source>
+        <translation>App version</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Versione libreria</source>
+        <translation>Library version</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Indirizzo JZK</source>
+        <translation>JZK address</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Porta seriale</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>default</source>
+        <translation>default</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Velocità seriale</source>
+        <translation>Serial speed</translation>
     </message>
 </context>
 <context>

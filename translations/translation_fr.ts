@@ -1089,6 +1089,36 @@ Appuyer sur &apos;Ajouter&apos; pour en créer un.</translation>
         <source>Aggiornamento in corso, vuoi veramente interromperlo?</source>
         <translation>Mise à jour en cours, voulez-vous vraiment l&apos;interrompre ?</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Uscita</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modello</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Liste utenti</source>
+        <translation>Listes d&apos;utilisateurs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Firmware Zantor</source>
+        <translation>Firmware Zantor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tutti i file</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>La lista utenti selezionata non è leggibile o non contiene utenti.</source>
+        <translation>La liste d&apos;utilisateurs sélectionnée est illisible ou ne contient aucun utilisateur.</translation>
+    </message>
 </context>
 <context>
     <name>AutomationListModel</name>
@@ -1129,7 +1159,7 @@ Appuyer sur &apos;Ajouter&apos; pour en créer un.</translation>
     <message>
         <location filename="../src/models/errorlistmodel.cpp" line="+11"/>
         <source>Errore calibrazione</source>
-        <translation>Erreur d'étalonnage</translation>
+        <translation>Erreur d&apos;étalonnage</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1139,7 +1169,7 @@ Appuyer sur &apos;Ajouter&apos; pour en créer un.</translation>
     <message>
         <location line="+1"/>
         <source>Rottura encoder</source>
-        <translation>Panne de l'encodeur</translation>
+        <translation>Panne de l&apos;encodeur</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1169,7 +1199,7 @@ Appuyer sur &apos;Ajouter&apos; pour en créer un.</translation>
     <message>
         <location line="+1"/>
         <source>Ostacolo in apertura</source>
-        <translation>Obstacle à l'ouverture</translation>
+        <translation>Obstacle à l&apos;ouverture</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1179,7 +1209,7 @@ Appuyer sur &apos;Ajouter&apos; pour en créer un.</translation>
     <message>
         <location line="+1"/>
         <source>Superamento soglia numero massimo ostacoli consecutivi</source>
-        <translation>Nombre maximal d'obstacles consécutifs dépassé</translation>
+        <translation>Nombre maximal d&apos;obstacles consécutifs dépassé</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1277,12 +1307,12 @@ Appuyer sur &apos;Ajouter&apos; pour en créer un.</translation>
     <message>
         <location line="+1"/>
         <source>Stato sicurezze</source>
-        <translation type="unfinished"></translation>
+        <translation>État des sécurités</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stato ingressi di comando</source>
-        <translation type="unfinished"></translation>
+        <translation>État des entrées de commande</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1370,7 +1400,7 @@ Appuyer sur &apos;Ajouter&apos; pour en créer un.</translation>
     <message>
         <location line="+1"/>
         <source>Errore autenticazione proxy</source>
-        <translation>Erreur d'authentification du proxy</translation>
+        <translation>Erreur d&apos;authentification du proxy</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1400,7 +1430,7 @@ Appuyer sur &apos;Ajouter&apos; pour en créer un.</translation>
     <message>
         <location line="+1"/>
         <source>Errore d&apos;invio</source>
-        <translation>Erreur d'envoi</translation>
+        <translation>Erreur d&apos;envoi</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1424,11 +1454,172 @@ Appuyer sur &apos;Ajouter&apos; pour en créer un.</translation>
     </message>
 </context>
 <context>
+    <name>JZKConnect</name>
+    <message>
+        <location filename="../src/facade/jzkconnect_files.cpp" line="+304"/>
+        <source>Nome configurazione</source>
+        <translation>Nom de la configuration</translation>
+    </message>
+    <message>
+        <location filename="../src/facade/jzkconnect_forms.cpp" line="+85"/>
+        <source>Nome</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cerca per</source>
+        <translation>Rechercher par</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Posizione</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Acquisizione codice</source>
+        <translation>Acquisition du code</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Richiedi PIN</source>
+        <translation>Demander le PIN</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nuovo PIN</source>
+        <translation>Nouveau PIN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conferma nuovo PIN</source>
+        <translation>Confirmer le nouveau PIN</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Nome utente</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Modello</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Tipo codice</source>
+        <translation>Type de code</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Codice</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Posizione in memoria</source>
+        <translation>Position en mémoire</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+2"/>
+        <location line="+69"/>
+        <location line="+2"/>
+        <source>Ora fine</source>
+        <translation>Heure de fin</translation>
+    </message>
+    <message>
+        <location line="-71"/>
+        <location line="+71"/>
+        <source>Minuto fine</source>
+        <translation>Minute de fin</translation>
+    </message>
+    <message>
+        <location line="-69"/>
+        <location line="+2"/>
+        <location line="+61"/>
+        <location line="+2"/>
+        <source>Ora inizio</source>
+        <translation>Heure de début</translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <location line="+63"/>
+        <source>Minuto inizio</source>
+        <translation>Minute de début</translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <source>jolly</source>
+        <translation>joker</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Giorni attivi</source>
+        <translation>Jours actifs</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Modalità</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>non disponibile</source>
+        <translation>non disponible</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Versione app</source>
+        <translation>Version de l&apos;application</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Versione libreria</source>
+        <translation>Version de la bibliothèque</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Indirizzo JZK</source>
+        <translation>Adresse JZK</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Porta seriale</source>
+        <translation>Port série</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>default</source>
+        <translation>par défaut</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Velocità seriale</source>
+        <translation>Vitesse série</translation>
+    </message>
+</context>
+<context>
     <name>Maneveur</name>
     <message>
         <location filename="../src/models/maneveurlistmodel.cpp" line="+11"/>
         <source>Numero aperture</source>
-        <translation>Nombre d'ouvertures</translation>
+        <translation>Nombre d&apos;ouvertures</translation>
     </message>
     <message>
         <location line="+1"/>

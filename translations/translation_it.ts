@@ -1089,6 +1089,36 @@ Premere &apos;Aggiungi&apos; per crearne uno.</translation>
         <source>Aggiornamento in corso, vuoi veramente interromperlo?</source>
         <translation>Aggiornamento in corso, vuoi veramente interromperlo?</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Uscita</source>
+        <translation>Uscita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modello</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Liste utenti</source>
+        <translation>Liste utenti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Firmware Zantor</source>
+        <translation>Firmware Zantor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tutti i file</source>
+        <translation>Tutti i file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>La lista utenti selezionata non è leggibile o non contiene utenti.</source>
+        <translation>La lista utenti selezionata non è leggibile o non contiene utenti.</translation>
+    </message>
 </context>
 <context>
     <name>AutomationListModel</name>
@@ -1400,7 +1430,7 @@ Premere &apos;Aggiungi&apos; per crearne uno.</translation>
     <message>
         <location line="+1"/>
         <source>Errore d&apos;invio</source>
-        <translation>Errore d'invio</translation>
+        <translation>Errore d&apos;invio</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1421,6 +1451,167 @@ Premere &apos;Aggiungi&apos; per crearne uno.</translation>
         <location line="+1"/>
         <source>Errore protocollo</source>
         <translation>Errore protocollo</translation>
+    </message>
+</context>
+<context>
+    <name>JZKConnect</name>
+    <message>
+        <location filename="../src/facade/jzkconnect_files.cpp" line="+304"/>
+        <source>Nome configurazione</source>
+        <translation>Nome configurazione</translation>
+    </message>
+    <message>
+        <location filename="../src/facade/jzkconnect_forms.cpp" line="+85"/>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cerca per</source>
+        <translation>Cerca per</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Posizione</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Acquisizione codice</source>
+        <translation>Acquisizione codice</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Richiedi PIN</source>
+        <translation>Richiedi PIN</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nuovo PIN</source>
+        <translation>Nuovo PIN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conferma nuovo PIN</source>
+        <translation>Conferma nuovo PIN</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Nome utente</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Modello</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Tipo codice</source>
+        <translation>Tipo codice</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Codice</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Posizione in memoria</source>
+        <translation>Posizione in memoria</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+2"/>
+        <location line="+69"/>
+        <location line="+2"/>
+        <source>Ora fine</source>
+        <translation>Ora fine</translation>
+    </message>
+    <message>
+        <location line="-71"/>
+        <location line="+71"/>
+        <source>Minuto fine</source>
+        <translation>Minuto fine</translation>
+    </message>
+    <message>
+        <location line="-69"/>
+        <location line="+2"/>
+        <location line="+61"/>
+        <location line="+2"/>
+        <source>Ora inizio</source>
+        <translation>Ora inizio</translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <location line="+63"/>
+        <source>Minuto inizio</source>
+        <translation>Minuto inizio</translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <source>jolly</source>
+        <translation>jolly</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Giorni attivi</source>
+        <translation>Giorni attivi</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Modalità</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>non disponibile</source>
+        <translation>non disponibile</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Versione app</source>
+        <translation>Versione app</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Versione libreria</source>
+        <translation>Versione libreria</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Indirizzo JZK</source>
+        <translation>Indirizzo JZK</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Porta seriale</source>
+        <translation>Porta seriale</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>default</source>
+        <translation>default</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Velocità seriale</source>
+        <translation>Velocità seriale</translation>
     </message>
 </context>
 <context>

@@ -1089,6 +1089,36 @@ Premere &apos;Aggiungi&apos; per crearne uno.</source>
         <source>Aggiornamento in corso, vuoi veramente interromperlo?</source>
         <translation>Выполняется обновление, вы действительно хотите прервать его?</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Uscita</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modello</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Liste utenti</source>
+        <translation>Списки пользователей</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Firmware Zantor</source>
+        <translation>Прошивка Zantor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tutti i file</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>La lista utenti selezionata non è leggibile o non contiene utenti.</source>
+        <translation>Выбранный список пользователей не читается или не содержит пользователей.</translation>
+    </message>
 </context>
 <context>
     <name>AutomationListModel</name>
@@ -1277,17 +1307,17 @@ Premere &apos;Aggiungi&apos; per crearne uno.</source>
     <message>
         <location line="+1"/>
         <source>Stato sicurezze</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние входов безопасности</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stato ingressi di comando</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние командных входов</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lista errori</source>
-        <translation type="unfinished"></translation>
+        <translation>Список ошибок</translation>
     </message>
 </context>
 <context>
@@ -1421,6 +1451,167 @@ Premere &apos;Aggiungi&apos; per crearne uno.</source>
         <location line="+1"/>
         <source>Errore protocollo</source>
         <translation>Ошибка протокола</translation>
+    </message>
+</context>
+<context>
+    <name>JZKConnect</name>
+    <message>
+        <location filename="../src/facade/jzkconnect_files.cpp" line="+304"/>
+        <source>Nome configurazione</source>
+        <translation>Имя конфигурации</translation>
+    </message>
+    <message>
+        <location filename="../src/facade/jzkconnect_forms.cpp" line="+85"/>
+        <source>Nome</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cerca per</source>
+        <translation>Искать по</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Posizione</source>
+        <translation>Позиция</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Acquisizione codice</source>
+        <translation>Считывание кода</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Richiedi PIN</source>
+        <translation>Запрашивать PIN</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nuovo PIN</source>
+        <translation>Новый PIN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conferma nuovo PIN</source>
+        <translation>Подтвердите новый PIN</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Nome utente</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Modello</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Tipo codice</source>
+        <translation>Тип кода</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Codice</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Posizione in memoria</source>
+        <translation>Позиция в памяти</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+2"/>
+        <location line="+69"/>
+        <location line="+2"/>
+        <source>Ora fine</source>
+        <translation>Час окончания</translation>
+    </message>
+    <message>
+        <location line="-71"/>
+        <location line="+71"/>
+        <source>Minuto fine</source>
+        <translation>Минута окончания</translation>
+    </message>
+    <message>
+        <location line="-69"/>
+        <location line="+2"/>
+        <location line="+61"/>
+        <location line="+2"/>
+        <source>Ora inizio</source>
+        <translation>Час начала</translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <location line="+63"/>
+        <source>Minuto inizio</source>
+        <translation>Минута начала</translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <source>jolly</source>
+        <translation>любой</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Giorni attivi</source>
+        <translation>Активные дни</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Data</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Modalità</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>non disponibile</source>
+        <translation>недоступен</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Versione app</source>
+        <translation>Версия приложения</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Versione libreria</source>
+        <translation>Версия библиотеки</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Indirizzo JZK</source>
+        <translation>Адрес JZK</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Porta seriale</source>
+        <translation>Последовательный порт</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>default</source>
+        <translation>по умолчанию</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Velocità seriale</source>
+        <translation>Скорость порта</translation>
     </message>
 </context>
 <context>

@@ -34,7 +34,8 @@ Rectangle {
         Separator {}
         RowLayout {
             Layout.fillWidth: true
-            Layout.preferredHeight: header.mainRowHeight
+            Layout.fillHeight: true
+            Layout.preferredHeight: header.mainRowHeight + (header.subTitle !== "" ? header.subRowHeight : 0)
             spacing: 0
             TransparentButton {
                 id: backButton
@@ -50,9 +51,11 @@ Rectangle {
             }
             CustomImage {
                 id: icon
+                objectName: "headerTitleIcon"
                 visible: header.titleIcon !== ""
                 source: header.titleIcon !== "" ? applicationInfo.getImagePath(header.titleIcon) : ""
                 Layout.maximumHeight: header.mainRowHeight
+                Layout.alignment: Qt.AlignVCenter
                 Image {
                     objectName: "headerWarningIcon"
                     visible: !header.connected
@@ -67,20 +70,39 @@ Rectangle {
                 visible: icon.visible
                 Layout.preferredWidth: 30 * applicationInfo.ratio
             }
-            Text {
-                objectName: "headerTitle"
+            // Title and subtitle stacked beside the icon, so the subtitle never runs under it.
+            ColumnLayout {
                 Layout.fillWidth: true
-                Layout.fillHeight: true
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-                fontSizeMode: Text.Fit
-                minimumPixelSize: applicationInfo.fontSizeMedium
-                font.family: "Lato"
-                font.pixelSize: applicationInfo.fontSizeBig
-                color: applicationInfo.colors.textColor
-                textFormat: Text.PlainText
-                text: header.title + ((!header.connected && header.showNotConnectedWarning)
-                                      ? " (" + AppStrings.automationNotConnected + ")" : "")
+                Layout.alignment: Qt.AlignVCenter
+                spacing: 0
+                Text {
+                    objectName: "headerTitle"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: header.mainRowHeight
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: applicationInfo.fontSizeMedium
+                    font.family: "Lato"
+                    font.pixelSize: applicationInfo.fontSizeBig
+                    color: applicationInfo.colors.textColor
+                    textFormat: Text.PlainText
+                    text: header.title + ((!header.connected && header.showNotConnectedWarning)
+                                          ? " (" + AppStrings.automationNotConnected + ")" : "")
+                }
+                Text {
+                    objectName: "headerSubTitle"
+                    visible: header.subTitle !== ""
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: header.subRowHeight
+                    verticalAlignment: Text.AlignTop
+                    elide: Text.ElideRight
+                    font.family: "Lato"
+                    font.pixelSize: applicationInfo.fontSizeMedium
+                    color: applicationInfo.colors.listSecondaryTextColor
+                    textFormat: Text.PlainText
+                    text: header.subTitle
+                }
             }
             TransparentButton {
                 objectName: "headerHomeButton"
@@ -102,21 +124,6 @@ Rectangle {
                 iconSource: applicationInfo.getImagePath("menu2.png")
                 hPadding: header.buttonsPadding
                 onClicked: header.menuPressed()
-            }
-        }
-        Item {
-            Layout.fillWidth: true
-            Layout.preferredHeight: header.subTitle !== "" ? header.subRowHeight : 0
-            Text {
-                anchors.fill: parent
-                anchors.leftMargin: header.showBackButton ? backButton.width : applicationInfo.hMargin
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-                font.family: "Lato"
-                font.pixelSize: applicationInfo.fontSizeMedium
-                color: applicationInfo.colors.listSecondaryTextColor
-                textFormat: Text.PlainText
-                text: header.subTitle
             }
         }
         Separator {}

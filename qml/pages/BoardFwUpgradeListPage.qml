@@ -54,7 +54,7 @@ BasicPage {
             folder: shortcuts.documents
             modality: Qt.WindowModal
             selectExisting: true
-            nameFilters: [qsTr("Firmware Zantor") + " (*.upd)", qsTr("Tutti i file") + " (*)"]
+            nameFilters: [AppStrings.firmwareFiles + " (*.upd)", AppStrings.allFiles + " (*)"]
             selectedNameFilter: nameFilters[0]
             onAccepted: page.fileChosen(fileUrl)
         }

@@ -24,7 +24,7 @@ BasicPage {
     // What the file dialog is open for: "import", "export" or "".
     property string pendingFileAction: ""
     property string pendingExportSource: ""
-    readonly property string mergeFailedText: qsTr("La lista utenti selezionata non è leggibile o non contiene utenti.")
+    readonly property string mergeFailedText: AppStrings.boardUsersMergeFailed
 
     function refreshFiles() {
         jzkConnect.createBoardUsersListListModel(root.currentSupportedAutomationBoardAlias())
@@ -122,7 +122,7 @@ BasicPage {
         sourceComponent: FileDialog {
             folder: shortcuts.documents
             modality: Qt.WindowModal
-            nameFilters: [qsTr("Liste utenti") + " (*.usr)", qsTr("Tutti i file") + " (*)"]
+            nameFilters: [AppStrings.boardUserListFiles + " (*.usr)", AppStrings.allFiles + " (*)"]
             selectedNameFilter: nameFilters[0]
             selectMultiple: false
             onAccepted: page.fileChosen(fileUrl)

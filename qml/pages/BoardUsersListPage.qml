@@ -43,8 +43,8 @@ BasicPage {
         var text = "<b>" + AppStrings.position + "</b>:&nbsp;" + (position + 1)
         var name = modeName(mode)
         if (name !== "")
-            text += ",&nbsp;&nbsp;&nbsp;<b>" + qsTr("Uscita") + "</b>:&nbsp;" + name
-        return text + ",&nbsp;&nbsp;&nbsp;<b>" + qsTr("Modello") + "</b>:&nbsp;" + typeDescr
+            text += ",&nbsp;&nbsp;&nbsp;<b>" + AppStrings.outputLabel + "</b>:&nbsp;" + name
+        return text + ",&nbsp;&nbsp;&nbsp;<b>" + AppStrings.userModelLabel + "</b>:&nbsp;" + typeDescr
     }
     function sourceRow(row) {
         return searchMode ? jzkConnect.boardUserListProxyModel().getSourceModelIndex(row) : row

@@ -123,7 +123,7 @@ BasicPage {
                 onClicked: page.openForm(true, index)
                 rowComponent: ListDefaultDelegate {
                     label: jzkConnect.getFormattedTime(el_shour, el_smin) + " - " + jzkConnect.getFormattedTime(el_ehour, el_emin)
-                    label2: "<b>" + qsTr("Uscita") + "</b>:&nbsp;" + page.functionName(el_mode)
+                    label2: "<b>" + AppStrings.outputLabel + "</b>:&nbsp;" + page.functionName(el_mode)
                     label2RichText: true
                     leftIcon: "timer.png"
                     rightButton1Icon: "trash.png"

@@ -95,7 +95,10 @@ public:
             qWarning("KeySender: not a window");
             return;
         }
-        QTest::keyRelease(w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        // The window-system path QTest::keyRelease takes, without its qApp: with the widgets
+        // module linked that macro casts the QGuiApplication of this test to a QApplication.
+        qt_handleKeyEvent(w, QEvent::KeyRelease, key, Qt::KeyboardModifiers(modifiers));
+        QCoreApplication::processEvents();
     }
 };
 

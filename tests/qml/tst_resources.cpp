@@ -164,7 +164,8 @@ void TestResources::translations_data()
         << "Non ci sono temporizzazioni configurate.\nPremere 'Aggiungi' per crearne una."
         << "There are no configured timers.\nPress 'Add' to create one.";
     QTest::newRow("en feature") << "en" << "Feature" << "Gestione utenti" << "Users handling";
-    QTest::newRow("ru feature without entry") << "ru" << "Feature" << "Lista errori" << "";
+    QTest::newRow("ru feature") << "ru" << "Feature" << "Lista errori" << QString::fromUtf8("Список ошибок");
+    QTest::newRow("ru text without entry") << "ru" << "Feature" << "Testo non nel catalogo" << "";
     QTest::newRow("ru model text") << "ru" << "TimerSDListModel" << "Personalizzato" << QString::fromUtf8("Особый");
     QTest::newRow("fr error text") << "fr" << "Error" << "Errore sconosciuto" << "Erreur inconnue";
 }

@@ -265,6 +265,25 @@ Item {
             compare(currentPageName(), "boardWaitingPage")
         }
 
+        function test_headerTextsBesideTheTitleIcon() {
+            runStartChain()
+            window.stackPush(window.boardCommandsPage)
+            tryCompare(findChild(window.contentItem, "appStackView"), "busy", false)
+            var header = findChild(window.stackFind("boardCommandsPage"), "pageHeader")
+            var icon = findChild(header, "headerTitleIcon")
+            var title = findChild(header, "headerTitle")
+            var subTitle = findChild(header, "headerSubTitle")
+            verify(icon.visible && icon.width > 0)
+            verify(subTitle.visible && subTitle.text !== "")
+            var i = icon.mapToItem(header, 0, 0, icon.width, icon.height)
+            var t = title.mapToItem(header, 0, 0, title.width, title.height)
+            var s = subTitle.mapToItem(header, 0, 0, subTitle.width, subTitle.height)
+            verify(t.x >= i.x + i.width, "title under the icon")
+            verify(s.x >= i.x + i.width, "subtitle under the icon")
+            verify(s.y >= t.y + t.height - 0.5, "subtitle over the title")
+            verify(s.y + s.height <= header.height + 0.5, "subtitle out of the header")
+        }
+
         function test_windowMovesPausePollingOnPollingPages_data() {
             return [
                 { tag: "page with polling", push: false, pauses: true },

@@ -1,2 +1,0 @@
-target_sources(tst_facadeanswers PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/facadetest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/facadetest.h)
-target_link_libraries(tst_facadeanswers PRIVATE jzktestsupport)
