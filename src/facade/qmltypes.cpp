@@ -22,7 +22,6 @@
 #include "timersdlistmodel.h"
 #include "upgradefilelistmodel.h"
 
-#include <QLoggingCategory>
 #include <QSortFilterProxyModel>
 #include <QZXing.h>
 #include <QZXingFilter.h>
@@ -42,11 +41,6 @@ void registerUncreatable(const char *name)
 
 void registerQmlTypes()
 {
-    // The pages use the handler syntax of Connections that every Qt 5 understands; Qt 5.15's
-    // notice that it is deprecated would otherwise be printed once per Connections object, and a
-    // real warning would drown in it.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.connections.warning=false"));
-
     // The QR-code library's own types.
     qmlRegisterType<QZXing>("QZXing", 2, 3, "QZXing");
     qmlRegisterType<QZXingFilter>("QZXing", 2, 3, "QZXingFilter");
