@@ -180,9 +180,10 @@ bool GenericUtils::copyDirRecursively(const QString &source, const QString &targ
     const QDir from(source);
     if (!from.exists())
         return false;
-    QDir to(target);
-    if (!to.exists())
-        QDir().mkdir(target);
+    if (!QDir(target).exists() && !QDir().mkdir(target)) {
+        qWarning("[%s]: Cannot create folder %s", TAG, qUtf8Printable(target));
+        return false;
+    }
     const QChar sep = QDir::separator();
     for (const QString &name : from.entryList(QDir::Files)) {
         const QString destination = target + sep + name;

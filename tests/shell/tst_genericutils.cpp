@@ -363,6 +363,11 @@ void TestGenericUtils::copyDirRecursively()
 
     QVERIFY(!GenericUtils::copyDirRecursively(dir.filePath("none"), dir.filePath("dst2")));
     QVERIFY(!QFile::exists(dir.filePath("dst2")));
+
+    // A target that cannot be made is a failure, not an empty success.
+    writeFile(dir.filePath("plain"), "x");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot create folder .*plain/dst3"));
+    QVERIFY(!GenericUtils::copyDirRecursively(src, dir.filePath("plain/dst3")));
 }
 
 void TestGenericUtils::networkErrorText_data()
