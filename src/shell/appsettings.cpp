@@ -88,7 +88,6 @@ bool AppSettings::load()
     m_jzkDeviceId = m_settings->value(KeyDeviceId, DefaultDeviceId).toInt();
     emit jzkDeviceIdChanged();
     m_lang = m_settings->value(KeyLang, QString()).toString();
-    m_settings->value(KeyLastBoard, QString());
     m_proxyAddress = m_settings->value(KeyProxyAddress, m_deployment.cloudHost).toString();
     m_proxyPort = m_settings->value(KeyProxyPort, DefaultProxyPort).toInt();
     m_proxyAltPort = m_settings->value(KeyProxyAltPort, DefaultProxyAltPort).toInt();
