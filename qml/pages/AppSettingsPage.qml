@@ -38,7 +38,7 @@ SettingsBasicPage {
             return
         heldSerialStr = propsStr
         showLoadingOverlay()
-        saveTimer.restart()
+        delay.run(function() { page.sendSave() })
     }
 
     function sendSave() {
@@ -74,12 +74,7 @@ SettingsBasicPage {
         handleToBeSavedParam(paramName, newText, oldText)
     }
 
-    Timer {
-        id: saveTimer
-        interval: 200
-        repeat: false
-        onTriggered: page.sendSave()
-    }
+    DelayedRequest { id: delay }
 
     Connections {
         target: page.isLocked ? null : jzkConnect

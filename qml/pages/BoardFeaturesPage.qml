@@ -39,15 +39,10 @@ BasicPage {
 
     function readTimers() {
         showCustomTextLoadingOverlay(AppStrings.getTimersInProgress)
-        timersTimer.restart()
+        delay.run(function() { jzkConnect.webClientTimersGetTimersInfo(root.currentAutomationId()) })
     }
 
-    Timer {
-        id: timersTimer
-        interval: 200
-        repeat: false
-        onTriggered: jzkConnect.webClientTimersGetTimersInfo(root.currentAutomationId())
-    }
+    DelayedRequest { id: delay }
 
     pageComponent: CustomScrollView {
         ListView {

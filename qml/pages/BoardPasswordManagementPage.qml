@@ -80,7 +80,7 @@ SettingsBasicPage {
         pendingPin = pin
         pendingEnabled = e
         showCustomTextLoadingOverlay(AppStrings.loadingInProgress)
-        writeTimer.restart()
+        delay.run(function() { jzkConnect.webClientPasswordWrite(root.currentAutomationId(), page.pendingPin, page.pendingEnabled) })
         emptyPinFields()
     }
 
@@ -112,12 +112,7 @@ SettingsBasicPage {
     }
     onEnterPressed: confirm()
 
-    Timer {
-        id: writeTimer
-        interval: 200
-        repeat: false
-        onTriggered: jzkConnect.webClientPasswordWrite(root.currentAutomationId(), page.pendingPin, page.pendingEnabled)
-    }
+    DelayedRequest { id: delay }
 
     Connections {
         target: page.isLocked ? null : jzkConnect

@@ -36,8 +36,7 @@ SettingsBasicPage {
             return
         saveUnderWay = true
         showLoadingOverlay()
-        saveTimer.propsStr = propsStr
-        saveTimer.restart()
+        delay.run(function() { jzkConnect.webClientSetAutomationProperties(root.currentAutomationId(), propsStr) })
     }
 
     function refreshRows() {
@@ -76,13 +75,7 @@ SettingsBasicPage {
         popupLayer.showAlert(AppStrings.error, AppStrings.saveSettingsTimeout, null)
     }
 
-    Timer {
-        id: saveTimer
-        property string propsStr: ""
-        interval: 200
-        repeat: false
-        onTriggered: jzkConnect.webClientSetAutomationProperties(root.currentAutomationId(), propsStr)
-    }
+    DelayedRequest { id: delay }
 
     Connections {
         target: page.isLocked ? null : jzkConnect

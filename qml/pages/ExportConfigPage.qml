@@ -45,8 +45,10 @@ SettingsBasicPage {
     function goOn(name) {
         exportUnderWay = true
         showCustomTextLoadingOverlay(AppStrings.exportConfigInProgress)
-        exportTimer.fileName = name
-        exportTimer.restart()
+        delay.run(function() {
+            jzkConnect.webClientGetAutomationProperties(root.currentAutomationId(), true, name,
+                                                        root.currentSupportedAutomationBoardAlias())
+        })
     }
 
     Component.onCompleted: footerModel.setProperty(0, "elText", AppStrings.exportStr)
@@ -55,14 +57,7 @@ SettingsBasicPage {
     onEnterPressed: exportConfig()
     onLoadingOverlayTimeout: exportUnderWay = false
 
-    Timer {
-        id: exportTimer
-        property string fileName: ""
-        interval: 200
-        repeat: false
-        onTriggered: jzkConnect.webClientGetAutomationProperties(root.currentAutomationId(), true, fileName,
-                                                                 root.currentSupportedAutomationBoardAlias())
-    }
+    DelayedRequest { id: delay }
 
     Connections {
         target: page.isLocked ? null : jzkConnect

@@ -34,7 +34,7 @@ BasicPage {
         if (!refreshable || !readRequest)
             return
         showCustomTextLoadingOverlay(readingText)
-        readTimer.restart()
+        delay.run(function() { if (page.readRequest) page.readRequest() })
     }
 
     Component.onCompleted: footerModel.setProperty(0, "elText", AppStrings.update)
@@ -43,12 +43,7 @@ BasicPage {
     onFooterButtonClicked: if (actionId === "refresh") read()
     onEnterPressed: read()
 
-    Timer {
-        id: readTimer
-        interval: 200
-        repeat: false
-        onTriggered: if (page.readRequest) page.readRequest()
-    }
+    DelayedRequest { id: delay }
 
     pageComponent: Item {
         CustomScrollView {

@@ -49,8 +49,8 @@ QByteArray pngBytes(const QImage &image)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    // Empty when the encoder fails, so that no blank file passes for an image.
+    return image.save(&buffer, "PNG") ? bytes : QByteArray();
 }
 
 QSize parseSize(const QString &text)
@@ -136,8 +136,11 @@ int images(const QString &tablePath, const QString &iconDir, const QString &outD
             if (svg.isEmpty() || !renderIcon(svg, colour, size, &image))
                 return fail(where + QStringLiteral(": icon %1 not found or unreadable in %2").arg(f[1], iconDir));
         }
+        const QByteArray png = pngBytes(image);
+        if (png.isEmpty())
+            return fail(where + QStringLiteral(": cannot encode %1").arg(name));
         QString error;
-        if (!writeWhole(QDir(outDir).filePath(name), pngBytes(image), &error))
+        if (!writeWhole(QDir(outDir).filePath(name), png, &error))
             return fail(error);
         ++count;
     }
