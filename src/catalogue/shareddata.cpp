@@ -168,14 +168,23 @@ bool writeWhole(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
+namespace {
+
+bool holdsClearPassword(const QDomElement &user)
+{
+    return user.hasAttribute(QStringLiteral("Password")) &&
+           !PasswordDigest::isDigest(user.attribute(QStringLiteral("Password")));
+}
+
+} // namespace
+
 // Passwords reach the file only in the digest form; clear ones of older files are turned into it.
 void SharedData::digestClearPasswords(const QDomDocument &doc)
 {
     const QDomNodeList users = doc.elementsByTagName(QStringLiteral("User"));
     for (int i = 0; i < users.count(); ++i) {
         QDomElement user = users.at(i).toElement();
-        if (user.hasAttribute(QStringLiteral("Password")) &&
-            !PasswordDigest::isDigest(user.attribute(QStringLiteral("Password"))))
+        if (holdsClearPassword(user))
             user.setAttribute(QStringLiteral("Password"),
                               PasswordDigest::make(user.attribute(QStringLiteral("Password"))));
     }
@@ -184,12 +193,9 @@ void SharedData::digestClearPasswords(const QDomDocument &doc)
 bool SharedData::hasClearPasswords(const QDomDocument &doc)
 {
     const QDomNodeList users = doc.elementsByTagName(QStringLiteral("User"));
-    for (int i = 0; i < users.count(); ++i) {
-        const QDomElement user = users.at(i).toElement();
-        if (user.hasAttribute(QStringLiteral("Password")) &&
-            !PasswordDigest::isDigest(user.attribute(QStringLiteral("Password"))))
+    for (int i = 0; i < users.count(); ++i)
+        if (holdsClearPassword(users.at(i).toElement()))
             return true;
-    }
     return false;
 }
 

@@ -76,6 +76,7 @@ private slots:
     void purgeRemovesFinishedRequests();
     void manyClientsAtOnce();
     void stopAndDestroyWithRequestAtWork();
+    void readersBeyondTheBoundEndOldestFirst();
 
 private:
     QByteArray get(const QByteArray &target) const;
@@ -274,6 +275,32 @@ void TestWebServices::stopAndDestroyWithRequestAtWork()
     holder.join();
     QVERIFY(idle.closed);
     QCOMPARE(idle.received, QByteArray());
+}
+
+void TestWebServices::readersBeyondTheBoundEndOldestFirst()
+{
+    WebTimings timings = testTimings();
+    timings.maxReading = 2;
+    timings.headLimitMs = 60000; // only the bound ends the silent ones here
+    const quint16 port = freeLoopbackPort();
+    auto listener = std::make_unique<WebServices>(m_server.get(), timings);
+    QVERIFY(listener->start(port));
+
+    std::vector<std::unique_ptr<QTcpSocket>> silent;
+    for (int i = 0; i < 2; ++i) {
+        silent.push_back(std::make_unique<QTcpSocket>());
+        silent.back()->connectToHost(QHostAddress::LocalHost, port);
+        QVERIFY(silent.back()->waitForConnected(3000));
+        QTRY_COMPARE(listener->readingCount(), i + 1);
+    }
+
+    // A new client still gets its answer: the oldest silent one is closed for it, unanswered.
+    const QByteArray logout = "GET /logout.aspx?sessionid=x HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n\r\n";
+    QCOMPARE(talk(port, {logout}).received, envelope("ok", ""));
+    QTRY_COMPARE(silent.front()->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(silent.front()->readAll(), QByteArray());
+    QCOMPARE(silent.back()->state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(listener->readingCount(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestWebServices)

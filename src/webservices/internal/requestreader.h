@@ -32,8 +32,9 @@ public:
     const HttpRequestAssembler &assembler() const { return m_assembler; }
     // The connection, now the caller's; the reader no longer closes it.
     qintptr takeDescriptor();
-    // Ends the reading without an answer (the listener stops, or the connection is the oldest
-    // of too many); done() is not called.
+    // Ends the reading without an answer (the listener is destroyed, or the connection is the
+    // oldest of too many); done() is not called. Stopping the listener leaves readers to their
+    // deadlines.
     void abandon();
 
 private:
