@@ -87,7 +87,11 @@ fi
 export XDG_DATA_HOME=$DEMO/data XDG_CONFIG_HOME=$DEMO/config
 DATA=$XDG_DATA_HOME/Zantor/JZKConnectApp
 mkdir -p "$DATA/files" "$XDG_CONFIG_HOME"
-[ -f "$DATA/files/config.xml" ] || cp "$ROOT/files/config.xml" "$DATA/files/config.xml"
+if [ ! -f "$DATA/files/config.xml" ]; then
+    # Copied beside and renamed, so an interrupted first run never leaves half a file behind.
+    cp "$ROOT/files/config.xml" "$DATA/files/.config.xml.new"
+    mv -f "$DATA/files/.config.xml.new" "$DATA/files/config.xml"
+fi
 /usr/bin/python3 "$ROOT/scripts/seed-config.py" "$DATA/files/config.xml" "$SCENARIO" "$SIM_PORT" "$WEB_PORT" \
     "$DATA/appSettings.ini"
 echo "Program: $BIN/jzkconnect $*"

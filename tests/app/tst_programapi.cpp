@@ -1,5 +1,6 @@
 // The program started headless on a fresh data folder: it installs its files and serves the
 // back end's API on the configured port.
+#include "childprocess.h"
 #include "httpclient.h"
 #include "programrun.h"
 #include "servicesharness.h"
@@ -45,18 +46,14 @@ void TestProgramApi::servesTheApi()
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("QT_QUICK_BACKEND", "software");
     program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.setStandardOutputFile(home.filePath("output.log"));
+    sendOutputToFile(program, home.filePath("output.log"));
     program.start(QStringLiteral(JZK_BIN_DIR "/jzkconnect"), QStringList());
     QVERIFY(program.waitForStarted());
 
     ApiReply reply = waitForBackEnd(port, program);
 
-    program.terminate();
-    program.waitForFinished(10000);
-    QFile log(home.filePath("output.log"));
-    log.open(QIODevice::ReadOnly);
-    QVERIFY2(reply.respcode() == "ok", log.readAll().right(3000).constData());
+    stopProcess(program, 10000);
+    QVERIFY2(reply.respcode() == "ok", fileContent(home.filePath("output.log")).right(3000).constData());
     QCOMPARE(reply.json.value("version").toString(), QString("2.3.2"));
     // The data folder it made for itself.
     for (const char *name : {"files/data.xml", "files/mapping.xml", "files/lang_it-it.xml", "docs", "firmwares",

@@ -3,6 +3,7 @@
 // Ctrl-C or a stop request does), it ends those, stops its back end and exits normally: no
 // crash, no line after the log's end, the services configuration whole.
 #include "boardsimprocess.h"
+#include "childprocess.h"
 #include "httpclient.h"
 #include "programrun.h"
 #include "servicesharness.h"
@@ -13,16 +14,6 @@
 
 #include <atomic>
 #include <thread>
-
-namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
 
 class TestProgramQuit : public QObject
 {
@@ -81,8 +72,8 @@ void TestProgramQuit::quitWhileBusy()
     program.start(QStringLiteral(JZK_BIN_DIR "/jzkconnect"), arguments);
     QVERIFY(program.waitForStarted());
     const auto outputs = [&] {
-        return readAll(home.filePath("stdout.log")) + readAll(home.filePath("stderr.log"))
-            + (logToFile ? readAll(logPath) : QByteArray());
+        return fileContent(home.filePath("stdout.log")) + fileContent(home.filePath("stderr.log"))
+            + (logToFile ? fileContent(logPath) : QByteArray());
     };
 
     ApiReply reply = waitForBackEnd(port, program);
@@ -129,18 +120,18 @@ void TestProgramQuit::quitWhileBusy()
     QVERIFY2(all.contains("Stopping JZKServices"), all.right(3000).constData());
     if (logToFile) {
         // Everything reached the file, nothing went to the console after the log's handler went.
-        const QByteArray log = readAll(logPath);
+        const QByteArray log = fileContent(logPath);
         QVERIFY(log.endsWith('\n'));
         QVERIFY2(log.contains("Stopping JZKServices"), log.right(2000).constData());
-        QVERIFY2(!readAll(home.filePath("stderr.log")).contains("JZK"), readAll(home.filePath("stderr.log")).constData());
+        QVERIFY2(!fileContent(home.filePath("stderr.log")).contains("JZK"), fileContent(home.filePath("stderr.log")).constData());
     }
 
     // The services configuration is whole: it parses and keeps its devices and link settings.
     QDomDocument doc;
     QString error;
-    QVERIFY2(doc.setContent(readAll(dataDir + "/files/config.xml"), &error), qPrintable(error));
+    QVERIFY2(doc.setContent(fileContent(dataDir + "/files/config.xml"), &error), qPrintable(error));
     QCOMPARE(doc.documentElement().tagName(), QString("JZKServices"));
-    QVERIFY(readAll(dataDir + "/files/config.xml").contains(QByteArray("Port=\"") + QByteArray::number(sim.tcpPort()) + '"'));
+    QVERIFY(fileContent(dataDir + "/files/config.xml").contains(QByteArray("Port=\"") + QByteArray::number(sim.tcpPort()) + '"'));
     QVERIFY(QDir(dataDir + "/files").entryList({"*.tmp", ".*"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 

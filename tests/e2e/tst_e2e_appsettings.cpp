@@ -2,6 +2,7 @@
 // end saves it and restarts, and the board answers again on the new settings.
 #include "e2erig.h"
 
+#include "childprocess.h"
 #include "jzkconnect.h"
 #include "settingitem.h"
 #include "settinglistmodel.h"
@@ -46,8 +47,7 @@ int TestE2eAppSettings::formRow(const QString &name) const
 
 QByteArray TestE2eAppSettings::config() const
 {
-    QFile file(m_rig.dataDir() + "/files/config.xml");
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return fileContent(m_rig.dataDir() + "/files/config.xml");
 }
 
 QByteArray TestE2eAppSettings::serialConfig() const

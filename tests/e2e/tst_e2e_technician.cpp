@@ -6,6 +6,7 @@
 // Each step leaves a screenshot in build/screenshots/tst_e2e_technician/.
 #include "e2erig.h"
 
+#include "childprocess.h"
 #include "commandlistmodel.h"
 #include "jzkconnect.h"
 #include "webclient.h"
@@ -15,16 +16,6 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
-
-namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
 
 class TestE2eTechnician : public QObject
 {
@@ -277,7 +268,7 @@ void TestE2eTechnician::linkSettingChangedAndBackEndRestarted()
     QVERIFY(m_rig.waitFor([&] { return running.count() >= 2; }, 30000));
     QVERIFY(m_rig.facade()->jzkServicesRunning());
     QVERIFY(m_rig.waitForOverlayGone());
-    const QByteArray config = readAll(m_rig.dataDir() + "/files/config.xml");
+    const QByteArray config = fileContent(m_rig.dataDir() + "/files/config.xml");
     QDomDocument doc;
     QVERIFY(doc.setContent(config));
     QVERIFY2(config.contains("Baudrate=\"" + baudrate.toUtf8() + "\""), config.constData());
@@ -345,7 +336,7 @@ void TestE2eTechnician::quit()
     m_rig.waitFor([] { return false; }, 2500);
     QVERIFY(m_rig.sim().requests(mark).isEmpty());
     QDomDocument doc;
-    QVERIFY(doc.setContent(readAll(m_rig.dataDir() + "/files/config.xml")));
+    QVERIFY(doc.setContent(fileContent(m_rig.dataDir() + "/files/config.xml")));
 }
 
 QTEST_MAIN(TestE2eTechnician)
