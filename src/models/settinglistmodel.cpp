@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <limits>
+
 namespace {
 
 const char *const TAG = "SettingListModel";
@@ -27,6 +29,9 @@ constexpr int SelfLearningDecodeType = 2;
 // What applying the dependency rules found.
 constexpr int NoDependent = -1;      // the setting has no dependent
 constexpr int DependentMissing = -2; // it has one, but no row holds it
+
+// The most entries a generated choice list may have (a 16-bit range).
+constexpr int MaxGeneratedItems = 65536;
 
 int rowNamed(const QList<Setting *> &settings, const QString &name)
 {
@@ -91,13 +96,16 @@ QVariantList itemListOf(const QVariantMap &map)
     // Otherwise a number of entries, as a number or a decimal text.
     bool isCount = false;
     const int count = items.userType() == QMetaType::Bool ? 0 : items.toInt(&isCount);
-    if (!isCount) {
+    // A generated range of numbers, such as the hours of a day: "items" 24, "digits" 2. A range
+    // beyond any choice list, or one whose last number passes the largest int, is refused: it
+    // would exhaust the memory or never end.
+    const int offset = map.value(QStringLiteral("offset")).toInt();
+    if (!isCount || count > MaxGeneratedItems
+        || (count > 0 && offset > std::numeric_limits<int>::max() - count)) {
         qWarning("[%s]: WARNING! Items list not handled correctly!!", TAG);
         return QVariantList();
     }
 
-    // A generated range of numbers, such as the hours of a day: "items" 24, "digits" 2.
-    const int offset = map.value(QStringLiteral("offset")).toInt();
     const int digits = map.contains(QStringLiteral("digits")) ? map.value(QStringLiteral("digits")).toInt() : 1;
     QVariantList list;
     if (count > 0)

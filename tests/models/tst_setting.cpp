@@ -6,6 +6,7 @@
 #include "settinglistmodel.h"
 #include "settingtestdata.h"
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -191,6 +192,11 @@ void TestSetting::itemLists_data()
     QTest::newRow("items 0") << QVariantMap{{"type", "combo"}, {"items", "0"}} << QList<int>{0} << QStringList() << 0;
     QTest::newRow("items negative") << QVariantMap{{"type", "combo"}, {"items", -3}} << QList<int>{0}
                                     << QStringList() << 0;
+    QTest::newRow("items beyond any choice list")
+        << QVariantMap{{"type", "combo"}, {"items", 2000000000}} << QList<int>{0} << QStringList() << 1;
+    QTest::newRow("range past the largest int")
+        << QVariantMap{{"type", "combo"}, {"items", 10}, {"offset", std::numeric_limits<int>::max() - 5}}
+        << QList<int>{0} << QStringList() << 1;
     QTest::newRow("empty items_list") << QVariantMap{{"type", "combo"}, {"items_list", QVariantList()}, {"items", two}}
                                       << QList<int>() << QStringList() << 0;
     QTest::newRow("items_list, first without descr")
