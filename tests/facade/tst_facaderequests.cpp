@@ -15,11 +15,6 @@ Q_DECLARE_METATYPE(Invoke)
 
 namespace {
 
-// The start of every request's target on each route, with the deployment's session id.
-QString route(const char *path)
-{
-    return QString::fromLatin1(path) + "?sessionid=" + AppSettings::builtInDeployment().sessionId;
-}
 #define S route("/jzks.json")
 #define A route("/automation.json")
 #define P route("/pages.json")
