@@ -1,5 +1,8 @@
 #include "facadetest.h"
 
+#include "appsettings.h"
+
+#include <QAbstractItemModel>
 #include <QDir>
 #include <QFile>
 #include <QMetaMethod>
@@ -150,4 +153,21 @@ QStringList SignalRecorder::texts(const QStringList &ignoredPrefixes) const
         list.append(emission.name + "(" + args.join(",") + ")");
     }
     return list;
+}
+
+QString route(const char *path)
+{
+    return QString::fromLatin1(path) + QStringLiteral("?sessionid=") +
+           AppSettings::builtInDeployment().sessionId;
+}
+
+QString probeModel(QAbstractItemModel *model, const QString &what)
+{
+    const int dot = what.indexOf(QLatin1Char('.'));
+    const QString field = what.mid(dot + 1);
+    if (field == QLatin1String("count"))
+        return QString::number(model->rowCount());
+    const int row = what.left(dot).section(QLatin1Char('#'), 1, 1).toInt();
+    const int role = model->roleNames().key(field.toLatin1(), -1);
+    return model->data(model->index(row, 0), role).toString();
 }

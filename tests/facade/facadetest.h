@@ -23,6 +23,16 @@
 
 #include <functional>
 
+class QAbstractItemModel;
+
+// The start of every request's target on a route of the back end ("/jzks.json"), with the
+// deployment's session id.
+QString route(const char *path);
+
+// For a check written "name.count" or "name#row.role": the model's row count or that row's
+// value, as text (the name, which picked the model, is not read here).
+QString probeModel(QAbstractItemModel *model, const QString &what);
+
 class FacadeEnv
 {
 public:

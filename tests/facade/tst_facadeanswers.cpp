@@ -49,15 +49,7 @@ const QMap<QString, ModelOf> &models()
 // "model.count" or "model#row.role": the model's row count or one row's value, as text.
 QString probe(JZKConnect &facade, const QString &what)
 {
-    const int dot = what.indexOf('.');
-    const QString name = what.left(dot).section('#', 0, 0);
-    QAbstractItemModel *model = models().value(name)(facade);
-    const QString field = what.mid(dot + 1);
-    if (field == "count")
-        return QString::number(model->rowCount());
-    const int row = what.left(dot).section('#', 1, 1).toInt();
-    const int role = model->roleNames().key(field.toLatin1(), -1);
-    return model->data(model->index(row, 0), role).toString();
+    return probeModel(models().value(what.section('#', 0, 0).section('.', 0, 0))(facade), what);
 }
 
 QByteArray setting(const char *name, const char *id, const char *value)

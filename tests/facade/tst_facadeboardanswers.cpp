@@ -53,13 +53,7 @@ QString probe(JZKConnect &f, const QString &what)
         return QString::number(f.currAutomationPassword());
     if (what == "pinEnabled")
         return QString::number(f.currAutomationPasswordEnabled());
-    const int dot = what.indexOf('.');
-    QAbstractItemModel *model = models().value(what.left(dot).section('#', 0, 0))(f);
-    const QString field = what.mid(dot + 1);
-    if (field == "count")
-        return QString::number(model->rowCount());
-    const int row = what.left(dot).section('#', 1, 1).toInt();
-    return model->data(model->index(row, 0), model->roleNames().key(field.toLatin1(), -1)).toString();
+    return probeModel(models().value(what.section('#', 0, 0).section('.', 0, 0))(f), what);
 }
 
 QVariantMap user(int position, const char *code, const char *name = "")

@@ -22,10 +22,6 @@ Q_DECLARE_METATYPE(Invoke)
 
 namespace {
 
-QString route(const char *path)
-{
-    return QString::fromLatin1(path) + "?sessionid=" + AppSettings::builtInDeployment().sessionId;
-}
 #define S route("/jzks.json")
 #define A route("/automation.json")
 

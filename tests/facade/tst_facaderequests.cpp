@@ -1,5 +1,6 @@
 // Every GET request of the facade as the back end receives it (path, query, message ids), the
 // host check of the configuration requests, and the polling timers.
+#include "facaderig.h"
 #include "facadetest.h"
 #include "appsettings.h"
 #include "jzkconnect.h"
@@ -15,11 +16,6 @@ Q_DECLARE_METATYPE(Invoke)
 
 namespace {
 
-// The start of every request's target on each route, with the deployment's session id.
-QString route(const char *path)
-{
-    return QString::fromLatin1(path) + "?sessionid=" + AppSettings::builtInDeployment().sessionId;
-}
 #define S route("/jzks.json")
 #define A route("/automation.json")
 #define P route("/pages.json")
@@ -47,40 +43,28 @@ private:
     // The message ids of the requests that came back as errors, in order: "msgId/msgId2".
     QStringList errorIds() const;
 
-    std::unique_ptr<FacadeEnv> m_env;
-    std::unique_ptr<FakeBackend> m_backend;
-    std::unique_ptr<JZKConnect> m_facade;
-    std::unique_ptr<SignalRecorder> m_signals;
+    FacadeRig m_rig;
 };
 
 void TestFacadeRequests::initTestCase()
 {
-    QCoreApplication::setOrganizationName("Zantor");
-    QCoreApplication::setApplicationName("JZKConnectApp");
+    FacadeRig::nameApplication();
 }
 
 void TestFacadeRequests::init()
 {
-    m_env = std::make_unique<FacadeEnv>();
-    m_backend = std::make_unique<FakeBackend>();
-    QVERIFY(m_env->isValid() && m_backend->isListening());
-    QVERIFY(m_env->writeSettings(m_backend->port()));
-    m_facade = std::make_unique<JZKConnect>(nullptr);
-    m_signals = std::make_unique<SignalRecorder>(m_facade.get());
+    QVERIFY(m_rig.start(true));
 }
 
 void TestFacadeRequests::cleanup()
 {
-    m_signals.reset();
-    m_facade.reset();
-    m_backend.reset();
-    m_env.reset();
+    m_rig.stop();
 }
 
 QStringList TestFacadeRequests::errorIds() const
 {
     QStringList ids;
-    for (const SignalRecorder::Emission &e : m_signals->emissions()) {
+    for (const SignalRecorder::Emission &e : m_rig.recorder->emissions()) {
         if (e.name == "webClientReplyError")
             ids << e.args.at(2).toString() + "/" + e.args.at(3).toString();
     }
@@ -170,10 +154,10 @@ void TestFacadeRequests::getRequests()
     QFETCH(Invoke, invoke);
     QFETCH(QString, target);
     QFETCH(QString, ids);
-    invoke(*m_facade);
+    invoke(*m_rig.facade);
     QTRY_COMPARE(errorIds().size(), 1);
-    QCOMPARE(m_backend->targets(), QStringList{target});
-    QCOMPARE(m_backend->requests().first().method, QByteArray("GET"));
+    QCOMPARE(m_rig.backend->targets(), QStringList{target});
+    QCOMPARE(m_rig.backend->requests().first().method, QByteArray("GET"));
     QCOMPARE(errorIds(), QStringList{ids});
 }
 
@@ -190,12 +174,12 @@ void TestFacadeRequests::configRequestsOnlyToTheLocalBackend()
 {
     QFETCH(QString, address);
     QFETCH(bool, sent);
-    m_signals.reset();
-    m_facade.reset();
-    QVERIFY(m_env->writeSettings(m_backend->port(), address));
+    m_rig.recorder.reset();
+    m_rig.facade.reset();
+    QVERIFY(m_rig.env->writeSettings(m_rig.backend->port(), address));
     JZKConnect facade(nullptr);
     // Nothing may leave for another address in a test.
-    facade.webClient()->setBaseUrl(QString("http://127.0.0.1:%1").arg(m_backend->port()));
+    facade.webClient()->setBaseUrl(QString("http://127.0.0.1:%1").arg(m_rig.backend->port()));
     LogCapture log;
     QCOMPARE(facade.webClientSetSerialConfig("&Port=COM2"), sent);
     QCOMPARE(facade.webClientSetDriverConfig("&Value=net"), sent);
@@ -229,10 +213,10 @@ void TestFacadeRequests::pollingTimers()
     QFETCH(QString, target);
     QFETCH(QString, ids);
     QFETCH(QByteArray, tick);
-    start(*m_facade);
-    QCOMPARE(m_facade->webClient()->pendingCount(), 1);
+    start(*m_rig.facade);
+    QCOMPARE(m_rig.facade->webClient()->pendingCount(), 1);
     QTimer *running = nullptr;
-    for (QTimer *timer : m_facade->findChildren<QTimer *>()) {
+    for (QTimer *timer : m_rig.facade->findChildren<QTimer *>()) {
         if (timer->property("automation_id").isValid() && timer->isActive())
             running = timer;
     }
@@ -241,21 +225,21 @@ void TestFacadeRequests::pollingTimers()
     QVERIFY(!running->isSingleShot());
     QCOMPARE(running->property("automation_id").toInt(), 5);
     QTRY_COMPARE(errorIds().size(), 1);
-    QCOMPARE(m_backend->targets(), QStringList{target});
+    QCOMPARE(m_rig.backend->targets(), QStringList{target});
     QCOMPARE(errorIds(), QStringList{ids});
 
     // Each period's tick sends the same request again (run here at once, not waited for).
-    QVERIFY(QMetaObject::invokeMethod(m_facade.get(), tick.constData()));
+    QVERIFY(QMetaObject::invokeMethod(m_rig.facade.get(), tick.constData()));
     QTRY_COMPARE(errorIds().size(), 2);
-    QCOMPARE(m_backend->targets(), (QStringList{target, target}));
+    QCOMPARE(m_rig.backend->targets(), (QStringList{target, target}));
 }
 
 void TestFacadeRequests::pollingChangeOfAutomationAndStop()
 {
-    m_facade->startAutomationManeveursRequest(5);
-    m_facade->startAutomationManeveursRequest(6);
+    m_rig.facade->startAutomationManeveursRequest(5);
+    m_rig.facade->startAutomationManeveursRequest(6);
     QTimer *timer = nullptr;
-    for (QTimer *t : m_facade->findChildren<QTimer *>()) {
+    for (QTimer *t : m_rig.facade->findChildren<QTimer *>()) {
         if (t->isActive() && t->property("automation_id").isValid())
             timer = t;
     }
@@ -265,23 +249,23 @@ void TestFacadeRequests::pollingChangeOfAutomationAndStop()
     QCOMPARE(errorIds(), (QStringList{"automation_maneveurs/5", "automation_maneveurs/6"}));
 
     LogCapture log;
-    m_facade->stopAutomationManeveursRequest();
+    m_rig.facade->stopAutomationManeveursRequest();
     QVERIFY(!timer->isActive());
     QCOMPARE(timer->property("automation_id").toInt(), -1);
     QVERIFY(log.contains(QtDebugMsg, "[JZKConnect]: STOP automation maneveurs request"));
     // Stopping a stopped timer only logs.
-    m_facade->stopAutomationManeveursRequest();
+    m_rig.facade->stopAutomationManeveursRequest();
     QCOMPARE(log.count("[JZKConnect]: STOP automation maneveurs request"), 2);
-    QCOMPARE(m_facade->webClient()->pendingCount(), 0);
+    QCOMPARE(m_rig.facade->webClient()->pendingCount(), 0);
 }
 
 void TestFacadeRequests::pollingWithoutAutomation()
 {
     LogCapture log;
-    m_facade->startAutomationErrorRequest(-1);
+    m_rig.facade->startAutomationErrorRequest(-1);
     QVERIFY(log.contains(QtWarningMsg, "[JZKConnect]: Cannot send automation errors request as ID = -1"));
-    QCOMPARE(m_facade->webClient()->pendingCount(), 0);
-    m_facade->stopAutomationErrorRequest();
+    QCOMPARE(m_rig.facade->webClient()->pendingCount(), 0);
+    m_rig.facade->stopAutomationErrorRequest();
 }
 
 QTEST_GUILESS_MAIN(TestFacadeRequests)
