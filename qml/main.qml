@@ -6,6 +6,7 @@ import QtQuick.Controls.Styles 1.2
 import QtMultimedia 5.5
 import Automation 1.0
 import InputListModel 1.0
+import MessageIds 1.0
 import "."
 import "components"
 import "delegates"
@@ -46,8 +47,9 @@ ApplicationWindow {
     // While the start-up sequence runs, a transport failure of one of its requests or a failed
     // back-end start is shown, so the window never stays empty without a word.
     property bool startChainActive: false
-    readonly property var startChainMessageIds: ["jzk_version", "supported_automations_list",
-        "automation_add", "automation_add_single", "automations_list", "jzk_getfeatures"]
+    readonly property var startChainMessageIds: [MessageIds.MSG_JZK_VERSION, MessageIds.MSG_SUPPORTED_AUTOMATIONS_LIST,
+        MessageIds.MSG_AUTOMATION_ADD, MessageIds.MSG_AUTOMATION_ADD_SINGLE, MessageIds.MSG_AUTOMATIONS_LIST,
+        MessageIds.MSG_JZK_GETFEATURES].map(function(id) { return MessageIds.text(id) })
 
     readonly property string featureUsersStr: "users"
     readonly property string featureCommandsStr: "commands"

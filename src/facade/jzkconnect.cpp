@@ -1,37 +1,29 @@
-// Construction and teardown of the facade, its models and their sections.
+// The facade's construction and teardown, and its face: every invokable forwards to the part
+// that holds its feature.
 #include "jzkconnect.h"
 
 #include "appsettings.h"
-#include "automationlistmodel.h"
-#include "boarduserlistmodel.h"
-#include "boarduserlistproxymodel.h"
-#include "commandlistmodel.h"
 #include "datainstaller.h"
-#include "errorlistmodel.h"
-#include "featurelistmodel.h"
-#include "genericutils.h"
-#include "inputlistmodel.h"
-#include "maneveurlistmodel.h"
+#include "facadeparts.h"
+#include "facadetexts.h"
 #include "orbilinkservicesclient.h"
-#include "serialdevicewatcher.h"
-#include "settingcategorylistmodel.h"
-#include "settinglistmodel.h"
 #include "supportedautomationlistmodel.h"
-#include "timerlistmodel.h"
-#include "timersdlistmodel.h"
-#include "upgradefilelistmodel.h"
 #include "webclient.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QLocale>
+#include <QDateTime>
 #include <QQmlContext>
-#include <QQmlEngine>
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
-#include <QTimer>
+#include <QTimeZone>
+
+#ifndef JZK_SPECIFIC_BOARD
+#define JZK_SPECIFIC_BOARD ""
+#endif
 
 static const char *TAG = "JZKConnect";
+
+const char *const JZKConnect::MinJzkVersion = "1.5.0";
 
 // The shipped data files live in this library's resources.
 static void initFacadeResources()
@@ -43,60 +35,48 @@ JZKConnect::JZKConnect(QQmlContext *context, QObject *parent) : QObject(parent)
 {
     initFacadeResources();
 
-    // 1. Property values, batch-add state, PIN, export and pending values: their initialisers.
-    // 2. The models.
-    createModels();
+    // 1. The models, the parts with their initial values and the polling timers, stopped.
+    d = std::make_unique<FacadeParts>(*this);
+    FacadeCore &core = d->core;
 
-    // 3. The data folder.
-    m_dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    const QString sep = QDir::separator();
-    m_filesDir = m_dataDir + sep + QStringLiteral("files");
-    m_exportedConfigsDir = m_dataDir + sep + QStringLiteral("exportedConfigs");
-    m_usersListsDir = m_dataDir + sep + QStringLiteral("usersLists");
-    m_firmwaresDir = m_dataDir + sep + QStringLiteral("firmwares");
-    m_docsDir = m_dataDir + sep + QStringLiteral("docs");
+    // 2. The data folder.
+    core.folders.setRoot(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     qDebug("[%s]: JZK config dir path = %s, config file name = %s, data file name = %s", TAG,
-           qPrintable(m_filesDir), "config.xml", "data.xml");
+           qPrintable(core.folders.filesDir), "config.xml", "data.xml");
 
-    // 4. The client settings (the first load writes the defaults).
-    m_appSettings = new AppSettings(m_dataDir, nullptr);
+    // 3. The client settings (the first load writes the defaults).
+    core.appSettings = new AppSettings(core.folders.dataDir, nullptr);
     if (context)
-        context->setContextProperty(QStringLiteral("appSettings"), m_appSettings);
-    m_appSettings->load();
+        context->setContextProperty(QStringLiteral("appSettings"), core.appSettings);
+    core.appSettings->load();
 
-    // 5. The installed files.
-    DataInstaller(m_dataDir).install();
+    // 4. The installed files.
+    DataInstaller(core.folders.dataDir).install();
 
-    // 6. The catalogue of supported automations.
-    if (!m_supportedAutomationListModel->loadFromResource())
+    // 5. The catalogue of supported automations.
+    if (!core.models.supportedAutomations->loadFromResource())
         qWarning("[%s]: WARNING: Cannot get supported automations list!", TAG);
 
-    // 7. The HTTP client to the back end.
-    m_webClient = new WebClient(QStringLiteral("JZKServicesClient"), QString());
-    connect(m_webClient, &WebClient::dataReady, this, &JZKConnect::webClientDataReady);
-    connect(m_webClient, &WebClient::replyError, this, &JZKConnect::webClientReplyError);
-    m_webClient->setBaseUrl(QStringLiteral("http://") + m_appSettings->jzkServicesAddress() + QLatin1Char(':')
-                            + QString::number(m_appSettings->jzkServicesPort()));
+    // 6. The HTTP client to the back end.
+    core.webClient = new WebClient(QStringLiteral("JZKServicesClient"), QString());
+    connect(core.webClient, &WebClient::dataReady, this, &JZKConnect::webClientDataReady);
+    connect(core.webClient, &WebClient::replyError, this, &JZKConnect::webClientReplyError);
+    core.webClient->setBaseUrl(QStringLiteral("http://") + core.appSettings->jzkServicesAddress() + QLatin1Char(':')
+                               + QString::number(core.appSettings->jzkServicesPort()));
 
-    // 8. The cloud login client.
-    m_cloudClient = new OrbilinkServicesClient(m_appSettings->orbilinkServicesAddress(), parent);
+    // 7. The cloud login client.
+    d->cloudClient = new OrbilinkServicesClient(core.appSettings->orbilinkServicesAddress(), parent);
 
-    // 9. The polling timers, stopped.
-    createTimers();
-
-    // 10. The batch add of board users: each answer sends the next user; a request lost in
-    // transport counts as a failed step.
+    // 8. The batch add of board users: each answer sends the next user; a request lost in
+    // transport ends what waits for its answer (a batch step then counts as failed).
     // Queued, so that whoever follows the answers sees each one before the next step.
     connect(this, &JZKConnect::automationBuAddUserResponse, this, &JZKConnect::addNextBoardUserToDevice,
             Qt::QueuedConnection);
     connect(this, &JZKConnect::webClientReplyError, this,
-            [this](const QString &, uint, const QString &msgId, const QString &) { onRequestTransportError(msgId); });
+            [this](const QString &, uint, const QString &msgId, const QString &) { d->core.answers.dispatchFailure(msgId); });
 
-    // 11. Serial devices coming and going.
-    m_serialEnumerator = new SerialDeviceWatcher();
-    m_serialEnumerator->setEnabled(true);
-    connect(m_serialEnumerator, &SerialDeviceWatcher::deviceDiscovered, this, &JZKConnect::onSerialDeviceDiscovered);
-    connect(m_serialEnumerator, &SerialDeviceWatcher::deviceRemoved, this, &JZKConnect::onSerialDeviceRemoved);
+    // 9. Serial devices coming and going.
+    d->appSettingsForm.watchSerialDevices();
 
     // The facade lives until the process ends: the back end's threads and the requests under way
     // must end while the event loop's objects and the process's globals still exist.
@@ -106,152 +86,435 @@ JZKConnect::JZKConnect(QQmlContext *context, QObject *parent) : QObject(parent)
 
 JZKConnect::~JZKConnect()
 {
-    for (QTimer *timer : {m_stateRequestTimer, m_maneveursRequestTimer, m_errorRequestTimer,
-                          m_fwUpgradeStateRequestTimer})
-        timer->stop();
-    m_shutDown = true;
-    delete m_webClient;
-    m_webClient = nullptr;
+    FacadeCore &core = d->core;
+    d->polling.stopAll();
+    core.shutDown = true;
+    delete core.webClient;
+    core.webClient = nullptr;
     stopJZKServices();
-    delete m_appSettings;
-    m_appSettings = nullptr;
-    delete m_cloudClient;
-    m_cloudClient = nullptr;
-    deleteModels();
-    delete m_stateRequestTimer;
-    delete m_maneveursRequestTimer;
-    delete m_errorRequestTimer;
-    delete m_fwUpgradeStateRequestTimer;
-    delete m_serialEnumerator;
+    delete core.appSettings;
+    core.appSettings = nullptr;
+    delete d->cloudClient;
+    d->cloudClient = nullptr;
+    d.reset();
 }
 
-void JZKConnect::createModels()
+void JZKConnect::shutdown()
 {
-    m_automationListModel = new AutomationListModel();
-    m_jzkSupportedAutomationClassListModel = new AutomationListModel();
-    m_jzkSupportedAutomationClassListProxyModel = new QSortFilterProxyModel(this);
-    m_jzkSupportedAutomationClassListProxyModel->setSourceModel(m_jzkSupportedAutomationClassListModel);
-    m_jzkSupportedAutomationClassListProxyModel->setSortRole(Qt::UserRole + 1);
-    m_jzkSupportedAutomationClassListProxyModel->setDynamicSortFilter(true);
-    m_jzkSupportedAutomationClassListProxyModel->sort(0, Qt::AscendingOrder);
-    m_supportedAutomationListModel = new SupportedAutomationListModel();
-    m_supportedAutomationListProxyModel = new QSortFilterProxyModel(this);
-    m_supportedAutomationListProxyModel->setSourceModel(m_supportedAutomationListModel);
-    m_supportedAutomationListProxyModel->setFilterRole(Qt::UserRole + 1);
-    m_supportedAutomationListProxyModel->setDynamicSortFilter(true);
-    m_settingCategoryListModel = new SettingCategoryListModel();
-    m_boardUserListModel = new BoardUserListModel();
-    m_boardUserListProxyModel = new BoardUserListProxyModel(m_boardUserListModel);
-    m_qrcTmpBoardUserListModel = new BoardUserListModel();
-    m_qrcBoardUserListModel = new BoardUserListModel();
-    m_boardUsersAddModifyListModel = new SettingListModel();
-    m_timersListModel = new TimerListModel();
-    m_timersAddModifyListModel = new SettingListModel();
-    m_timersSDListModel = new TimerSDListModel();
-    m_timersSDAddModifyListModel = new SettingListModel();
-    m_courseSettingListModel = new SettingListModel();
-    m_timesSettingListModel = new SettingListModel();
-    m_settingsSettingListModel = new SettingListModel();
-    m_serviceSettingListModel = new SettingListModel();
-    m_modeSettingListModel = new SettingListModel();
-    m_outputsSettingListModel = new SettingListModel();
-    m_safetySettingListModel = new SettingListModel();
-    m_commandInputsSettingListModel = new SettingListModel();
-    m_lightSignalsSettingListModel = new SettingListModel();
-    m_appSettingsListModel = new SettingListModel();
-    m_commandListModel = new CommandListModel();
-    m_exportConfigListModel = new SettingListModel();
-    m_importConfigListModel = new SettingListModel();
-    m_boardUsersListListModel = new SettingListModel();
-    m_boardPasswordManListModel = new SettingListModel();
-    m_boardUsersSearchListModel = new SettingListModel();
-    m_featuresListModel = new FeatureListModel();
-    m_upgradeFilesListModel = new UpgradeFileListModel();
-    m_safetyInputsListModel = new InputListModel(InputListModel::SAFETY_INPUTS);
-    m_commandInputsListModel = new InputListModel(InputListModel::COMMAND_INPUTS);
-    m_errorsListModel = new ErrorListModel();
-    m_maneveursListModel = new ManeveurListModel();
-
-    const QList<QObject *> models = {
-        m_automationListModel,          m_jzkSupportedAutomationClassListModel,
-        m_jzkSupportedAutomationClassListProxyModel,
-        m_supportedAutomationListModel, m_supportedAutomationListProxyModel,
-        m_settingCategoryListModel,     m_boardUserListModel,
-        m_boardUserListProxyModel,      m_qrcTmpBoardUserListModel,
-        m_qrcBoardUserListModel,        m_boardUsersAddModifyListModel,
-        m_timersListModel,              m_timersAddModifyListModel,
-        m_timersSDListModel,            m_timersSDAddModifyListModel,
-        m_courseSettingListModel,       m_timesSettingListModel,
-        m_settingsSettingListModel,     m_serviceSettingListModel,
-        m_modeSettingListModel,         m_outputsSettingListModel,
-        m_safetySettingListModel,       m_commandInputsSettingListModel,
-        m_lightSignalsSettingListModel, m_appSettingsListModel,
-        m_commandListModel,             m_exportConfigListModel,
-        m_importConfigListModel,        m_boardUsersListListModel,
-        m_boardPasswordManListModel,    m_boardUsersSearchListModel,
-        m_featuresListModel,            m_upgradeFilesListModel,
-        m_safetyInputsListModel,        m_commandInputsListModel,
-        m_errorsListModel,              m_maneveursListModel,
-    };
-    for (QObject *model : models)
-        QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
+    if (d->core.shutDown)
+        return;
+    d->core.shutDown = true;
+    d->polling.stopAll();
+    d->batch.abort();
+    if (d->core.webClient)
+        d->core.webClient->abortAllRequests();
+    if (jzkServicesRunning())
+        stopJZKServices();
 }
 
-void JZKConnect::deleteModels()
+void JZKConnect::webClientDataReady(const QByteArray &data, const QString &msgId, const QString &msgId2)
 {
-    // A proxy goes before its source model.
-    delete m_automationListModel;
-    delete m_jzkSupportedAutomationClassListProxyModel;
-    delete m_jzkSupportedAutomationClassListModel;
-    delete m_supportedAutomationListProxyModel;
-    delete m_supportedAutomationListModel;
-    delete m_settingCategoryListModel;
-    delete m_qrcTmpBoardUserListModel;
-    delete m_qrcBoardUserListModel;
-    delete m_boardUserListProxyModel;
-    delete m_boardUserListModel;
-    delete m_timersListModel;
-    delete m_timersSDListModel;
-    delete m_commandListModel;
-    delete m_settingsSettingListModel;
-    delete m_serviceSettingListModel;
-    delete m_timesSettingListModel;
-    delete m_timersAddModifyListModel;
-    delete m_timersSDAddModifyListModel;
-    delete m_featuresListModel;
-    delete m_upgradeFilesListModel;
-    delete m_courseSettingListModel;
-    delete m_modeSettingListModel;
-    delete m_outputsSettingListModel;
-    delete m_safetySettingListModel;
-    delete m_commandInputsSettingListModel;
-    delete m_lightSignalsSettingListModel;
-    delete m_appSettingsListModel;
-    delete m_exportConfigListModel;
-    delete m_importConfigListModel;
-    delete m_boardPasswordManListModel;
-    delete m_boardUsersListListModel;
-    delete m_boardUsersAddModifyListModel;
-    delete m_boardUsersSearchListModel;
-    delete m_safetyInputsListModel;
-    delete m_commandInputsListModel;
-    delete m_errorsListModel;
-    delete m_maneveursListModel;
+    d->core.answers.dispatchData(data, msgId, msgId2, d->core.currAutomationId);
 }
 
-QList<SettingListModel *> JZKConnect::sectionModels() const
+void JZKConnect::sendPost(const QString &path, const QString &category, const JzkRequest::ParamList &params,
+                          const QVariantMap &body, const QString &msgId, int automationId)
 {
-    return {m_courseSettingListModel, m_timesSettingListModel,  m_settingsSettingListModel,
-            m_serviceSettingListModel, m_modeSettingListModel,   m_outputsSettingListModel,
-            m_safetySettingListModel, m_commandInputsSettingListModel, m_lightSignalsSettingListModel};
+    d->core.sendPost(path, category, params, body, msgId, automationId);
 }
 
-const QStringList &JZKConnect::sectionKeys()
+// --- properties: every setter notifies, also when the value stays ---
+
+int JZKConnect::currAutomationId() const { return d->core.currAutomationId; }
+void JZKConnect::setCurrAutomationId(int id)
 {
-    static const QStringList keys = {
-        QStringLiteral("course"), QStringLiteral("times"),  QStringLiteral("settings"),
-        QStringLiteral("service"), QStringLiteral("mode"),  QStringLiteral("outputs"),
-        QStringLiteral("safety"), QStringLiteral("command_inputs"), QStringLiteral("light_signals"),
-    };
-    return keys;
+    d->core.currAutomationId = id;
+    emit currAutomationIdChanged();
+}
+int JZKConnect::currRealSupportedAutomationIndex() const { return d->userLists.currRealSupportedAutomationIndex; }
+void JZKConnect::setCurrRealSupportedAutomationIndex(int index)
+{
+    d->userLists.currRealSupportedAutomationIndex = index;
+    emit currRealSupportedAutomationIndexChanged();
+}
+QString JZKConnect::currNewUsersListName() const { return d->userLists.currNewUsersListName; }
+void JZKConnect::setCurrNewUsersListName(const QString &name)
+{
+    d->userLists.currNewUsersListName = name;
+    emit currNewUsersListNameChanged();
+}
+int JZKConnect::currBoardUserIndex() const { return d->forms.currBoardUserIndex; }
+int JZKConnect::currAutomationPasswordEnabled() const { return d->pinClock.passwordEnabled; }
+void JZKConnect::setCurrAutomationPasswordEnabled(int enabled) { d->pinClock.setPasswordEnabled(enabled); }
+int JZKConnect::currAutomationPassword() const { return d->pinClock.password; }
+void JZKConnect::setCurrAutomationPassword(int password) { d->pinClock.setPassword(password); }
+int JZKConnect::currTimerIndex() const { return d->forms.currTimerIndex; }
+int JZKConnect::currTimerSDIndex() const { return d->forms.currTimerSDIndex; }
+bool JZKConnect::isSpecificBoardRelease() const { return !QString::fromUtf8(JZK_SPECIFIC_BOARD).isEmpty(); }
+bool JZKConnect::jzkServicesRunning() const { return d->backend.isRunning(); }
+
+// --- folders, settings, client ---
+
+QString JZKConnect::dataDir() const { return d->core.folders.dataDir; }
+QString JZKConnect::filesDir() const { return d->core.folders.filesDir; }
+QString JZKConnect::exportedConfigsDir() const { return d->core.folders.exportedConfigsDir; }
+void JZKConnect::setExtraSerialPorts(const QStringList &ports) { d->backend.extraSerialPorts = ports; }
+QString JZKConnect::usersListsDir() const { return d->core.folders.usersListsDir; }
+QString JZKConnect::docsDir() const { return d->core.folders.docsDir; }
+QString JZKConnect::firmwaresDir() const { return d->core.folders.firmwaresDir; }
+AppSettings *JZKConnect::appSettings() const { return d->core.appSettings; }
+WebClient *JZKConnect::webClient() const { return d->core.webClient; }
+
+// --- in-process back end ---
+
+bool JZKConnect::startJZKServices(bool initOnlyConfigXML) { return d->backend.start(initOnlyConfigXML); }
+bool JZKConnect::stopJZKServices() { return d->backend.stop(); }
+void JZKConnect::restartJZKServices() { d->backend.restart(); }
+void JZKConnect::onApplicationStateChanged(Qt::ApplicationState state) { d->backend.onApplicationStateChanged(int(state)); }
+
+// --- models and proxies ---
+
+AutomationListModel *JZKConnect::automationListModel() const { return d->core.models.automations; }
+AutomationListModel *JZKConnect::jzkSupportedAutomationClassListModel() const { return d->core.models.supportedClasses; }
+QSortFilterProxyModel *JZKConnect::jzkSupportedAutomationClassListProxyModel() const
+{
+    return d->core.models.supportedClassesProxy;
+}
+SupportedAutomationListModel *JZKConnect::supportedAutomationListModel() const
+{
+    return d->core.models.supportedAutomations;
+}
+QSortFilterProxyModel *JZKConnect::supportedAutomationListProxyModel(int classFilter)
+{
+    QSortFilterProxyModel *proxy = d->core.models.supportedAutomationsProxy;
+    if (classFilter >= 0)
+        proxy->setFilterRegularExpression(QStringLiteral("^(") + QString::number(classFilter) + QStringLiteral(")$"));
+    else
+        proxy->setFilterRegularExpression(QString());
+    return proxy;
+}
+SettingCategoryListModel *JZKConnect::settingCategoryListModel() const { return d->core.models.settingCategories; }
+BoardUserListModel *JZKConnect::boardUserListModel() const { return d->core.models.boardUsers; }
+BoardUserListProxyModel *JZKConnect::boardUserListProxyModel() const { return d->core.models.boardUsersProxy; }
+BoardUserListModel *JZKConnect::qrcTmpBoardUserListModel() const { return d->core.models.qrcTmpBoardUsers; }
+BoardUserListModel *JZKConnect::qrcBoardUserListModel() const { return d->core.models.qrcBoardUsers; }
+SettingListModel *JZKConnect::boardUsersAddModifyListModel() const { return d->core.models.boardUsersAddModify; }
+TimerListModel *JZKConnect::timersListModel() const { return d->core.models.timers; }
+SettingListModel *JZKConnect::timersAddModifyListModel() const { return d->core.models.timersAddModify; }
+TimerSDListModel *JZKConnect::timersSDListModel() const { return d->core.models.timersSD; }
+SettingListModel *JZKConnect::timersSDAddModifyListModel() const { return d->core.models.timersSDAddModify; }
+SettingListModel *JZKConnect::courseSettingListModel() const { return d->core.models.courseSettings; }
+SettingListModel *JZKConnect::timesSettingListModel() const { return d->core.models.timesSettings; }
+SettingListModel *JZKConnect::settingsSettingListModel() const { return d->core.models.settingsSettings; }
+SettingListModel *JZKConnect::serviceSettingListModel() const { return d->core.models.serviceSettings; }
+SettingListModel *JZKConnect::modeSettingListModel() const { return d->core.models.modeSettings; }
+SettingListModel *JZKConnect::outputsSettingListModel() const { return d->core.models.outputsSettings; }
+SettingListModel *JZKConnect::safetySettingListModel() const { return d->core.models.safetySettings; }
+SettingListModel *JZKConnect::commandInputsSettingListModel() const { return d->core.models.commandInputsSettings; }
+SettingListModel *JZKConnect::lightSignalsSettingListModel() const { return d->core.models.lightSignalsSettings; }
+SettingListModel *JZKConnect::appSettingsListModel() const { return d->core.models.appSettings; }
+CommandListModel *JZKConnect::commandListModel() const { return d->core.models.commands; }
+SettingListModel *JZKConnect::exportConfigListModel() const { return d->core.models.exportConfig; }
+SettingListModel *JZKConnect::importConfigListModel() const { return d->core.models.importConfig; }
+SettingListModel *JZKConnect::boardUsersListListModel() const { return d->core.models.boardUsersList; }
+SettingListModel *JZKConnect::boardPasswordManListModel() const { return d->core.models.boardPasswordMan; }
+SettingListModel *JZKConnect::boardUsersSearchListModel() const { return d->core.models.boardUsersSearch; }
+FeatureListModel *JZKConnect::featuresListModel() const { return d->core.models.features; }
+UpgradeFileListModel *JZKConnect::upgradeFilesListModel() const { return d->core.models.upgradeFiles; }
+InputListModel *JZKConnect::safetyInputsListModel() const { return d->core.models.safetyInputs; }
+InputListModel *JZKConnect::commandInputsListModel() const { return d->core.models.commandInputs; }
+ErrorListModel *JZKConnect::errorsListModel() const { return d->core.models.errors; }
+ManeveurListModel *JZKConnect::maneveursListModel() const { return d->core.models.maneveurs; }
+
+// --- index mapping, texts ---
+
+static int sourceRow(const QSortFilterProxyModel *proxy, int proxyRow)
+{
+    return proxy->mapToSource(proxy->index(proxyRow, 0, QModelIndex())).row();
+}
+
+int JZKConnect::getRealSupportedAutomationIndex(int proxyModelIndex) const
+{
+    return sourceRow(d->core.models.supportedAutomationsProxy, proxyModelIndex);
+}
+int JZKConnect::getRealSupportedAutomationIndexByBoardAlias(const QString &boardAlias) const
+{
+    return d->core.models.supportedAutomations->getIndexByBoardAlias(boardAlias);
+}
+int JZKConnect::getRealJzkSupportedAutomationClassIndex(int proxyModelIndex) const
+{
+    return sourceRow(d->core.models.supportedClassesProxy, proxyModelIndex);
+}
+QString JZKConnect::getFormattedTime(int hour, int minute) const { return FacadeTexts::time(hour, minute); }
+QString JZKConnect::localFilePath(const QUrl &url) const
+{
+    if (!url.isLocalFile()) {
+        qWarning("[%s]: WARNING, %s names no local file", TAG, qPrintable(url.toDisplayString()));
+        return QString();
+    }
+    return url.toLocalFile();
+}
+QString JZKConnect::getFormattedDate(int day, int month, int year) const { return FacadeTexts::date(day, month, year); }
+QString JZKConnect::getFormattedDate(const QString &srcDate) const { return FacadeTexts::date(srcDate); }
+QString JZKConnect::getLocalizedMonthName(int month) const { return FacadeTexts::monthName(month); }
+void JZKConnect::webClientAbortAllRequests() { d->core.webClient->abortAllRequests(); }
+bool JZKConnect::qrcodeMergeCapturedListWithMainOne() { return d->language.mergeCapturedList(); }
+
+// --- automations, settings, state, version, link settings, features ---
+
+void JZKConnect::webClientGetAutomations() { d->automation.getAutomations(); }
+void JZKConnect::webClientGetSupportedAutomations() { d->automation.getSupportedAutomations(); }
+void JZKConnect::webClientGetAutomationSettingsList(int automationId) { d->settings.getSettingsList(automationId); }
+void JZKConnect::webClientGetAutomationJZK(int automationId) { d->automation.getCommands(automationId); }
+void JZKConnect::webClientGetAutomationDetail(int automationId) { d->automation.getDetail(automationId); }
+void JZKConnect::webClientSetAutomationProperties(int automationId, const QString &propsStr)
+{
+    d->settings.setProperties(automationId, propsStr);
+}
+void JZKConnect::webClientGetAutomationProperties(int automationId, bool exportResponse,
+                                                  const QString &exportResponseFileName,
+                                                  const QString &exportResponseBoard)
+{
+    if (exportResponse)
+        d->configFiles.sendExport(automationId, exportResponseFileName, exportResponseBoard);
+    else
+        d->settings.getProperties(automationId);
+}
+void JZKConnect::webClientDeleteAutomation(int automationId) { d->automation.deleteAutomation(automationId); }
+void JZKConnect::webClientDeleteAllAutomations() { d->automation.deleteAllAutomations(); }
+void JZKConnect::webClientAutomationAction(int automationId, int actionId, int outputId, int outputDuration)
+{
+    d->automation.action(automationId, actionId, outputId, outputDuration);
+}
+void JZKConnect::webClientGetAutomationState(int automationId, int stateId) { d->automation.getState(automationId, stateId); }
+void JZKConnect::webClientGetAutomationError(int automationId) { d->automation.getState(automationId, 3); }
+void JZKConnect::webClientGetAutomationCommandInputs(int automationId) { d->automation.getState(automationId, 5); }
+void JZKConnect::webClientGetAutomationSafety(int automationId) { d->automation.getState(automationId, 6); }
+void JZKConnect::webClientGetAutomationInformation(int automationId) { d->automation.getState(automationId, 16); }
+void JZKConnect::webClientGetAutomationManeveurs(int automationId) { d->automation.getState(automationId, 18); }
+void JZKConnect::webClientGetAutomationErrorsList(int automationId) { d->automation.getState(automationId, 19); }
+void JZKConnect::webClientGetJzkVersion(int automationId) { d->automation.getJzkVersion(automationId); }
+bool JZKConnect::webClientSetSerialConfig(const QString &propsStr) { return d->automation.setSerialConfig(propsStr); }
+bool JZKConnect::webClientSetDriverConfig(const QString &propsStr) { return d->automation.setDriverConfig(propsStr); }
+void JZKConnect::webClientGetAutomationFeatures(int automationId) { d->automation.getFeatures(automationId); }
+void JZKConnect::webClientAddAutomation(const QString &name, int aclass, const QString &type, int logicAddr,
+                                        const QString &videostream, bool single)
+{
+    d->automation.addAutomation(name, aclass, type, logicAddr, videostream, single);
+}
+
+// --- polling ---
+
+void JZKConnect::startAutomationStateRequest(int automationId) { d->polling.start(PollingPart::State, automationId); }
+void JZKConnect::stopAutomationStateRequest() { d->polling.stop(PollingPart::State); }
+void JZKConnect::startAutomationManeveursRequest(int automationId)
+{
+    d->polling.start(PollingPart::Maneveurs, automationId);
+}
+void JZKConnect::stopAutomationManeveursRequest() { d->polling.stop(PollingPart::Maneveurs); }
+void JZKConnect::startAutomationErrorRequest(int automationId) { d->polling.start(PollingPart::Errors, automationId); }
+void JZKConnect::stopAutomationErrorRequest() { d->polling.stop(PollingPart::Errors); }
+void JZKConnect::startFwUpgradeStateRequest(int automationId)
+{
+    d->polling.start(PollingPart::FwUpgradeState, automationId);
+}
+void JZKConnect::stopFwUpgradeStateRequest() { d->polling.stop(PollingPart::FwUpgradeState); }
+void JZKConnect::sendAutomationStateRequest() { d->polling.tick(PollingPart::State); }
+void JZKConnect::sendAutomationManeveursRequest() { d->polling.tick(PollingPart::Maneveurs); }
+void JZKConnect::sendAutomationErrorRequest() { d->polling.tick(PollingPart::Errors); }
+void JZKConnect::sendFwUpgradeStateRequest() { d->polling.tick(PollingPart::FwUpgradeState); }
+
+// --- language, manual, QR-code text ---
+
+QString JZKConnect::uiLang() const { return d->language.uiLang(); }
+void JZKConnect::setUiLang(const QString &lang, bool detect) { d->language.setUiLang(lang, detect); }
+QString JZKConnect::getUiLanguages() const { return d->language.getUiLanguages(); }
+void JZKConnect::showManual() { d->language.showManual(); }
+bool JZKConnect::qrcodeCaptured(const QString &data) { return d->language.qrcodeCaptured(data); }
+
+// --- board-user list files and exported configurations ---
+
+int JZKConnect::checkBoardUsersListFileName(const QString &board, const QString &fileName) const
+{
+    return d->userLists.checkName(board, fileName);
+}
+int JZKConnect::checkExportedConfigFileName(const QString &board, const QString &fileName) const
+{
+    return d->configFiles.checkName(board, fileName);
+}
+int JZKConnect::createBoardUsersListListModel(const QString &board) { return d->userLists.createListModel(board); }
+int JZKConnect::createImportConfigModel(const QString &board) { return d->configFiles.createImportModel(board); }
+bool JZKConnect::removeBoardUsersListFile(int index) { return d->userLists.removeFile(index); }
+bool JZKConnect::removeImportConfigFile(int index) { return d->configFiles.removeFile(index); }
+bool JZKConnect::writeBoardUsersListToFile(const QString &board, const QString &fileName)
+{
+    return d->userLists.write(board, fileName);
+}
+bool JZKConnect::renameBoardUsersList(const QString &board, const QString &oldName, const QString &newName)
+{
+    return d->userLists.rename(board, oldName, newName);
+}
+bool JZKConnect::importBoardUsersList(const QString &srcPath) { return d->userLists.importList(srcPath); }
+bool JZKConnect::exportBoardUsersList(const QString &srcPath, const QString &dstPath)
+{
+    return d->userLists.exportList(srcPath, dstPath);
+}
+int JZKConnect::mergeBoardUsersList() { return d->userLists.merge(); }
+QString JZKConnect::importConfigFromFile(const QString &fileFullPath) { return d->configFiles.importFromFile(fileFullPath); }
+void JZKConnect::clearAllToBeSavedMaps() { d->settings.clearAllToBeSavedMaps(); }
+
+// --- board users and the batch add ---
+
+void JZKConnect::webClientBUGetUsersInfo(int automationId) { d->boardUsers.getUsersInfo(automationId); }
+void JZKConnect::webClientBURemoveAllUsers(int automationId) { d->boardUsers.removeAllUsers(automationId); }
+void JZKConnect::webClientBURemoveSelectedUsers(int automationId) { d->boardUsers.removeSelectedUsers(automationId); }
+void JZKConnect::webClientBURemoveUser(int automationId, int position) { d->boardUsers.removeUser(automationId, position); }
+void JZKConnect::webClientBUAddUser(int automationId, int state, int codeType, int mode, const QString &code)
+{
+    d->boardUsers.addUser(automationId, state, codeType, mode, code);
+}
+void JZKConnect::webClientBUGetUser(int automationId, int position) { d->boardUsers.getUser(automationId, position); }
+void JZKConnect::webClientBUSearchUserByCode(int automationId, int codeType, const QString &code)
+{
+    d->boardUsers.searchUserByCode(automationId, codeType, code);
+}
+void JZKConnect::webClientBUModifyUser(int automationId, int position, int state, int mode, int codeType,
+                                       const QString &codeTypeDescr, const QString &code, const QString &name)
+{
+    d->boardUsers.modifyUser(automationId, position, state, mode, codeType, codeTypeDescr, code, name);
+}
+void JZKConnect::webClientBUAcquireGhostUser(int automationId)
+{
+    d->boardUsers.acquireUserAtPosition(automationId, GhostPosition, -1, QString());
+}
+void JZKConnect::webClientBUAcquireUserAtPosition(int automationId, int position, int mode, const QString &name)
+{
+    d->boardUsers.acquireUserAtPosition(automationId, position, mode, name);
+}
+void JZKConnect::webClientBUAcquireUser(int automationId, int mode, const QString &name)
+{
+    d->boardUsers.acquireUser(automationId, mode, name);
+}
+void JZKConnect::webClientBUGetAllUsers(int automationId) { d->boardUsers.getAllUsers(automationId); }
+bool JZKConnect::startAddAllBoardUsersToDevice() { return d->batch.startMainList(); }
+bool JZKConnect::startAddQRCodesBoardUsersToDevice() { return d->batch.startQrCodes(); }
+bool JZKConnect::addNextBoardUserToDevice(bool prevResponseOk, const QString &, int) { return d->batch.addNext(prevResponseOk); }
+bool JZKConnect::updateBoardUsersCodeTypeDescrList(int codeTypeIndex)
+{
+    return d->boardUsers.updateCodeTypeDescrList(codeTypeIndex);
+}
+
+// --- PIN and clock ---
+
+void JZKConnect::webClientPasswordRead(int automationId) { d->pinClock.readPassword(automationId); }
+void JZKConnect::webClientPasswordWrite(int automationId, int password, int enabled)
+{
+    d->pinClock.writePassword(automationId, password, enabled);
+}
+bool JZKConnect::checkAutomationPassword(const QString &pin) const { return d->pinClock.checkPassword(pin); }
+void JZKConnect::webClientClockWrite(int automationId, int use_dst, int in_dst, int year, int month, int day,
+                                     int dayOfWeek, int hours, int minutes, int seconds)
+{
+    d->pinClock.writeClock(automationId, use_dst, in_dst, year, month, day, dayOfWeek, hours, minutes, seconds);
+}
+void JZKConnect::webClientCurrentClockWrite(int automationId)
+{
+    d->pinClock.writeClockAt(automationId, QDateTime::currentDateTime(), QTimeZone::systemTimeZone());
+}
+void JZKConnect::clockWriteAt(int automationId, const QDateTime &localTime, const QTimeZone &zone)
+{
+    d->pinClock.writeClockAt(automationId, localTime, zone);
+}
+
+// --- timers and special days ---
+
+void JZKConnect::webClientTimersGetTimersInfo(int automationId) { d->timers.getTimersInfo(automationId); }
+void JZKConnect::webClientTimersAddTimer(int automationId, int state, int mode, int sHour, int sMin, int eHour,
+                                         int eMin, int wMask)
+{
+    d->timers.addTimer(automationId, state, mode, sHour, sMin, eHour, eMin, wMask);
+}
+void JZKConnect::webClientTimersAddTimer(int automationId, int state, int mode, const QString &sTime,
+                                         const QString &eTime, int wMask)
+{
+    d->timers.addTimer(automationId, state, mode, sTime, eTime, wMask);
+}
+void JZKConnect::webClientTimersModifyTimer(int automationId, int position, int state, int mode, int sHour,
+                                            int sMin, int eHour, int eMin, int wMask)
+{
+    d->timers.modifyTimer(automationId, position, state, mode, sHour, sMin, eHour, eMin, wMask);
+}
+void JZKConnect::webClientTimersModifyTimer(int automationId, int position, int state, int mode,
+                                            const QString &sTime, const QString &eTime, int wMask)
+{
+    d->timers.modifyTimer(automationId, position, state, mode, sTime, eTime, wMask);
+}
+void JZKConnect::webClientTimersRemoveTimer(int automationId, int position) { d->timers.removeTimer(automationId, position); }
+void JZKConnect::webClientTimersRemoveAllTimers(int automationId) { d->timers.removeAllTimers(automationId); }
+void JZKConnect::webClientTimersGetSDInfo(int automationId) { d->timers.getSDInfo(automationId); }
+void JZKConnect::webClientTimersAddSD(int automationId, int mode, int year, int month, int day, int sHour,
+                                      int sMin, int eHour, int eMin)
+{
+    d->timers.addSD(automationId, mode, year, month, day, sHour, sMin, eHour, eMin);
+}
+void JZKConnect::webClientTimersAddSD(int automationId, int mode, const QString &date, const QString &sTime,
+                                      const QString &eTime)
+{
+    d->timers.addSD(automationId, mode, date, sTime, eTime);
+}
+void JZKConnect::webClientTimersModifySD(int automationId, int position, int mode, int year, int month, int day,
+                                         int sHour, int sMin, int eHour, int eMin)
+{
+    d->timers.modifySD(automationId, position, mode, year, month, day, sHour, sMin, eHour, eMin);
+}
+void JZKConnect::webClientTimersModifySD(int automationId, int position, int mode, const QString &date,
+                                         const QString &sTime, const QString &eTime)
+{
+    d->timers.modifySD(automationId, position, mode, date, sTime, eTime);
+}
+void JZKConnect::webClientTimersRemoveSD(int automationId, int position) { d->timers.removeSD(automationId, position); }
+void JZKConnect::webClientTimersRemoveAllSD(int automationId) { d->timers.removeAllSD(automationId); }
+void JZKConnect::webClientTimersGetAllTimers(int automationId) { d->timers.getAllTimers(automationId); }
+void JZKConnect::webClientTimersGetAllSD(int automationId) { d->timers.getAllSD(automationId); }
+
+// --- firmware ---
+
+int JZKConnect::createUpgradeFilesModel(const QString &board) { return d->firmware.createUpgradeFilesModel(board); }
+void JZKConnect::webClientFWUpgrLoadFile(int automationId, const QString &fileNamePath)
+{
+    d->firmware.loadFile(automationId, fileNamePath);
+}
+void JZKConnect::webClientFWUpgrLoadFile(int automationId, const QString &boardAlias, const QString &fileName)
+{
+    d->firmware.loadFile(automationId, boardAlias, fileName);
+}
+bool JZKConnect::webClientFWUpgrLoadChosenFile(int automationId, const QString &filePath)
+{
+    return d->firmware.loadChosenFile(automationId, filePath);
+}
+void JZKConnect::webClientFWUpgrGetState(int automationId) { d->firmware.getState(automationId); }
+void JZKConnect::webClientFWUpgrRebootDevice(int automationId) { d->firmware.rebootDevice(automationId); }
+void JZKConnect::webClientFWUpgrAbort(int automationId) { d->firmware.abort(automationId); }
+
+// --- forms built in code ---
+
+void JZKConnect::initStaticModels() { d->forms.initStaticModels(); }
+void JZKConnect::integrateBoardUsersAddModifyModel(int automationClass, bool userEditMode, int userIndex)
+{
+    d->forms.boardUserForm(automationClass, userEditMode, userIndex);
+}
+void JZKConnect::integrateTimersAddModifyModel(bool editMode, int timerIndex) { d->forms.timerForm(editMode, timerIndex); }
+void JZKConnect::createTimersSDAddModifyModel(bool editMode, int sdIndex) { d->forms.specialDayForm(editMode, sdIndex); }
+void JZKConnect::createAppSettingsModel() { d->appSettingsForm.create(); }
+QVariantList JZKConnect::serialPortOptions(const QStringList &present, const QString &configured, int &selected)
+{
+    return AppSettingsForm::serialPortOptions(present, configured, selected);
+}
+void JZKConnect::onSerialDeviceDiscovered(const QString &portName)
+{
+    d->appSettingsForm.onSerialDevice("onSerialDeviceDiscovered", portName);
+}
+void JZKConnect::onSerialDeviceRemoved(const QString &portName)
+{
+    d->appSettingsForm.onSerialDevice("onSerialDeviceRemoved", portName);
 }

@@ -10,13 +10,12 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <functional>
+#include <memory>
 
 class QDateTime;
 class QQmlContext;
 class QTimeZone;
 class QSortFilterProxyModel;
-class QTimer;
 
 class AppSettings;
 class AutomationListModel;
@@ -27,8 +26,6 @@ class ErrorListModel;
 class FeatureListModel;
 class InputListModel;
 class ManeveurListModel;
-class OrbilinkServicesClient;
-class SerialDeviceWatcher;
 class SettingCategoryListModel;
 class SettingListModel;
 class SupportedAutomationListModel;
@@ -36,17 +33,44 @@ class TimerListModel;
 class TimerSDListModel;
 class UpgradeFileListModel;
 class WebClient;
-class WebServer;
-class WebServices;
+
+class FacadeParts;
 
 // The one object through which the pages reach everything else: it owns the list models they
 // bind to, the client settings, the HTTP client to the back end, the polling timers, and the
 // back end that runs inside the process. Every exchange with the back end goes over HTTP, as an
 // outside client's would; the back end's code is touched only to start and stop it.
 //
-// The class is spread over several files: jzkconnect.cpp (construction, properties, accessors,
-// small helpers), jzkconnect_services.cpp (the in-process back end), jzkconnect_requests.cpp
-// (request envelope, GET requests, polling) and jzkconnect_answers.cpp (answer dispatch).
+// This class is the face the pages see, and its signals; every invokable forwards to the part
+// of the facade that holds the feature's requests, its pending state and its answers. Each
+// part adds the rows of its message ids (messageids.h) to the one answer table
+// (answertable.h). The files:
+//   jzkconnect.cpp       construction and teardown, the forwards, the small texts and mappings
+//   facadeparts.*        the parts together, made in order
+//   facadecore.*         what the parts share: models, data folder, settings, the request
+//                        envelope, the answer table, the current automation
+//   facademodels.*       every list model and proxy
+//   messageids.*         the message ids, also for the pages (singleton MessageIds)
+//   answertable.*        the table from message id to answer handler and transport failure
+//   automationpart.*     automations, commands, state reads, version, link settings, features
+//   settingspart.*       the settings sections, set and get properties
+//   configfiles.*        exported configurations: names, list, export, import
+//   userlistfiles.*      board-user list files: names, list, write, rename, import, export, merge
+//   boarduserspart.*     board-user requests, their pending values and answers, form options
+//   boarduserbatch.*     the batch add of board users
+//   timerspart.*         weekly timers and special days
+//   pinclock.*           the board's PIN and clock
+//   firmwarepart.*       firmware files and the upgrade requests
+//   pollingpart.*        the four polling timers
+//   backendcontrol.*     start, stop and restart of the back end inside the process
+//   facadeforms.*        the forms built in code; formrows.h their row keys
+//   appsettingsform.*    the application settings form and the serial devices
+//   languageqr.*         interface language, manual, QR-code text
+//   facadetexts.*        time and date texts
+//   datainstaller.*      the installed data folder
+//   jzkrequest.*         request query and answer payload, without I/O
+//   serialdevicewatcher.* serial devices coming and going
+//   qmltypes.cpp         the types registered for the pages
 class JZKConnect : public QObject
 {
     Q_OBJECT
@@ -95,35 +119,35 @@ public:
     ~JZKConnect() override;
 
     // --- properties ---
-    int currAutomationId() const { return m_currAutomationId; }
+    int currAutomationId() const;
     void setCurrAutomationId(int id);
-    int currRealSupportedAutomationIndex() const { return m_currRealSupportedAutomationIndex; }
+    int currRealSupportedAutomationIndex() const;
     void setCurrRealSupportedAutomationIndex(int index);
-    QString currNewUsersListName() const { return m_currNewUsersListName; }
+    QString currNewUsersListName() const;
     void setCurrNewUsersListName(const QString &name);
-    int currBoardUserIndex() const { return m_currBoardUserIndex; }
-    int currAutomationPasswordEnabled() const { return m_currAutomationPasswordEnabled; }
+    int currBoardUserIndex() const;
+    int currAutomationPasswordEnabled() const;
     void setCurrAutomationPasswordEnabled(int enabled);
-    int currAutomationPassword() const { return m_currAutomationPassword; }
+    int currAutomationPassword() const;
     void setCurrAutomationPassword(int password);
-    int currTimerIndex() const { return m_currTimerIndex; }
-    int currTimerSDIndex() const { return m_currTimerSDIndex; }
+    int currTimerIndex() const;
+    int currTimerSDIndex() const;
     bool isSpecificBoardRelease() const;
-    bool jzkServicesRunning() const { return m_webServer || m_webServices; }
+    bool jzkServicesRunning() const;
 
     // --- folders of the installed data ---
-    QString dataDir() const { return m_dataDir; }
-    QString filesDir() const { return m_filesDir; }
-    QString exportedConfigsDir() const { return m_exportedConfigsDir; }
+    QString dataDir() const;
+    QString filesDir() const;
+    QString exportedConfigsDir() const;
     // Serial devices the system does not list (pseudo-terminals), which the back end's serial
     // link may open too; taken at the next start of the back end.
-    void setExtraSerialPorts(const QStringList &ports) { m_extraSerialPorts = ports; }
-    QString usersListsDir() const { return m_usersListsDir; }
-    QString docsDir() const { return m_docsDir; }
-    QString firmwaresDir() const { return m_firmwaresDir; }
+    void setExtraSerialPorts(const QStringList &ports);
+    QString usersListsDir() const;
+    QString docsDir() const;
+    QString firmwaresDir() const;
 
-    AppSettings *appSettings() const { return m_appSettings; }
-    WebClient *webClient() const { return m_webClient; }
+    AppSettings *appSettings() const;
+    WebClient *webClient() const;
 
     // --- in-process back end ---
     Q_INVOKABLE bool startJZKServices(bool initOnlyConfigXML = false);
@@ -131,57 +155,43 @@ public:
     Q_INVOKABLE void restartJZKServices();
 
     // --- models and proxies ---
-    Q_INVOKABLE AutomationListModel *automationListModel() const { return m_automationListModel; }
-    Q_INVOKABLE AutomationListModel *jzkSupportedAutomationClassListModel() const
-    {
-        return m_jzkSupportedAutomationClassListModel;
-    }
-    Q_INVOKABLE QSortFilterProxyModel *jzkSupportedAutomationClassListProxyModel() const
-    {
-        return m_jzkSupportedAutomationClassListProxyModel;
-    }
-    Q_INVOKABLE SupportedAutomationListModel *supportedAutomationListModel() const
-    {
-        return m_supportedAutomationListModel;
-    }
+    Q_INVOKABLE AutomationListModel *automationListModel() const;
+    Q_INVOKABLE AutomationListModel *jzkSupportedAutomationClassListModel() const;
+    Q_INVOKABLE QSortFilterProxyModel *jzkSupportedAutomationClassListProxyModel() const;
+    Q_INVOKABLE SupportedAutomationListModel *supportedAutomationListModel() const;
     Q_INVOKABLE QSortFilterProxyModel *supportedAutomationListProxyModel(int classFilter = -1);
-    Q_INVOKABLE SettingCategoryListModel *settingCategoryListModel() const { return m_settingCategoryListModel; }
-    Q_INVOKABLE BoardUserListModel *boardUserListModel() const { return m_boardUserListModel; }
-    Q_INVOKABLE BoardUserListProxyModel *boardUserListProxyModel() const { return m_boardUserListProxyModel; }
-    Q_INVOKABLE BoardUserListModel *qrcTmpBoardUserListModel() const { return m_qrcTmpBoardUserListModel; }
-    Q_INVOKABLE BoardUserListModel *qrcBoardUserListModel() const { return m_qrcBoardUserListModel; }
-    Q_INVOKABLE SettingListModel *boardUsersAddModifyListModel() const { return m_boardUsersAddModifyListModel; }
-    Q_INVOKABLE TimerListModel *timersListModel() const { return m_timersListModel; }
-    Q_INVOKABLE SettingListModel *timersAddModifyListModel() const { return m_timersAddModifyListModel; }
-    Q_INVOKABLE TimerSDListModel *timersSDListModel() const { return m_timersSDListModel; }
-    Q_INVOKABLE SettingListModel *timersSDAddModifyListModel() const { return m_timersSDAddModifyListModel; }
-    Q_INVOKABLE SettingListModel *courseSettingListModel() const { return m_courseSettingListModel; }
-    Q_INVOKABLE SettingListModel *timesSettingListModel() const { return m_timesSettingListModel; }
-    Q_INVOKABLE SettingListModel *settingsSettingListModel() const { return m_settingsSettingListModel; }
-    Q_INVOKABLE SettingListModel *serviceSettingListModel() const { return m_serviceSettingListModel; }
-    Q_INVOKABLE SettingListModel *modeSettingListModel() const { return m_modeSettingListModel; }
-    Q_INVOKABLE SettingListModel *outputsSettingListModel() const { return m_outputsSettingListModel; }
-    Q_INVOKABLE SettingListModel *safetySettingListModel() const { return m_safetySettingListModel; }
-    Q_INVOKABLE SettingListModel *commandInputsSettingListModel() const { return m_commandInputsSettingListModel; }
-    Q_INVOKABLE SettingListModel *lightSignalsSettingListModel() const { return m_lightSignalsSettingListModel; }
-    Q_INVOKABLE SettingListModel *appSettingsListModel() const { return m_appSettingsListModel; }
-    Q_INVOKABLE CommandListModel *commandListModel() const { return m_commandListModel; }
-    Q_INVOKABLE SettingListModel *exportConfigListModel() const { return m_exportConfigListModel; }
-    Q_INVOKABLE SettingListModel *importConfigListModel() const { return m_importConfigListModel; }
-    Q_INVOKABLE SettingListModel *boardUsersListListModel() const { return m_boardUsersListListModel; }
-    Q_INVOKABLE SettingListModel *boardPasswordManListModel() const { return m_boardPasswordManListModel; }
-    Q_INVOKABLE SettingListModel *boardUsersSearchListModel() const { return m_boardUsersSearchListModel; }
-    Q_INVOKABLE FeatureListModel *featuresListModel() const { return m_featuresListModel; }
-    Q_INVOKABLE UpgradeFileListModel *upgradeFilesListModel() const { return m_upgradeFilesListModel; }
-    Q_INVOKABLE InputListModel *safetyInputsListModel() const { return m_safetyInputsListModel; }
-    Q_INVOKABLE InputListModel *commandInputsListModel() const { return m_commandInputsListModel; }
-    Q_INVOKABLE ErrorListModel *errorsListModel() const { return m_errorsListModel; }
-    Q_INVOKABLE ManeveurListModel *maneveursListModel() const { return m_maneveursListModel; }
-
-    // The nine settings sections in the order of their answer keys.
-    QList<SettingListModel *> sectionModels() const;
-    // The answer keys of those sections, in the same order.
-    static const QStringList &sectionKeys();
+    Q_INVOKABLE SettingCategoryListModel *settingCategoryListModel() const;
+    Q_INVOKABLE BoardUserListModel *boardUserListModel() const;
+    Q_INVOKABLE BoardUserListProxyModel *boardUserListProxyModel() const;
+    Q_INVOKABLE BoardUserListModel *qrcTmpBoardUserListModel() const;
+    Q_INVOKABLE BoardUserListModel *qrcBoardUserListModel() const;
+    Q_INVOKABLE SettingListModel *boardUsersAddModifyListModel() const;
+    Q_INVOKABLE TimerListModel *timersListModel() const;
+    Q_INVOKABLE SettingListModel *timersAddModifyListModel() const;
+    Q_INVOKABLE TimerSDListModel *timersSDListModel() const;
+    Q_INVOKABLE SettingListModel *timersSDAddModifyListModel() const;
+    Q_INVOKABLE SettingListModel *courseSettingListModel() const;
+    Q_INVOKABLE SettingListModel *timesSettingListModel() const;
+    Q_INVOKABLE SettingListModel *settingsSettingListModel() const;
+    Q_INVOKABLE SettingListModel *serviceSettingListModel() const;
+    Q_INVOKABLE SettingListModel *modeSettingListModel() const;
+    Q_INVOKABLE SettingListModel *outputsSettingListModel() const;
+    Q_INVOKABLE SettingListModel *safetySettingListModel() const;
+    Q_INVOKABLE SettingListModel *commandInputsSettingListModel() const;
+    Q_INVOKABLE SettingListModel *lightSignalsSettingListModel() const;
+    Q_INVOKABLE SettingListModel *appSettingsListModel() const;
+    Q_INVOKABLE CommandListModel *commandListModel() const;
+    Q_INVOKABLE SettingListModel *exportConfigListModel() const;
+    Q_INVOKABLE SettingListModel *importConfigListModel() const;
+    Q_INVOKABLE SettingListModel *boardUsersListListModel() const;
+    Q_INVOKABLE SettingListModel *boardPasswordManListModel() const;
+    Q_INVOKABLE SettingListModel *boardUsersSearchListModel() const;
+    Q_INVOKABLE FeatureListModel *featuresListModel() const;
+    Q_INVOKABLE UpgradeFileListModel *upgradeFilesListModel() const;
+    Q_INVOKABLE InputListModel *safetyInputsListModel() const;
+    Q_INVOKABLE InputListModel *commandInputsListModel() const;
+    Q_INVOKABLE ErrorListModel *errorsListModel() const;
+    Q_INVOKABLE ManeveurListModel *maneveursListModel() const;
 
     // --- index mapping, texts ---
     Q_INVOKABLE int getRealSupportedAutomationIndex(int proxyModelIndex) const;
@@ -238,8 +248,6 @@ public:
     // --- language, manual, QR-code text (jzkconnect_language.cpp) ---
     QString uiLang() const;
     void setUiLang(const QString &lang, bool detect);
-    // The supported interface language a system language stands for ("en-us" when none).
-    static QString detectUiLang(const QString &lang);
     Q_INVOKABLE QString getUiLanguages() const;
     Q_INVOKABLE void showManual();
     Q_INVOKABLE bool qrcodeCaptured(const QString &data);
@@ -259,11 +267,6 @@ public:
     Q_INVOKABLE int mergeBoardUsersList();
     Q_INVOKABLE QString importConfigFromFile(const QString &fileFullPath);
     Q_INVOKABLE void clearAllToBeSavedMaps();
-    // A list or configuration name, and a board alias: letters, digits, "-", "_" and blanks only.
-    static bool isValidFileName(const QString &name);
-    // The file of a list or configuration; empty when the board or the name is not valid.
-    QString boardUsersListPath(const QString &board, const QString &name) const;
-    QString exportedConfigPath(const QString &board, const QString &name) const;
 
     // --- board-user requests and the batch add (jzkconnect_boardusers.cpp) ---
     Q_INVOKABLE void webClientBUGetUsersInfo(int automationId);
@@ -283,9 +286,6 @@ public:
     Q_INVOKABLE bool startAddAllBoardUsersToDevice();
     Q_INVOKABLE bool startAddQRCodesBoardUsersToDevice();
     Q_INVOKABLE bool updateBoardUsersCodeTypeDescrList(int codeTypeIndex);
-    int defaultBoardUserMode() const;
-    QVariantList codeTypeOptions(int codeType, int &selected) const;
-    QVariantList codeTypeDescrOptions(int codeType, const QString &currentDescr, int &selected) const;
     // The memory position that asks the board to read a code without storing it.
     static constexpr int GhostPosition = 65535;
 
@@ -435,181 +435,13 @@ private slots:
     void sendFwUpgradeStateRequest();
 
 protected:
-    // --- request envelope, for every request of the facade ---
-    // automationId travels with the request as its second message id (none when negative), so an
-    // answer that arrives after the user switched automation can be told apart.
-    void sendGet(const QString &path, const QString &category, const JzkRequest::ParamList &params,
-                 const QString &msgId, int automationId = -1);
+    // The request envelope every POST of the facade goes through.
     void sendPost(const QString &path, const QString &category, const JzkRequest::ParamList &params,
                   const QVariantMap &body, const QString &msgId, int automationId = -1);
-    // The "&lang=" value: the language of the client settings.
-    QString requestLanguage() const;
-    static JzkRequest::Param idParam(int automationId);
-    // "&id=" and "&lang=", the start of most requests about one automation.
-    JzkRequest::ParamList idAndLanguage(int automationId) const;
-    // The JSON text of a POST body: indented, keys sorted, as the back end reads it.
-    static QString postBodyText(const QVariantMap &body);
-
-    // --- answers ---
-    void parseWebClientAnswer(const QString &text, const QString &msgId, const QString &msgId2);
-    bool processWebClientAnswer(const QVariantMap &answer, const QString &msgId, const QString &msgId2);
-    // The answer kinds of the board users, PIN, clock, timers and firmware continue the dispatch
-    // here: true when msgId was one of theirs (success then holds the flag).
-    bool processMoreAnswers(const QVariantMap &answer, const QString &msgId, bool &success);
-    bool fillSettingListModel(SettingListModel *model, const QVariantMap &answer, const QString &key);
-    // The answer of an export of the settings (its own message id, see webClientGetAutomationProperties).
-    void exportPropertiesAnswer(const QVariantMap &answer, bool ok);
-    // Sends the settings read whose answer is written as the board's exported configuration.
-    void sendExportPropertiesRequest(int automationId, const QString &fileName, const QString &board);
-    // A request that failed in transport: a batch step or a board read then counts as failed.
-    void onRequestTransportError(const QString &msgId);
-    // Whether a reboot after the last firmware upload may still be asked for (only once).
-    bool mayRequestFwReboot();
-    void addUserAnswer(const QVariantMap &answer, bool ok, bool &success);
-    void acquireUserAnswer(const QVariantMap &answer, const QString &msgId, bool ok, bool &success);
-    void passwordReadAnswer(const QVariantMap &answer, bool ok, bool &success);
-    void createBoardUsersSearchModel();
-    void createBoardPasswordManModel();
-    void createExportConfigModel();
-    void refreshSerialPortSetting();
-    void resetPendingBoardUserModify();
-    void finishAddBoardUsersToDevice(bool ok);
-    // Refuses a request before it is sent: its answer signal comes with false once the caller returned.
-    void refuseRequest(const char *why, std::function<void()> answer);
-    // A POST to "/jzks.json" of a category with "&id=" and "&lang="; actionId (when given) goes
-    // into the body as "action_id".
-    void sendJzksPost(const QString &category, int automationId, const char *actionId, QVariantMap body,
-                      const char *msgId);
-    void sendBoardUsersPost(int automationId, const char *actionId, QVariantMap body, const char *msgId);
-    bool applyProperties(const QVariantMap &answer, bool markToBeSaved);
-
-    // Ends a running board-user batch add (the back end is going away under it); emits its end
-    // with false when one was running.
-    void abortBoardUserBatch();
 
 private:
-    void createModels();
-    void deleteModels();
-    void createTimers();
-    QTimer *createPollTimer(void (JZKConnect::*tick)());
-    // what: the request's name in the log lines.
-    void startPolling(QTimer *timer, int automationId, int period, void (JZKConnect::*tick)(), const char *what);
-    void stopPolling(QTimer *timer, const char *what);
-    // The timer's automation; negative (and a warning) when it has none.
-    int polledAutomation(QTimer *timer, const char *what) const;
-    // Whether a request may go out now: not while the last start of the back end failed and the
-    // client aims at its port, where something else may be listening. Otherwise the request is
-    // answered at once with a connection-refused error.
-    bool mayReachBackend(const QString &msgId, const QString &msgId2);
-    void setServicesBlocked(bool blocked);
-    void versionCheck(const QString &version);
-    bool answerIsForOtherAutomation(const QString &msgId, const QString &msgId2) const;
-
-protected:
-    // --- folders (set before anything else) ---
-    QString m_dataDir;
-    QString m_filesDir;
-    QString m_exportedConfigsDir;
-    QStringList m_extraSerialPorts;
-    QString m_usersListsDir;
-    QString m_docsDir;
-    QString m_firmwaresDir;
-
-    OrbilinkServicesClient *m_cloudClient = nullptr;
-    WebServer *m_webServer = nullptr;
-    WebServices *m_webServices = nullptr;
-    WebClient *m_webClient = nullptr;
-    QTimer *m_stateRequestTimer = nullptr;
-    QTimer *m_maneveursRequestTimer = nullptr;
-    QTimer *m_errorRequestTimer = nullptr;
-    QTimer *m_fwUpgradeStateRequestTimer = nullptr;
-    SerialDeviceWatcher *m_serialEnumerator = nullptr;
-
-    // --- properties ---
-    int m_currAutomationId = -1;
-    int m_currRealSupportedAutomationIndex = -1;
-    QString m_currNewUsersListName;
-    int m_currBoardUserIndex = -1;
-    int m_currTimerIndex = -1;
-    int m_currTimerSDIndex = -1;
-
-    // --- board-user batch add ---
-    int m_batchAddIndex = -1;
-    bool m_batchAddRunning = false;
-    bool m_batchAddQrCodes = false;
-    QVariantMap m_batchAddValues;
-    BoardUserListModel *m_batchAddSourceModel = nullptr;
-    QString m_batchAddPendingCode;
-    // The add request a batch had under way when the batch was ended from outside (a stop of
-    // the back end): its answer belongs to no batch and must not end one a second time.
-    bool m_batchAddAnswerAbandoned = false;
-
-    int m_currAutomationPasswordEnabled = -1;
-    int m_currAutomationPassword = -1;
-
-    // --- pending export of a configuration ---
-    bool m_exportResponse = false;
-    QString m_exportResponseFileName;
-    QString m_exportResponseBoard;
-
-    // --- values of the last modify requests, applied on their answers ---
-    int m_pendingBoardUserPosition = -1;
-    int m_pendingBoardUserState = -1;
-    int m_pendingBoardUserCodeType = -1;
-    QString m_pendingBoardUserCodeTypeDescr;
-    int m_pendingBoardUserMode = -1;
-    QString m_pendingBoardUserCode;
-    QString m_pendingBoardUserName;
-    int m_pendingTimerModify[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
-    int m_pendingSDModify[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
-    bool m_ghostAcquirePending = false;
-    // Set once a reboot was asked for after the last firmware upload.
-    bool m_fwRebootRequested = false;
-
-    bool m_activatedOnce = false;
-    bool m_servicesBlocked = false;
-    bool m_shutDown = false;
-
-    // --- models, in the order they are made ---
-    AutomationListModel *m_automationListModel = nullptr;
-    AutomationListModel *m_jzkSupportedAutomationClassListModel = nullptr;
-    QSortFilterProxyModel *m_jzkSupportedAutomationClassListProxyModel = nullptr;
-    SupportedAutomationListModel *m_supportedAutomationListModel = nullptr;
-    QSortFilterProxyModel *m_supportedAutomationListProxyModel = nullptr;
-    SettingCategoryListModel *m_settingCategoryListModel = nullptr;
-    BoardUserListModel *m_boardUserListModel = nullptr;
-    BoardUserListProxyModel *m_boardUserListProxyModel = nullptr;
-    BoardUserListModel *m_qrcTmpBoardUserListModel = nullptr;
-    BoardUserListModel *m_qrcBoardUserListModel = nullptr;
-    SettingListModel *m_boardUsersAddModifyListModel = nullptr;
-    TimerListModel *m_timersListModel = nullptr;
-    SettingListModel *m_timersAddModifyListModel = nullptr;
-    TimerSDListModel *m_timersSDListModel = nullptr;
-    SettingListModel *m_timersSDAddModifyListModel = nullptr;
-    SettingListModel *m_courseSettingListModel = nullptr;
-    SettingListModel *m_timesSettingListModel = nullptr;
-    SettingListModel *m_settingsSettingListModel = nullptr;
-    SettingListModel *m_serviceSettingListModel = nullptr;
-    SettingListModel *m_modeSettingListModel = nullptr;
-    SettingListModel *m_outputsSettingListModel = nullptr;
-    SettingListModel *m_safetySettingListModel = nullptr;
-    SettingListModel *m_commandInputsSettingListModel = nullptr;
-    SettingListModel *m_lightSignalsSettingListModel = nullptr;
-    SettingListModel *m_appSettingsListModel = nullptr;
-    CommandListModel *m_commandListModel = nullptr;
-    SettingListModel *m_exportConfigListModel = nullptr;
-    SettingListModel *m_importConfigListModel = nullptr;
-    SettingListModel *m_boardUsersListListModel = nullptr;
-    SettingListModel *m_boardPasswordManListModel = nullptr;
-    SettingListModel *m_boardUsersSearchListModel = nullptr;
-    FeatureListModel *m_featuresListModel = nullptr;
-    UpgradeFileListModel *m_upgradeFilesListModel = nullptr;
-    InputListModel *m_safetyInputsListModel = nullptr;
-    InputListModel *m_commandInputsListModel = nullptr;
-    ErrorListModel *m_errorsListModel = nullptr;
-    ManeveurListModel *m_maneveursListModel = nullptr;
-
-    AppSettings *m_appSettings = nullptr;
+    friend class FacadeParts;
+    std::unique_ptr<FacadeParts> d;
 };
 
 // Registers the C++ types the pages use: the QR-code library's, the models (known to the engine,

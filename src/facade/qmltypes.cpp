@@ -11,6 +11,7 @@
 #include "featurelistmodel.h"
 #include "inputlistmodel.h"
 #include "maneveurlistmodel.h"
+#include "messageids.h"
 #include "settingcategorylistmodel.h"
 #include "setting.h"
 #include "settingitem.h"
@@ -63,6 +64,9 @@ void registerQmlTypes()
     qmlRegisterAnonymousType<ManeveurListModel>("JZKConnect", 1);
 
     registerUncreatable<JZKConnect>("JZKConnect");
+    // The message ids of the requests, for the pages that tell answers and failures apart.
+    qmlRegisterSingletonType<MessageIds>("MessageIds", 1, 0, "MessageIds",
+                                         [](QQmlEngine *, QJSEngine *) -> QObject * { return new MessageIds(); });
     registerUncreatable<Setting>("Setting");
     registerUncreatable<Automation>("Automation");
     registerUncreatable<TimerSD>("TimerSD");

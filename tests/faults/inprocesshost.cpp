@@ -1,9 +1,6 @@
 #include "inprocesshost.h"
 
 #include "servicesharness.h"
-#include "webserver.h"
-#include "webservices.h"
-
 
 InProcessBackend::InProcessBackend(ServicesHarness &services, quint16 port, const JZKLinkOptions &link,
                                    const WebTimings &timings)
@@ -11,25 +8,15 @@ InProcessBackend::InProcessBackend(ServicesHarness &services, quint16 port, cons
 {
 }
 
-InProcessBackend::~InProcessBackend()
-{
-    stop();
-}
-
 bool InProcessBackend::start(bool initOnlyConfigXML)
 {
-    if (m_server || !m_services.initialize(initOnlyConfigXML))
+    if (!m_services.isValid())
         return false;
-    m_server = std::make_unique<WebServer>(m_services.dir(), QStringLiteral("config.xml"), true, m_link,
-                                           SessionList::Clock());
-    m_listener = std::make_unique<WebServices>(m_server.get(), m_timings);
-    return m_listener->start(m_port);
+    return m_runner.start(m_services.dir(), initOnlyConfigXML, m_link, m_timings, m_port)
+           == BackendRunner::Start::Started;
 }
 
 void InProcessBackend::stop()
 {
-    if (m_listener)
-        m_listener->stop();
-    m_listener.reset();
-    m_server.reset();
+    m_runner.stop();
 }

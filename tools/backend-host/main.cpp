@@ -1,15 +1,13 @@
+#include "backendrunner.h"
 #include "debugflags.h"
 #include "logging.h"
 #include "shareddata.h"
-#include "webserver.h"
-#include "webservices.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <csignal>
-#include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -79,30 +77,18 @@ int main(int argc, char *argv[])
     }
 
     const QString dir = parser.positionalArguments().constFirst();
-    SharedData &data = SharedData::instance();
-    data.setDir(dir);
-    data.setConfigFileName(QStringLiteral("config.xml"));
-    data.setDataFileName(QStringLiteral("data.xml"));
-    data.setMappingFileName(QStringLiteral("mapping.xml"));
-    if (!data.initialize(false)) {
-        qWarning("[%s]: WARNING, cannot initialize JZKServices shared data!!", TAG);
+    BackendRunner backend(TAG);
+    if (!backend.loadConfiguration(dir, false))
+        return 1;
+    qWarning("[%s]: Starting JZKServices on port: %i", TAG, SharedData::instance().webServicePort());
+    if (backend.listen() != BackendRunner::Start::Started) {
+        qCritical("[%s]: cannot listen on 127.0.0.1:%i", TAG, backend.port());
         return 1;
     }
-
-    const int port = data.webServicePort();
-    qWarning("[%s]: Starting JZKServices on port: %i", TAG, port);
-    auto server = std::make_unique<WebServer>(dir, QStringLiteral("config.xml"), true);
-    auto services = std::make_unique<WebServices>(server.get());
-    if (!services->start(quint16(port))) {
-        qCritical("[%s]: cannot listen on 127.0.0.1:%i", TAG, port);
-        return 1;
-    }
-    qWarning("[%s]: Ready on 127.0.0.1:%i", TAG, port);
+    qWarning("[%s]: Ready on 127.0.0.1:%i", TAG, backend.port());
 
     const int result = app.exec();
     qWarning("[%s]: Stopping JZKServices", TAG);
-    services->stop();
-    services.reset();
-    server.reset();
+    backend.stop();
     return result;
 }

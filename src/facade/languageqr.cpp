@@ -1,11 +1,10 @@
-// The interface language, the user manual, the text of a scanned QR code and date texts.
-#include "jzkconnect.h"
+#include "languageqr.h"
 
 #include "appsettings.h"
 #include "boarduser.h"
 #include "boarduserlistmodel.h"
-#include "settingitem.h"
-#include "settinglistmodel.h"
+#include "boarduserspart.h"
+#include "facadecore.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -31,12 +30,16 @@ constexpr int MaxQrBaseCodeLength = 16;
 
 } // namespace
 
-QString JZKConnect::uiLang() const
+LanguageQr::LanguageQr(FacadeCore &core, BoardUsersPart &boardUsers) : m_core(core), m_boardUsers(boardUsers)
 {
-    return m_appSettings ? m_appSettings->lang() : QString();
 }
 
-QString JZKConnect::detectUiLang(const QString &lang)
+QString LanguageQr::uiLang() const
+{
+    return m_core.appSettings ? m_core.appSettings->lang() : QString();
+}
+
+QString LanguageQr::detectUiLang(const QString &lang)
 {
     const QString lower = lang.toLower();
     QString part = lower;
@@ -53,7 +56,7 @@ QString JZKConnect::detectUiLang(const QString &lang)
     return supportedUiLanguages().first();
 }
 
-void JZKConnect::setUiLang(const QString &lang, bool detect)
+void LanguageQr::setUiLang(const QString &lang, bool detect)
 {
     QString chosen = lang;
     if (detect) {
@@ -62,11 +65,11 @@ void JZKConnect::setUiLang(const QString &lang, bool detect)
                  qPrintable(lang));
     }
     // Held for this run only: the settings file keeps what the user chose there.
-    if (m_appSettings)
-        m_appSettings->setLang(chosen, false);
+    if (m_core.appSettings)
+        m_core.appSettings->setLang(chosen, false);
 }
 
-QString JZKConnect::getUiLanguages() const
+QString LanguageQr::getUiLanguages() const
 {
     QString text;
     for (const QString &language : QLocale::system().uiLanguages())
@@ -74,13 +77,13 @@ QString JZKConnect::getUiLanguages() const
     return text;
 }
 
-void JZKConnect::showManual()
+void LanguageQr::showManual()
 {
-    const QString path = m_docsDir + QDir::separator() + QStringLiteral("AppManual.pdf");
+    const QString path = m_core.folders.docsDir + QDir::separator() + QStringLiteral("AppManual.pdf");
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-bool JZKConnect::qrcodeCaptured(const QString &data)
+bool LanguageQr::qrcodeCaptured(const QString &data)
 {
     // The text names codes that open a gate: a log shows only its length.
     const QStringList fields = data.split(QLatin1Char('_'), Qt::KeepEmptyParts);
@@ -108,27 +111,10 @@ bool JZKConnect::qrcodeCaptured(const QString &data)
                  qUtf8Printable(modelName));
         return false;
     }
-    return m_qrcTmpBoardUserListModel->addFromQrCode(baseCode, count, modelName, defaultBoardUserMode());
+    return m_core.models.qrcTmpBoardUsers->addFromQrCode(baseCode, count, modelName, m_boardUsers.defaultMode());
 }
 
-QString JZKConnect::getFormattedDate(const QString &srcDate) const
+bool LanguageQr::mergeCapturedList()
 {
-    const QStringList fields = srcDate.split(QLatin1Char('/'), Qt::KeepEmptyParts);
-    if (fields.size() < 3)
-        return QString();
-    return getFormattedDate(fields.at(0).toInt(), fields.at(1).toInt(), fields.at(2).toInt());
-}
-
-int JZKConnect::defaultBoardUserMode() const
-{
-    const QList<Setting *> &rows = m_boardUsersAddModifyListModel->settings();
-    for (const Setting *setting : rows) {
-        if (setting->id() != 0)
-            continue;
-        const SettingItemListModel *options = setting->itemModel(0);
-        if (!options || options->count() == 0)
-            return -1;
-        return options->idAt(0);
-    }
-    return 0;
+    return m_core.models.qrcBoardUsers->mergeOrAdd(*m_core.models.qrcTmpBoardUsers);
 }

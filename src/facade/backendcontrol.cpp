@@ -1,0 +1,82 @@
+#include "backendcontrol.h"
+
+#include "appsettings.h"
+#include "facadecore.h"
+#include "jzkconnect.h"
+#include "shareddata.h"
+
+#include <QTime>
+
+static const char *TAG = "JZKConnect";
+
+BackendControl::BackendControl(FacadeCore &core, std::function<void()> configRead, std::function<void()> stopping)
+    : m_core(core), m_configRead(std::move(configRead)), m_stopping(std::move(stopping))
+{
+}
+
+bool BackendControl::start(bool initOnlyConfigXML)
+{
+    JZKConnect &q = m_core.q;
+    if (isRunning()) {
+        qWarning("[%s]: WARNING, cannot start JZKServices, service seems to be already running!", TAG);
+        return false;
+    }
+    if (m_core.shutDown)
+        return false;
+
+    qDebug("[%s] startJZKServices START time: %s", TAG,
+           qPrintable(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))));
+    if (!m_runner.loadConfiguration(m_core.folders.filesDir, initOnlyConfigXML)) {
+        m_core.setServicesBlocked(true);
+        emit q.jzkServicesStartFailed(QStringLiteral("config"));
+        return false;
+    }
+    m_configRead();
+    qDebug("[%s] startJZKServices END time: %s", TAG,
+           qPrintable(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))));
+
+    const int port = SharedData::instance().webServicePort();
+    if (m_core.appSettings && m_core.appSettings->jzkServicesPort() != port)
+        qWarning("[%s]: WARNING, the back end listens on port %i but the client settings name port %i", TAG, port,
+                 m_core.appSettings->jzkServicesPort());
+    JZKLinkOptions link;
+    link.extraSerialPorts = extraSerialPorts;
+    if (m_runner.listen(link) != BackendRunner::Start::Started) {
+        m_core.setServicesBlocked(true);
+        emit q.jzkServicesStartFailed(QStringLiteral("port"));
+        return false;
+    }
+    m_core.setServicesBlocked(false);
+    emit q.jzkServicesRunningChanged();
+    return true;
+}
+
+bool BackendControl::stop()
+{
+    if (!isRunning()) {
+        qWarning("[%s]: WARNING, cannot stop JZKServices, service already not running!", TAG);
+        return false;
+    }
+    // A batch of board users would go on sending into a back end that is going away.
+    m_stopping();
+    m_runner.stop();
+    emit m_core.q.jzkServicesRunningChanged();
+    return true;
+}
+
+void BackendControl::restart()
+{
+    qWarning("[%s]: Restarting JZKServices", TAG);
+    stop();
+    start(true);
+}
+
+void BackendControl::onApplicationStateChanged(int state)
+{
+    qWarning("[%s]: Application state changed to: %i", TAG, state);
+    if (state != Qt::ApplicationActive)
+        return;
+    if (m_activatedOnce)
+        emit m_core.q.jzkServicesRestartNeeded();
+    m_activatedOnce = true;
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "answertable.h"
+#include "facademodels.h"
+#include "jzkrequest.h"
+#include "messageids.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <functional>
+
+class AppSettings;
+class JZKConnect;
+class WebClient;
+
+// The installed data folder and its sub-folders, and the names the lists and configurations
+// kept there may have.
+struct DataFolder
+{
+    // Every path below the data root dataDir.
+    void setRoot(const QString &dataDir);
+
+    QString dataDir;
+    QString filesDir;
+    QString exportedConfigsDir;
+    QString usersListsDir;
+    QString docsDir;
+    QString firmwaresDir;
+
+    // A list or configuration name, and a board alias: letters, digits, "-", "_" and blanks only.
+    static bool isValidFileName(const QString &name);
+    // folder/board/name + suffix; empty when the board or the name is not valid.
+    static QString boardFile(const QString &folder, const QString &board, const QString &name, const QString &suffix);
+    // FILE_NAME_INVALID for an empty path, FILE_NAME_ALREADY_EXISTS or FILE_NAME_OK.
+    static int nameStatus(const QString &path);
+    // Fills a file-list model with one row per file of folder/board ending in the suffix
+    // (emptied for a board that is no valid name); the number of rows.
+    static int fillFileList(SettingListModel *model, const QString &folder, const QString &board,
+                            const QString &suffix);
+    // Removes the file of a row of a file-list model, then the row.
+    static bool removeListedFile(SettingListModel *model, int index, const char *what);
+};
+
+// What every part of the facade shares: the facade whose signals the parts emit, the models,
+// the data folder, the client settings, the HTTP client with the request envelope, the answer
+// table and the automation the pages work on.
+class FacadeCore
+{
+public:
+    explicit FacadeCore(JZKConnect &facade);
+
+    JZKConnect &q;
+    FacadeModels models;
+    DataFolder folders;
+    AppSettings *appSettings = nullptr;
+    WebClient *webClient = nullptr;
+    AnswerTable answers;
+    int currAutomationId = -1;
+    // Set once the facade is shutting down: the back end is not started again.
+    bool shutDown = false;
+
+    // --- request envelope, for every request of the facade ---
+    // automationId travels with the request as its second message id (none when negative), so an
+    // answer that arrives after the user switched automation can be told apart.
+    void sendGet(const QString &path, const QString &category, const JzkRequest::ParamList &params,
+                 MessageIds::Id msgId, int automationId = -1);
+    void sendPost(const QString &path, const QString &category, const JzkRequest::ParamList &params,
+                  const QVariantMap &body, const QString &msgId, int automationId = -1);
+    // A POST to "/jzks.json" of a category with "&id=" and "&lang="; actionId (when given) goes
+    // into the body as "action_id".
+    void sendJzksPost(const QString &category, int automationId, const char *actionId, QVariantMap body,
+                      MessageIds::Id msgId);
+    // The "&lang=" value: the language of the client settings.
+    QString requestLanguage() const;
+    static JzkRequest::Param idParam(int automationId);
+    // "&id=" and "&lang=", the start of most requests about one automation.
+    JzkRequest::ParamList idAndLanguage(int automationId) const;
+    // The JSON text of a POST body: indented, keys sorted, as the back end reads it.
+    static QString postBodyText(const QVariantMap &body);
+    // Refuses a request before it is sent: its answer signal comes with false once the caller returned.
+    void refuse(const char *why, std::function<void()> answer);
+
+    // Whether a request may go out now: not while the last start of the back end failed and the
+    // client aims at its port, where something else may be listening. Otherwise the request is
+    // answered at once with a connection-refused error.
+    bool mayReachBackend(const QString &msgId, const QString &msgId2);
+    void setServicesBlocked(bool blocked) { m_servicesBlocked = blocked; }
+
+private:
+    bool m_servicesBlocked = false;
+};

@@ -1,0 +1,112 @@
+#include "firmwarepart.h"
+
+#include "facadecore.h"
+#include "jzkconnect.h"
+#include "upgradefilelistmodel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+static const char *TAG = "JZKConnect";
+
+FirmwarePart::FirmwarePart(FacadeCore &core) : m_core(core)
+{
+    AnswerTable &table = core.answers;
+    JZKConnect &q = core.q;
+    table.route(MessageIds::MSG_AUTOMATION_FWUPGR_GET_STATE, [&q](Answer &a) {
+        if (a.ok)
+            emit q.automationFwUpgrGetStateResponse(a.success, a.value("status").toInt(), a.value("progress").toInt(),
+                                                    a.value("error_code").toInt());
+        else
+            emit q.automationFwUpgrGetStateResponse(a.success, -20, -1, -20);
+    });
+    table.route(MessageIds::MSG_AUTOMATION_FWUPGR_LOAD_FILE,
+                [&q](Answer &a) { emit q.automationFwUpgrLoadFileResponse(a.success); });
+    table.route(MessageIds::MSG_AUTOMATION_FWUPGR_REBOOT_DEVICE,
+                [&q](Answer &a) { emit q.automationFwUpgrRebootDeviceResponse(a.success); });
+    table.route(MessageIds::MSG_AUTOMATION_FWUPGR_ABORT,
+                [&q](Answer &a) { emit q.automationFwUpgrAbortResponse(a.success); });
+}
+
+int FirmwarePart::createUpgradeFilesModel(const QString &board)
+{
+    return m_core.models.upgradeFiles->loadFromDir(m_core.folders.firmwaresDir + QDir::separator() + board);
+}
+
+void FirmwarePart::loadFile(int automationId, const QString &fileNamePath)
+{
+    // A new upload: the board may be rebooted into it once it is complete.
+    m_rebootRequested = false;
+    // The action travels in the query here: the back end takes the file from the body.
+    m_core.sendPost(QStringLiteral("/jzks.json"), QStringLiteral("jzk_upgrd"),
+                    m_core.idAndLanguage(automationId) +
+                        JzkRequest::ParamList{{QStringLiteral("action_id"), QStringLiteral("1")}},
+                    {{QStringLiteral("file"), fileNamePath}},
+                    MessageIds::toText(MessageIds::MSG_AUTOMATION_FWUPGR_LOAD_FILE), automationId);
+}
+
+void FirmwarePart::loadFile(int automationId, const QString &boardAlias, const QString &fileName)
+{
+    const QString sep = QDir::separator();
+    loadFile(automationId, m_core.folders.firmwaresDir + sep + boardAlias + sep + fileName);
+}
+
+bool FirmwarePart::loadChosenFile(int automationId, const QString &filePath)
+{
+    const QFileInfo source(filePath);
+    const QString name = source.fileName();
+    static const QRegularExpression firmwareName(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9._-]+\\.upd")));
+    if (!firmwareName.match(name).hasMatch() || name.contains(QLatin1String(".."))) {
+        qWarning("[%s]: firmware file not loaded: \"%s\" is no firmware file name", TAG, qUtf8Printable(name));
+        return false;
+    }
+    const QString staged = m_core.folders.firmwaresDir + QDir::separator() + name;
+    const QString stagedCanonical = QFileInfo(staged).canonicalFilePath();
+    if (stagedCanonical.isEmpty() || stagedCanonical != source.canonicalFilePath()) {
+        QFile in(filePath);
+        if (!in.open(QIODevice::ReadOnly)) {
+            qWarning("[%s]: firmware file not loaded: cannot read %s", TAG, qUtf8Printable(filePath));
+            return false;
+        }
+        QSaveFile out(staged);
+        if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit()) {
+            qWarning("[%s]: firmware file not loaded: cannot write %s", TAG, qUtf8Printable(staged));
+            return false;
+        }
+    }
+    loadFile(automationId, name);
+    return true;
+}
+
+void FirmwarePart::sendUpgrade(int automationId, const char *actionId, int msgId)
+{
+    m_core.sendGet(QStringLiteral("/jzks.json"), QStringLiteral("jzk_upgrd"),
+                   m_core.idAndLanguage(automationId) << JzkRequest::Param{QStringLiteral("action_id"),
+                                                                          QString::fromLatin1(actionId)},
+                   MessageIds::Id(msgId), automationId);
+}
+
+void FirmwarePart::getState(int automationId)
+{
+    sendUpgrade(automationId, "0", MessageIds::MSG_AUTOMATION_FWUPGR_GET_STATE);
+}
+
+void FirmwarePart::rebootDevice(int automationId)
+{
+    // Late state answers of the upload may each report it complete: the board is rebooted once.
+    if (m_rebootRequested) {
+        qWarning("[%s]: WARNING, reboot after the firmware upload already requested: not sent again", TAG);
+        return;
+    }
+    m_rebootRequested = true;
+    sendUpgrade(automationId, "2", MessageIds::MSG_AUTOMATION_FWUPGR_REBOOT_DEVICE);
+}
+
+void FirmwarePart::abort(int automationId)
+{
+    sendUpgrade(automationId, "3", MessageIds::MSG_AUTOMATION_FWUPGR_ABORT);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class FacadeCore;
+
+// The firmware files of a board, the upgrade requests (load a file, read the upgrade's state,
+// reboot the board into the new firmware once, abort) and their answers.
+class FirmwarePart
+{
+public:
+    explicit FirmwarePart(FacadeCore &core);
+
+    int createUpgradeFilesModel(const QString &board);
+    void loadFile(int automationId, const QString &fileNamePath);
+    void loadFile(int automationId, const QString &boardAlias, const QString &fileName);
+    // The back end reads firmware files by bare name from its own folder: the chosen file is
+    // copied there (written whole) unless it lies there already, then loaded by its name. False,
+    // and nothing sent, for a name that is no firmware file name or a copy that failed.
+    bool loadChosenFile(int automationId, const QString &filePath);
+    void getState(int automationId);
+    void rebootDevice(int automationId);
+    void abort(int automationId);
+
+private:
+    void sendUpgrade(int automationId, const char *actionId, int msgId);
+
+    FacadeCore &m_core;
+    // Set once a reboot was asked for after the last firmware upload.
+    bool m_rebootRequested = false;
+};
