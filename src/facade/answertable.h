@@ -46,7 +46,8 @@ public:
 
     // The answer's bytes as they came: the payload of the envelope read as a JSON object;
     // anything that is no JSON object is dropped without a signal.
-    void dispatchData(const QByteArray &data, const QString &msgId, const QString &msgId2, int currentAutomation);
+    void dispatchData(const QByteArray &data, const QString &msgId, const QString &msgId2,
+                      int currentAutomation);
     // Returns the success flag.
     bool dispatch(const QVariantMap &map, const QString &msgId, const QString &msgId2, int currentAutomation);
     void dispatchFailure(const QString &msgId);

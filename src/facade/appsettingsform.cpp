@@ -20,9 +20,7 @@ constexpr int DefaultBaudRate = 38400;
 
 } // namespace
 
-AppSettingsForm::AppSettingsForm(FacadeCore &core) : m_core(core)
-{
-}
+AppSettingsForm::AppSettingsForm(FacadeCore &core) : m_core(core) {}
 
 AppSettingsForm::~AppSettingsForm()
 {
@@ -33,8 +31,10 @@ void AppSettingsForm::watchSerialDevices()
 {
     m_watcher = new SerialDeviceWatcher();
     m_watcher->setEnabled(true);
-    QObject::connect(m_watcher, &SerialDeviceWatcher::deviceDiscovered, &m_core.q, &JZKConnect::onSerialDeviceDiscovered);
-    QObject::connect(m_watcher, &SerialDeviceWatcher::deviceRemoved, &m_core.q, &JZKConnect::onSerialDeviceRemoved);
+    QObject::connect(m_watcher, &SerialDeviceWatcher::deviceDiscovered, &m_core.q,
+                     &JZKConnect::onSerialDeviceDiscovered);
+    QObject::connect(m_watcher, &SerialDeviceWatcher::deviceRemoved, &m_core.q,
+                     &JZKConnect::onSerialDeviceRemoved);
 }
 
 void AppSettingsForm::onSerialDevice(const char *what, const QString &portName)
@@ -44,14 +44,14 @@ void AppSettingsForm::onSerialDevice(const char *what, const QString &portName)
 }
 
 QVariantList AppSettingsForm::serialPortOptions(const QStringList &present, const QString &configured,
-                                           int &selected)
+                                                int &selected)
 {
     QVariantList options;
     const int at = present.indexOf(configured);
     int id = 0;
     if (at < 0) {
-        options.append(
-            option(id++, configured + QStringLiteral(" (") + JZKConnect::tr("non disponibile") + QLatin1Char(')')));
+        options.append(option(id++, configured + QStringLiteral(" (") + JZKConnect::tr("non disponibile") +
+                                        QLatin1Char(')')));
         selected = 0;
     } else {
         selected = at;
@@ -77,21 +77,22 @@ void AppSettingsForm::create()
                          {KeyDescr, JZKConnect::tr("Versione libreria")},
                          {KeyValue, QString::fromLatin1(qVersion())}},
                         true);
-    form->appendSetting({{KeyId, 2},
-                         {KeyName, QStringLiteral("logicId")},
-                         {KeyType, QStringLiteral("combo")},
-                         {KeyDescr, JZKConnect::tr("Indirizzo JZK")},
-                         {KeyValue, QString::number(m_core.appSettings ? m_core.appSettings->jzkDeviceId() : 1)},
-                         {KeyEdit, true},
-                         {KeyItems, 255},
-                         {QStringLiteral("offset"), 1}},
-                        true);
+    form->appendSetting(
+        {{KeyId, 2},
+         {KeyName, QStringLiteral("logicId")},
+         {KeyType, QStringLiteral("combo")},
+         {KeyDescr, JZKConnect::tr("Indirizzo JZK")},
+         {KeyValue, QString::number(m_core.appSettings ? m_core.appSettings->jzkDeviceId() : 1)},
+         {KeyEdit, true},
+         {KeyItems, 255},
+         {QStringLiteral("offset"), 1}},
+        true);
 
     const SharedData &data = SharedData::instance();
     const bool serial = data.driverType() == QLatin1String("serial");
     int portIndex = 0;
-    const QVariantList ports = serialPortOptions(
-        m_watcher ? m_watcher->ports() : QStringList(), data.serialPort(), portIndex);
+    const QVariantList ports =
+        serialPortOptions(m_watcher ? m_watcher->ports() : QStringList(), data.serialPort(), portIndex);
     form->appendSetting({{KeyId, 4},
                          {KeyName, QStringLiteral("Port")},
                          {KeyType, QStringLiteral("combo")},
@@ -126,8 +127,7 @@ void AppSettingsForm::refreshSerialPorts()
     if (m_core.models.appSettings->count() == 0)
         return;
     int selected = 0;
-    const QVariantList ports =
-        serialPortOptions(m_watcher ? m_watcher->ports() : QStringList(),
-                          SharedData::instance().serialPort(), selected);
+    const QVariantList ports = serialPortOptions(m_watcher ? m_watcher->ports() : QStringList(),
+                                                 SharedData::instance().serialPort(), selected);
     m_core.models.appSettings->updateItems(4, QString::number(selected), ports, 0);
 }

@@ -21,7 +21,8 @@ public:
     // what: the notice's name in the log line.
     void onSerialDevice(const char *what, const QString &portName);
     // The serial-port choice: the present ports, the configured one first when it is absent.
-    static QVariantList serialPortOptions(const QStringList &present, const QString &configured, int &selected);
+    static QVariantList serialPortOptions(const QStringList &present, const QString &configured,
+                                          int &selected);
 
 private:
     void refreshSerialPorts();

@@ -67,7 +67,8 @@ void AutomationPart::getAutomations()
 void AutomationPart::getSupportedAutomations()
 {
     m_core.sendGet(AutomationPath, QStringLiteral("supported_automations"),
-                   {{QStringLiteral("lang"), m_core.requestLanguage()}}, MessageIds::MSG_SUPPORTED_AUTOMATIONS_LIST);
+                   {{QStringLiteral("lang"), m_core.requestLanguage()}},
+                   MessageIds::MSG_SUPPORTED_AUTOMATIONS_LIST);
 }
 
 void AutomationPart::getCommands(int automationId)
@@ -103,7 +104,8 @@ void AutomationPart::action(int automationId, int actionId, int outputId, int ou
         if (outputDuration >= 0)
             params.append({QStringLiteral("duration"), QString::number(outputDuration)});
     }
-    m_core.sendGet(JzksPath, QStringLiteral("jzk_action"), params, MessageIds::MSG_AUTOMATION_ACTION, automationId);
+    m_core.sendGet(JzksPath, QStringLiteral("jzk_action"), params, MessageIds::MSG_AUTOMATION_ACTION,
+                   automationId);
 }
 
 void AutomationPart::getState(int automationId, int stateId)
@@ -120,7 +122,8 @@ void AutomationPart::getJzkVersion(int automationId)
     JzkRequest::ParamList params;
     if (automationId >= 0)
         params.append(FacadeCore::idParam(automationId));
-    m_core.sendGet(JzksPath, QStringLiteral("jzk_version"), params, MessageIds::MSG_JZK_VERSION, automationId);
+    m_core.sendGet(JzksPath, QStringLiteral("jzk_version"), params, MessageIds::MSG_JZK_VERSION,
+                   automationId);
 }
 
 bool AutomationPart::isLocalBackend(const char *what) const
@@ -203,14 +206,18 @@ void AutomationPart::addRoutes()
             models.commands->setCommands(a.value("actions").toList(), a.value("outputs").toInt());
         emit q.automationJZKResponse(a.success);
     });
-    table.route(MessageIds::MSG_AUTOMATION_DETAIL, [&q](Answer &a) { emit q.automationDetailResponse(a.success); });
-    table.route(MessageIds::MSG_AUTOMATION_ADD, [&q](Answer &a) { emit q.automationAddedResponse(a.success); });
+    table.route(MessageIds::MSG_AUTOMATION_DETAIL,
+                [&q](Answer &a) { emit q.automationDetailResponse(a.success); });
+    table.route(MessageIds::MSG_AUTOMATION_ADD,
+                [&q](Answer &a) { emit q.automationAddedResponse(a.success); });
     table.route(MessageIds::MSG_AUTOMATION_ADD_SINGLE,
                 [&q](Answer &a) { emit q.automationAddedResponse(a.success); });
-    table.route(MessageIds::MSG_AUTOMATION_DELETE, [&q](Answer &a) { emit q.automationDeletedResponse(a.success); });
+    table.route(MessageIds::MSG_AUTOMATION_DELETE,
+                [&q](Answer &a) { emit q.automationDeletedResponse(a.success); });
     table.route(MessageIds::MSG_AUTOMATION_DELETE_ALL,
                 [&q](Answer &a) { emit q.automationDeletedAllResponse(a.success); });
-    table.route(MessageIds::MSG_AUTOMATION_ACTION, [&q](Answer &a) { emit q.automationActionResponse(a.success); });
+    table.route(MessageIds::MSG_AUTOMATION_ACTION,
+                [&q](Answer &a) { emit q.automationActionResponse(a.success); });
 
     // State, maneuvers, error and information update the current automation's row.
     table.route(
@@ -281,12 +288,15 @@ void AutomationPart::addRoutes()
     table.route(MessageIds::MSG_JZK_VERSION, [&q](Answer &a) {
         if (a.ok && !a.has("version"))
             a.missing("[%s]: WARNING Cannot parse jzk version");
-        else if (a.ok && GenericUtils::compareVersion(QString::fromLatin1(JZKConnect::MinJzkVersion), a.value("version").toString()) < 0)
+        else if (a.ok && GenericUtils::compareVersion(QString::fromLatin1(JZKConnect::MinJzkVersion),
+                                                      a.value("version").toString()) < 0)
             emit q.notCompatibleJzkVersion();
         emit q.jzkVersionResponse(a.success);
     });
-    table.route(MessageIds::MSG_SERIAL_SET_CONFIG, [&q](Answer &a) { emit q.setSerialConfigResponse(a.success); });
-    table.route(MessageIds::MSG_DRIVER_SET_CONFIG, [&q](Answer &a) { emit q.setDriverConfigResponse(a.success); });
+    table.route(MessageIds::MSG_SERIAL_SET_CONFIG,
+                [&q](Answer &a) { emit q.setSerialConfigResponse(a.success); });
+    table.route(MessageIds::MSG_DRIVER_SET_CONFIG,
+                [&q](Answer &a) { emit q.setDriverConfigResponse(a.success); });
     table.route(MessageIds::MSG_JZK_GETFEATURES, [&models, &q](Answer &a) {
         if (a.ok && !a.has("features"))
             a.missing("[%s]: WARNING Cannot parse jzk get features");

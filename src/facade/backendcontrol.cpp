@@ -9,7 +9,8 @@
 
 static const char *TAG = "JZKConnect";
 
-BackendControl::BackendControl(FacadeCore &core, std::function<void()> configRead, std::function<void()> stopping)
+BackendControl::BackendControl(FacadeCore &core, std::function<void()> configRead,
+                               std::function<void()> stopping)
     : m_core(core), m_configRead(std::move(configRead)), m_stopping(std::move(stopping))
 {
 }
@@ -37,8 +38,8 @@ bool BackendControl::start(bool initOnlyConfigXML)
 
     const int port = SharedData::instance().webServicePort();
     if (m_core.appSettings && m_core.appSettings->jzkServicesPort() != port)
-        qWarning("[%s]: WARNING, the back end listens on port %i but the client settings name port %i", TAG, port,
-                 m_core.appSettings->jzkServicesPort());
+        qWarning("[%s]: WARNING, the back end listens on port %i but the client settings name port %i", TAG,
+                 port, m_core.appSettings->jzkServicesPort());
     JZKLinkOptions link;
     link.extraSerialPorts = extraSerialPorts;
     if (m_runner.listen(link) != BackendRunner::Start::Started) {

@@ -8,7 +8,8 @@
 
 static const char *TAG = "JZKConnect";
 
-BoardUserBatch::BoardUserBatch(FacadeCore &core, BoardUsersPart &boardUsers) : m_core(core), m_boardUsers(boardUsers)
+BoardUserBatch::BoardUserBatch(FacadeCore &core, BoardUsersPart &boardUsers)
+    : m_core(core), m_boardUsers(boardUsers)
 {
     core.answers.route(MessageIds::MSG_AUTOMATION_BU_ADD_USER, [this](Answer &a) { addAnswer(a); });
     core.answers.routeFailure(MessageIds::MSG_AUTOMATION_BU_ADD_USER, [this] { transportFailure(); });
@@ -76,7 +77,8 @@ bool BoardUserBatch::addNext(bool prevResponseOk)
     }
     m_pendingCode = user->code();
     ++m_index;
-    m_boardUsers.addUser(m_core.currAutomationId, user->state(), user->codeType(), user->mode(), user->code());
+    m_boardUsers.addUser(m_core.currAutomationId, user->state(), user->codeType(), user->mode(),
+                         user->code());
     return true;
 }
 

@@ -28,7 +28,8 @@ BoardUsersPart::BoardUsersPart(FacadeCore &core) : m_core(core)
 
 void BoardUsersPart::sendPost(int automationId, const char *actionId, const QVariantMap &body, int msgId)
 {
-    m_core.sendJzksPost(QStringLiteral("jzk_boardusers"), automationId, actionId, body, MessageIds::Id(msgId));
+    m_core.sendJzksPost(QStringLiteral("jzk_boardusers"), automationId, actionId, body,
+                        MessageIds::Id(msgId));
 }
 
 void BoardUsersPart::getUsersInfo(int automationId)
@@ -52,7 +53,8 @@ void BoardUsersPart::removeSelectedUsers(int automationId)
 
 void BoardUsersPart::removeUser(int automationId, int position)
 {
-    sendPost(automationId, "2", {{QStringLiteral("position"), num(position)}}, MessageIds::MSG_AUTOMATION_BU_REMOVE_USER);
+    sendPost(automationId, "2", {{QStringLiteral("position"), num(position)}},
+             MessageIds::MSG_AUTOMATION_BU_REMOVE_USER);
 }
 
 void BoardUsersPart::addUser(int automationId, int state, int codeType, int mode, const QString &code)
@@ -73,13 +75,15 @@ void BoardUsersPart::acquireUserAtPosition(int automationId, int position, int m
         qDebug("[%s]: webClientBUAcquireUserAtPosition: Assign default mode = %i", TAG, mode);
     }
     m_ghostAcquirePending = position == JZKConnect::GhostPosition;
-    sendPost(automationId, "4", {{QStringLiteral("position"), num(position)}, {QStringLiteral("mode"), num(mode)}},
+    sendPost(automationId, "4",
+             {{QStringLiteral("position"), num(position)}, {QStringLiteral("mode"), num(mode)}},
              MessageIds::MSG_AUTOMATION_BU_ACQUIRE_USER_AT_POS);
 }
 
 void BoardUsersPart::getUser(int automationId, int position)
 {
-    sendPost(automationId, "5", {{QStringLiteral("position"), num(position)}}, MessageIds::MSG_AUTOMATION_BU_GET_USER);
+    sendPost(automationId, "5", {{QStringLiteral("position"), num(position)}},
+             MessageIds::MSG_AUTOMATION_BU_GET_USER);
 }
 
 void BoardUsersPart::searchUserByCode(int automationId, int codeType, const QString &code)
@@ -114,7 +118,8 @@ void BoardUsersPart::acquireUser(int automationId, int mode, const QString &name
         mode = defaultMode();
         qDebug("[%s]: webClientBUAcquireUser: Assign default mode = %i", TAG, mode);
     }
-    sendPost(automationId, "8", {{QStringLiteral("mode"), num(mode)}}, MessageIds::MSG_AUTOMATION_BU_ACQUIRE_USER);
+    sendPost(automationId, "8", {{QStringLiteral("mode"), num(mode)}},
+             MessageIds::MSG_AUTOMATION_BU_ACQUIRE_USER);
 }
 
 void BoardUsersPart::getAllUsers(int automationId)
@@ -149,11 +154,14 @@ void BoardUsersPart::addRoutes()
     });
     table.route(MessageIds::MSG_AUTOMATION_BU_GET_USERS_INFO, [&models, &q](Answer &a) {
         if (a.ok) {
-            const int maxUsers = a.count("boardusers_max", "[%s]: WARNING Cannot parse BU get users info (max)");
-            const int usedUsers = a.count("boardusers_used", "[%s]: WARNING Cannot parse BU get users info (used)");
+            const int maxUsers =
+                a.count("boardusers_max", "[%s]: WARNING Cannot parse BU get users info (max)");
+            const int usedUsers =
+                a.count("boardusers_used", "[%s]: WARNING Cannot parse BU get users info (used)");
             models.boardUsers->setMaxUsers(maxUsers);
             models.boardUsers->setUsedUsers(usedUsers);
-            if (!SettingsPart::fillSettingListModel(models.boardUsersAddModify, a.map, QStringLiteral("control_items")))
+            if (!SettingsPart::fillSettingListModel(models.boardUsersAddModify, a.map,
+                                                    QStringLiteral("control_items")))
                 qWarning("[%s]: WARNING Cannot parse BU control items", TAG);
         }
         emit q.automationBuGetUsersInfoResponse(a.success);
@@ -178,8 +186,8 @@ void BoardUsersPart::addRoutes()
 void BoardUsersPart::modifyAnswer(Answer &a)
 {
     if (a.ok && m_core.models.boardUsers->updateAtMemPos(m_pendingPosition, m_pendingState, m_pendingMode,
-                                                         m_pendingCodeType, m_pendingCodeTypeDescr, m_pendingCode,
-                                                         m_pendingName, QString()) < 0) {
+                                                         m_pendingCodeType, m_pendingCodeTypeDescr,
+                                                         m_pendingCode, m_pendingName, QString()) < 0) {
         qWarning("[%s]: Cannot update user in local model at mem position %i", TAG, m_pendingPosition);
         a.success = false;
     }
@@ -190,8 +198,8 @@ void BoardUsersPart::modifyAnswer(Answer &a)
 void BoardUsersPart::acquireAnswer(Answer &a)
 {
     JZKConnect &q = m_core.q;
-    const bool ghost =
-        a.msgId == MessageIds::toText(MessageIds::MSG_AUTOMATION_BU_ACQUIRE_USER_AT_POS) && m_ghostAcquirePending;
+    const bool ghost = a.msgId == MessageIds::toText(MessageIds::MSG_AUTOMATION_BU_ACQUIRE_USER_AT_POS) &&
+                       m_ghostAcquirePending;
     QVariantMap user;
     if (a.ok) {
         if (!a.has("boardusers")) {
@@ -213,7 +221,8 @@ void BoardUsersPart::acquireAnswer(Answer &a)
         const int position = user.value(QStringLiteral("position")).toInt();
         if (ghost) {
             emit q.automationBuAcquireGhostUserResponse(true, user.value(QStringLiteral("type")).toInt(),
-                                                        user.value(QStringLiteral("code")).toString(), position);
+                                                        user.value(QStringLiteral("code")).toString(),
+                                                        position);
         } else {
             const int row = m_core.models.boardUsers->insertFromMap(user, m_pendingName, QString());
             emit q.automationBuAcquireUserResponse(true, row < 0 ? position : -1, row);

@@ -20,8 +20,8 @@ public:
     void addUser(int automationId, int state, int codeType, int mode, const QString &code);
     void getUser(int automationId, int position);
     void searchUserByCode(int automationId, int codeType, const QString &code);
-    void modifyUser(int automationId, int position, int state, int mode, int codeType, const QString &codeTypeDescr,
-                    const QString &code, const QString &name);
+    void modifyUser(int automationId, int position, int state, int mode, int codeType,
+                    const QString &codeTypeDescr, const QString &code, const QString &name);
     void acquireUserAtPosition(int automationId, int position, int mode, const QString &name);
     void acquireUser(int automationId, int mode, const QString &name);
     void getAllUsers(int automationId);

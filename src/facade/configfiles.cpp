@@ -134,7 +134,8 @@ void ConfigFiles::sendExport(int automationId, const QString &fileName, const QS
 {
     JZKConnect &q = m_core.q;
     if (path(board, fileName).isEmpty()) {
-        m_core.refuse("the configuration name is not valid", [&q] { emit q.automationExportGetPropertiesResult(false); });
+        m_core.refuse("the configuration name is not valid",
+                      [&q] { emit q.automationExportGetPropertiesResult(false); });
         return;
     }
     m_exportPending = true;
@@ -142,7 +143,8 @@ void ConfigFiles::sendExport(int automationId, const QString &fileName, const QS
     m_exportBoard = board;
     // An export has a message id of its own, so no other settings read can take its place.
     m_core.sendGet(QStringLiteral("/jzks.json"), QStringLiteral("jzk_getproperties"),
-                   {FacadeCore::idParam(automationId)}, MessageIds::MSG_AUTOMATION_EXPORT_PROPERTIES, automationId);
+                   {FacadeCore::idParam(automationId)}, MessageIds::MSG_AUTOMATION_EXPORT_PROPERTIES,
+                   automationId);
 }
 
 void ConfigFiles::exportAnswer(const QVariantMap &answer, bool ok)

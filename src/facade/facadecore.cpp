@@ -60,8 +60,8 @@ int DataFolder::fillFileList(SettingListModel *model, const QString &folder, con
     if (!isValidFileName(board))
         return 0;
     const QString dir = folder + QDir::separator() + board;
-    const QFileInfoList entries = QDir(dir).entryInfoList({QStringLiteral("*") + suffix}, QDir::Files,
-                                                          QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList entries =
+        QDir(dir).entryInfoList({QStringLiteral("*") + suffix}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     int id = 0;
     for (const QFileInfo &entry : entries) {
         model->appendSetting({{QStringLiteral("id"), id++},
@@ -85,9 +85,7 @@ bool DataFolder::removeListedFile(SettingListModel *model, int index, const char
 
 // --- request envelope ---
 
-FacadeCore::FacadeCore(JZKConnect &facade) : q(facade), models(&facade)
-{
-}
+FacadeCore::FacadeCore(JZKConnect &facade) : q(facade), models(&facade) {}
 
 QString FacadeCore::requestLanguage() const
 {
@@ -129,16 +127,17 @@ void FacadeCore::sendPost(const QString &path, const QString &category, const Jz
     if (!mayReachBackend(msgId, msgId2))
         return;
     const QString sessionId = appSettings ? appSettings->sessionId() : QString();
-    webClient->post(JzkRequest::buildPath(path, sessionId, category, params), postBodyText(body), msgId, msgId2);
+    webClient->post(JzkRequest::buildPath(path, sessionId, category, params), postBodyText(body), msgId,
+                    msgId2);
 }
 
-void FacadeCore::sendJzksPost(const QString &category, int automationId, const char *actionId, QVariantMap body,
-                              MessageIds::Id msgId)
+void FacadeCore::sendJzksPost(const QString &category, int automationId, const char *actionId,
+                              QVariantMap body, MessageIds::Id msgId)
 {
     if (actionId)
         body.insert(QStringLiteral("action_id"), QString::fromLatin1(actionId));
-    sendPost(QStringLiteral("/jzks.json"), category, idAndLanguage(automationId), body, MessageIds::toText(msgId),
-             automationId);
+    sendPost(QStringLiteral("/jzks.json"), category, idAndLanguage(automationId), body,
+             MessageIds::toText(msgId), automationId);
 }
 
 void FacadeCore::refuse(const char *why, std::function<void()> answer)

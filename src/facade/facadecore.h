@@ -32,7 +32,8 @@ struct DataFolder
     // A list or configuration name, and a board alias: letters, digits, "-", "_" and blanks only.
     static bool isValidFileName(const QString &name);
     // folder/board/name + suffix; empty when the board or the name is not valid.
-    static QString boardFile(const QString &folder, const QString &board, const QString &name, const QString &suffix);
+    static QString boardFile(const QString &folder, const QString &board, const QString &name,
+                             const QString &suffix);
     // FILE_NAME_INVALID for an empty path, FILE_NAME_ALREADY_EXISTS or FILE_NAME_OK.
     static int nameStatus(const QString &path);
     // Fills a file-list model with one row per file of folder/board ending in the suffix

@@ -5,8 +5,8 @@
 #include "boarduserspart.h"
 #include "configfiles.h"
 #include "facadecore.h"
-#include "formrows.h"
 #include "facadetexts.h"
+#include "formrows.h"
 #include "jzkconnect.h"
 #include "settingitem.h"
 #include "settinglistmodel.h"
@@ -79,16 +79,16 @@ void FacadeForms::createBoardUsersSearchModel()
          {KeyDescr, JZKConnect::tr("Cerca per")},
          {KeyValue, QStringLiteral("0")},
          {KeyEdit, true},
-         {KeyItems,
-          QVariantList{option(0, byName), option(1, JZKConnect::tr("Posizione")), option(2, JZKConnect::tr("Acquisizione codice"))}}},
+         {KeyItems, QVariantList{option(0, byName), option(1, JZKConnect::tr("Posizione")),
+                                 option(2, JZKConnect::tr("Acquisizione codice"))}}},
         true);
     m_core.models.boardUsersSearch->appendSetting({{KeyId, 1},
-                                                {KeyName, QStringLiteral("searchValue")},
-                                                {KeyType, QStringLiteral("textedit")},
-                                                {KeyDescr, byName},
-                                                {KeyValue, QString()},
-                                                {KeyEdit, true}},
-                                               true);
+                                                   {KeyName, QStringLiteral("searchValue")},
+                                                   {KeyType, QStringLiteral("textedit")},
+                                                   {KeyDescr, byName},
+                                                   {KeyValue, QString()},
+                                                   {KeyEdit, true}},
+                                                  true);
 }
 
 void FacadeForms::createBoardPasswordManModel()
@@ -109,15 +109,15 @@ void FacadeForms::createBoardPasswordManModel()
     int id = 1;
     for (const auto &pin : pins) {
         m_core.models.boardPasswordMan->appendSetting({{KeyId, id++},
-                                                    {KeyName, pin.first},
-                                                    {KeyType, QStringLiteral("textedit")},
-                                                    {KeyDescr, pin.second},
-                                                    {KeyValue, QString()},
-                                                    {KeyEdit, false},
-                                                    {QStringLiteral("masked"), true},
-                                                    {QStringLiteral("numeric"), true},
-                                                    {QStringLiteral("maxlen"), 4}},
-                                                   true);
+                                                       {KeyName, pin.first},
+                                                       {KeyType, QStringLiteral("textedit")},
+                                                       {KeyDescr, pin.second},
+                                                       {KeyValue, QString()},
+                                                       {KeyEdit, false},
+                                                       {QStringLiteral("masked"), true},
+                                                       {QStringLiteral("numeric"), true},
+                                                       {QStringLiteral("maxlen"), 4}},
+                                                      true);
     }
 }
 
@@ -151,7 +151,8 @@ void FacadeForms::boardUserForm(int automationClass, bool userEditMode, int user
 
     int modelIndex = 0;
     const QVariantList models =
-        user ? BoardUsersPart::codeTypeDescrOptions(user->codeType(), user->codeTypeDescr(), modelIndex) : QVariantList();
+        user ? BoardUsersPart::codeTypeDescrOptions(user->codeType(), user->codeTypeDescr(), modelIndex)
+             : QVariantList();
     form->prependSetting({{KeyId, 4},
                           {KeyName, QStringLiteral("codeTypeDescr")},
                           {KeyType, QStringLiteral("combo")},
@@ -161,8 +162,10 @@ void FacadeForms::boardUserForm(int automationClass, bool userEditMode, int user
                           {KeyItems, models}},
                          true);
 
-    QVariantMap codeTypeRow{
-        {KeyId, 3}, {KeyName, QStringLiteral("codeType")}, {KeyDescr, JZKConnect::tr("Tipo codice")}, {KeyEdit, true}};
+    QVariantMap codeTypeRow{{KeyId, 3},
+                            {KeyName, QStringLiteral("codeType")},
+                            {KeyDescr, JZKConnect::tr("Tipo codice")},
+                            {KeyEdit, true}};
     if (user && BoardUser::isCodeTypeAllowed(automationClass, user->codeType())) {
         codeTypeRow.insert(KeyType, QStringLiteral("label"));
         codeTypeRow.insert(KeyValue, user->codeTypeName());
@@ -223,8 +226,8 @@ void FacadeForms::timerForm(bool editMode, int timerIndex)
         days.append(QVariantMap{{KeyId, day},
                                 {KeyName, locale.standaloneDayName(day, QLocale::ShortFormat)},
                                 {QStringLiteral("selected"), (mask & (1 << (day - 1))) != 0}});
-    days.append(
-        QVariantMap{{KeyId, 8}, {KeyName, JZKConnect::tr("jolly")}, {QStringLiteral("selected"), (mask & 0x80) != 0}});
+    days.append(QVariantMap{
+        {KeyId, 8}, {KeyName, JZKConnect::tr("jolly")}, {QStringLiteral("selected"), (mask & 0x80) != 0}});
     form->prependSetting({{KeyId, 3},
                           {KeyName, QStringLiteral("dayOfWeek")},
                           {KeyType, QStringLiteral("multi_select")},

@@ -66,15 +66,42 @@ FacadeModels::FacadeModels(QObject *proxyParent)
     maneveurs = new ManeveurListModel();
 
     const QList<QObject *> all = {
-        automations,         supportedClasses,      supportedClassesProxy, supportedAutomations,
-        supportedAutomationsProxy, settingCategories, boardUsers,          boardUsersProxy,
-        qrcTmpBoardUsers,    qrcBoardUsers,         boardUsersAddModify,   timers,
-        timersAddModify,     timersSD,              timersSDAddModify,     courseSettings,
-        timesSettings,       settingsSettings,      serviceSettings,       modeSettings,
-        outputsSettings,     safetySettings,        commandInputsSettings, lightSignalsSettings,
-        appSettings,         commands,              exportConfig,          importConfig,
-        boardUsersList,      boardPasswordMan,      boardUsersSearch,      features,
-        upgradeFiles,        safetyInputs,          commandInputs,         errors,
+        automations,
+        supportedClasses,
+        supportedClassesProxy,
+        supportedAutomations,
+        supportedAutomationsProxy,
+        settingCategories,
+        boardUsers,
+        boardUsersProxy,
+        qrcTmpBoardUsers,
+        qrcBoardUsers,
+        boardUsersAddModify,
+        timers,
+        timersAddModify,
+        timersSD,
+        timersSDAddModify,
+        courseSettings,
+        timesSettings,
+        settingsSettings,
+        serviceSettings,
+        modeSettings,
+        outputsSettings,
+        safetySettings,
+        commandInputsSettings,
+        lightSignalsSettings,
+        appSettings,
+        commands,
+        exportConfig,
+        importConfig,
+        boardUsersList,
+        boardPasswordMan,
+        boardUsersSearch,
+        features,
+        upgradeFiles,
+        safetyInputs,
+        commandInputs,
+        errors,
         maneveurs,
     };
     for (QObject *model : all)
@@ -125,16 +152,31 @@ FacadeModels::~FacadeModels()
 
 QList<SettingListModel *> FacadeModels::sections() const
 {
-    return {courseSettings, timesSettings,  settingsSettings,      serviceSettings,     modeSettings,
+    return {courseSettings,  timesSettings,  settingsSettings,      serviceSettings,     modeSettings,
             outputsSettings, safetySettings, commandInputsSettings, lightSignalsSettings};
 }
 
 const QStringList &FacadeModels::sectionKeys()
 {
     static const QStringList keys = {
-        QStringLiteral("course"), QStringLiteral("times"),  QStringLiteral("settings"),
-        QStringLiteral("service"), QStringLiteral("mode"),  QStringLiteral("outputs"),
-        QStringLiteral("safety"), QStringLiteral("command_inputs"), QStringLiteral("light_signals"),
+        QStringLiteral("course"),  QStringLiteral("times"),          QStringLiteral("settings"),
+        QStringLiteral("service"), QStringLiteral("mode"),           QStringLiteral("outputs"),
+        QStringLiteral("safety"),  QStringLiteral("command_inputs"), QStringLiteral("light_signals"),
     };
     return keys;
+}
+
+QSortFilterProxyModel *FacadeModels::filterSupportedAutomations(int classFilter)
+{
+    if (classFilter >= 0)
+        supportedAutomationsProxy->setFilterRegularExpression(
+            QStringLiteral("^(") + QString::number(classFilter) + QStringLiteral(")$"));
+    else
+        supportedAutomationsProxy->setFilterRegularExpression(QString());
+    return supportedAutomationsProxy;
+}
+
+int FacadeModels::sourceRow(const QSortFilterProxyModel *proxy, int proxyRow)
+{
+    return proxy->mapToSource(proxy->index(proxyRow, 0, QModelIndex())).row();
 }

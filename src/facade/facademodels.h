@@ -34,6 +34,10 @@ struct FacadeModels
     QList<SettingListModel *> sections() const;
     // The answer keys of those sections, in the same order.
     static const QStringList &sectionKeys();
+    // The supported automations of one class (all for a negative class).
+    QSortFilterProxyModel *filterSupportedAutomations(int classFilter);
+    // The row of a proxy's source model behind a row of the proxy.
+    static int sourceRow(const QSortFilterProxyModel *proxy, int proxyRow);
 
     AutomationListModel *automations;
     AutomationListModel *supportedClasses;

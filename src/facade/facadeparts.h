@@ -17,6 +17,8 @@
 #include "userlistfiles.h"
 
 class OrbilinkServicesClient;
+class QObject;
+class QQmlContext;
 
 // The parts of the facade, made in this order (the models first) and each holding its own
 // state; JZKConnect keeps them behind its private pointer.
@@ -24,6 +26,15 @@ class FacadeParts
 {
 public:
     explicit FacadeParts(JZKConnect &q);
+    // Ends the polling, the requests under way and the back end, then the parts.
+    ~FacadeParts();
+
+    // The rest of the construction, in order: the data folder, the client settings (published
+    // as "appSettings" in context, when given), the installed files, the supported automations,
+    // the HTTP client, the cloud client (child of parent), the serial-device watcher.
+    void setUp(QQmlContext *context, QObject *parent);
+    // Ends everything that must not outlive the event loop.
+    void shutdown();
 
     FacadeCore core;
     SettingsPart settings;

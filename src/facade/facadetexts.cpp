@@ -4,6 +4,9 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <QUrl>
+
+static const char *TAG = "JZKConnect";
 
 namespace FacadeTexts {
 
@@ -14,8 +17,8 @@ QString time(int hour, int minute)
 
 QString date(int day, int month, int year)
 {
-    return GenericUtils::zeroPad(day, 2) + QLatin1Char(' ') + monthName(month) + QLatin1Char(' ')
-           + QString::number(year);
+    return GenericUtils::zeroPad(day, 2) + QLatin1Char(' ') + monthName(month) + QLatin1Char(' ') +
+           QString::number(year);
 }
 
 QString date(const QString &srcDate)
@@ -29,6 +32,15 @@ QString date(const QString &srcDate)
 QString monthName(int month)
 {
     return QLocale::system().standaloneMonthName(month, QLocale::LongFormat);
+}
+
+QString localFilePath(const QUrl &url)
+{
+    if (!url.isLocalFile()) {
+        qWarning("[%s]: WARNING, %s names no local file", TAG, qPrintable(url.toDisplayString()));
+        return QString();
+    }
+    return url.toLocalFile();
 }
 
 } // namespace FacadeTexts

@@ -18,7 +18,8 @@ FirmwarePart::FirmwarePart(FacadeCore &core) : m_core(core)
     JZKConnect &q = core.q;
     table.route(MessageIds::MSG_AUTOMATION_FWUPGR_GET_STATE, [&q](Answer &a) {
         if (a.ok)
-            emit q.automationFwUpgrGetStateResponse(a.success, a.value("status").toInt(), a.value("progress").toInt(),
+            emit q.automationFwUpgrGetStateResponse(a.success, a.value("status").toInt(),
+                                                    a.value("progress").toInt(),
                                                     a.value("error_code").toInt());
         else
             emit q.automationFwUpgrGetStateResponse(a.success, -20, -1, -20);
@@ -61,7 +62,8 @@ bool FirmwarePart::loadChosenFile(int automationId, const QString &filePath)
     static const QRegularExpression firmwareName(
         QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9._-]+\\.upd")));
     if (!firmwareName.match(name).hasMatch() || name.contains(QLatin1String(".."))) {
-        qWarning("[%s]: firmware file not loaded: \"%s\" is no firmware file name", TAG, qUtf8Printable(name));
+        qWarning("[%s]: firmware file not loaded: \"%s\" is no firmware file name", TAG,
+                 qUtf8Printable(name));
         return false;
     }
     const QString staged = m_core.folders.firmwaresDir + QDir::separator() + name;
@@ -85,8 +87,8 @@ bool FirmwarePart::loadChosenFile(int automationId, const QString &filePath)
 void FirmwarePart::sendUpgrade(int automationId, const char *actionId, int msgId)
 {
     m_core.sendGet(QStringLiteral("/jzks.json"), QStringLiteral("jzk_upgrd"),
-                   m_core.idAndLanguage(automationId) << JzkRequest::Param{QStringLiteral("action_id"),
-                                                                          QString::fromLatin1(actionId)},
+                   m_core.idAndLanguage(automationId)
+                       << JzkRequest::Param{QStringLiteral("action_id"), QString::fromLatin1(actionId)},
                    MessageIds::Id(msgId), automationId);
 }
 

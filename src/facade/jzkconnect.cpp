@@ -2,26 +2,18 @@
 // that holds its feature.
 #include "jzkconnect.h"
 
-#include "appsettings.h"
-#include "datainstaller.h"
 #include "facadeparts.h"
 #include "facadetexts.h"
-#include "orbilinkservicesclient.h"
 #include "supportedautomationlistmodel.h"
 #include "webclient.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QQmlContext>
 #include <QSortFilterProxyModel>
-#include <QStandardPaths>
 #include <QTimeZone>
 
 #ifndef JZK_SPECIFIC_BOARD
 #define JZK_SPECIFIC_BOARD ""
 #endif
-
-static const char *TAG = "JZKConnect";
 
 const char *const JZKConnect::MinJzkVersion = "1.5.0";
 
@@ -34,82 +26,15 @@ static void initFacadeResources()
 JZKConnect::JZKConnect(QQmlContext *context, QObject *parent) : QObject(parent)
 {
     initFacadeResources();
-
-    // 1. The models, the parts with their initial values and the polling timers, stopped.
     d = std::make_unique<FacadeParts>(*this);
-    FacadeCore &core = d->core;
-
-    // 2. The data folder.
-    core.folders.setRoot(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    qDebug("[%s]: JZK config dir path = %s, config file name = %s, data file name = %s", TAG,
-           qPrintable(core.folders.filesDir), "config.xml", "data.xml");
-
-    // 3. The client settings (the first load writes the defaults).
-    core.appSettings = new AppSettings(core.folders.dataDir, nullptr);
-    if (context)
-        context->setContextProperty(QStringLiteral("appSettings"), core.appSettings);
-    core.appSettings->load();
-
-    // 4. The installed files.
-    DataInstaller(core.folders.dataDir).install();
-
-    // 5. The catalogue of supported automations.
-    if (!core.models.supportedAutomations->loadFromResource())
-        qWarning("[%s]: WARNING: Cannot get supported automations list!", TAG);
-
-    // 6. The HTTP client to the back end.
-    core.webClient = new WebClient(QStringLiteral("JZKServicesClient"), QString());
-    connect(core.webClient, &WebClient::dataReady, this, &JZKConnect::webClientDataReady);
-    connect(core.webClient, &WebClient::replyError, this, &JZKConnect::webClientReplyError);
-    core.webClient->setBaseUrl(QStringLiteral("http://") + core.appSettings->jzkServicesAddress() + QLatin1Char(':')
-                               + QString::number(core.appSettings->jzkServicesPort()));
-
-    // 7. The cloud login client.
-    d->cloudClient = new OrbilinkServicesClient(core.appSettings->orbilinkServicesAddress(), parent);
-
-    // 8. The batch add of board users: each answer sends the next user; a request lost in
-    // transport ends what waits for its answer (a batch step then counts as failed).
-    // Queued, so that whoever follows the answers sees each one before the next step.
-    connect(this, &JZKConnect::automationBuAddUserResponse, this, &JZKConnect::addNextBoardUserToDevice,
-            Qt::QueuedConnection);
-    connect(this, &JZKConnect::webClientReplyError, this,
-            [this](const QString &, uint, const QString &msgId, const QString &) { d->core.answers.dispatchFailure(msgId); });
-
-    // 9. Serial devices coming and going.
-    d->appSettingsForm.watchSerialDevices();
-
-    // The facade lives until the process ends: the back end's threads and the requests under way
-    // must end while the event loop's objects and the process's globals still exist.
-    if (QCoreApplication::instance())
-        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &JZKConnect::shutdown);
+    d->setUp(context, parent);
 }
 
-JZKConnect::~JZKConnect()
-{
-    FacadeCore &core = d->core;
-    d->polling.stopAll();
-    core.shutDown = true;
-    delete core.webClient;
-    core.webClient = nullptr;
-    stopJZKServices();
-    delete core.appSettings;
-    core.appSettings = nullptr;
-    delete d->cloudClient;
-    d->cloudClient = nullptr;
-    d.reset();
-}
+JZKConnect::~JZKConnect() = default;
 
 void JZKConnect::shutdown()
 {
-    if (d->core.shutDown)
-        return;
-    d->core.shutDown = true;
-    d->polling.stopAll();
-    d->batch.abort();
-    if (d->core.webClient)
-        d->core.webClient->abortAllRequests();
-    if (jzkServicesRunning())
-        stopJZKServices();
+    d->shutdown();
 }
 
 void JZKConnect::webClientDataReady(const QByteArray &data, const QString &msgId, const QString &msgId2)
@@ -122,8 +47,6 @@ void JZKConnect::sendPost(const QString &path, const QString &category, const Jz
 {
     d->core.sendPost(path, category, params, body, msgId, automationId);
 }
-
-// --- properties: every setter notifies, also when the value stays ---
 
 int JZKConnect::currAutomationId() const { return d->core.currAutomationId; }
 void JZKConnect::setCurrAutomationId(int id)
@@ -153,8 +76,6 @@ int JZKConnect::currTimerSDIndex() const { return d->forms.currTimerSDIndex; }
 bool JZKConnect::isSpecificBoardRelease() const { return !QString::fromUtf8(JZK_SPECIFIC_BOARD).isEmpty(); }
 bool JZKConnect::jzkServicesRunning() const { return d->backend.isRunning(); }
 
-// --- folders, settings, client ---
-
 QString JZKConnect::dataDir() const { return d->core.folders.dataDir; }
 QString JZKConnect::filesDir() const { return d->core.folders.filesDir; }
 QString JZKConnect::exportedConfigsDir() const { return d->core.folders.exportedConfigsDir; }
@@ -165,17 +86,19 @@ QString JZKConnect::firmwaresDir() const { return d->core.folders.firmwaresDir; 
 AppSettings *JZKConnect::appSettings() const { return d->core.appSettings; }
 WebClient *JZKConnect::webClient() const { return d->core.webClient; }
 
-// --- in-process back end ---
-
 bool JZKConnect::startJZKServices(bool initOnlyConfigXML) { return d->backend.start(initOnlyConfigXML); }
 bool JZKConnect::stopJZKServices() { return d->backend.stop(); }
 void JZKConnect::restartJZKServices() { d->backend.restart(); }
-void JZKConnect::onApplicationStateChanged(Qt::ApplicationState state) { d->backend.onApplicationStateChanged(int(state)); }
-
-// --- models and proxies ---
+void JZKConnect::onApplicationStateChanged(Qt::ApplicationState state)
+{
+    d->backend.onApplicationStateChanged(int(state));
+}
 
 AutomationListModel *JZKConnect::automationListModel() const { return d->core.models.automations; }
-AutomationListModel *JZKConnect::jzkSupportedAutomationClassListModel() const { return d->core.models.supportedClasses; }
+AutomationListModel *JZKConnect::jzkSupportedAutomationClassListModel() const
+{
+    return d->core.models.supportedClasses;
+}
 QSortFilterProxyModel *JZKConnect::jzkSupportedAutomationClassListProxyModel() const
 {
     return d->core.models.supportedClassesProxy;
@@ -186,12 +109,7 @@ SupportedAutomationListModel *JZKConnect::supportedAutomationListModel() const
 }
 QSortFilterProxyModel *JZKConnect::supportedAutomationListProxyModel(int classFilter)
 {
-    QSortFilterProxyModel *proxy = d->core.models.supportedAutomationsProxy;
-    if (classFilter >= 0)
-        proxy->setFilterRegularExpression(QStringLiteral("^(") + QString::number(classFilter) + QStringLiteral(")$"));
-    else
-        proxy->setFilterRegularExpression(QString());
-    return proxy;
+    return d->core.models.filterSupportedAutomations(classFilter);
 }
 SettingCategoryListModel *JZKConnect::settingCategoryListModel() const { return d->core.models.settingCategories; }
 BoardUserListModel *JZKConnect::boardUserListModel() const { return d->core.models.boardUsers; }
@@ -226,16 +144,9 @@ InputListModel *JZKConnect::commandInputsListModel() const { return d->core.mode
 ErrorListModel *JZKConnect::errorsListModel() const { return d->core.models.errors; }
 ManeveurListModel *JZKConnect::maneveursListModel() const { return d->core.models.maneveurs; }
 
-// --- index mapping, texts ---
-
-static int sourceRow(const QSortFilterProxyModel *proxy, int proxyRow)
-{
-    return proxy->mapToSource(proxy->index(proxyRow, 0, QModelIndex())).row();
-}
-
 int JZKConnect::getRealSupportedAutomationIndex(int proxyModelIndex) const
 {
-    return sourceRow(d->core.models.supportedAutomationsProxy, proxyModelIndex);
+    return FacadeModels::sourceRow(d->core.models.supportedAutomationsProxy, proxyModelIndex);
 }
 int JZKConnect::getRealSupportedAutomationIndexByBoardAlias(const QString &boardAlias) const
 {
@@ -243,24 +154,15 @@ int JZKConnect::getRealSupportedAutomationIndexByBoardAlias(const QString &board
 }
 int JZKConnect::getRealJzkSupportedAutomationClassIndex(int proxyModelIndex) const
 {
-    return sourceRow(d->core.models.supportedClassesProxy, proxyModelIndex);
+    return FacadeModels::sourceRow(d->core.models.supportedClassesProxy, proxyModelIndex);
 }
 QString JZKConnect::getFormattedTime(int hour, int minute) const { return FacadeTexts::time(hour, minute); }
-QString JZKConnect::localFilePath(const QUrl &url) const
-{
-    if (!url.isLocalFile()) {
-        qWarning("[%s]: WARNING, %s names no local file", TAG, qPrintable(url.toDisplayString()));
-        return QString();
-    }
-    return url.toLocalFile();
-}
+QString JZKConnect::localFilePath(const QUrl &url) const { return FacadeTexts::localFilePath(url); }
 QString JZKConnect::getFormattedDate(int day, int month, int year) const { return FacadeTexts::date(day, month, year); }
 QString JZKConnect::getFormattedDate(const QString &srcDate) const { return FacadeTexts::date(srcDate); }
 QString JZKConnect::getLocalizedMonthName(int month) const { return FacadeTexts::monthName(month); }
 void JZKConnect::webClientAbortAllRequests() { d->core.webClient->abortAllRequests(); }
 bool JZKConnect::qrcodeMergeCapturedListWithMainOne() { return d->language.mergeCapturedList(); }
-
-// --- automations, settings, state, version, link settings, features ---
 
 void JZKConnect::webClientGetAutomations() { d->automation.getAutomations(); }
 void JZKConnect::webClientGetSupportedAutomations() { d->automation.getSupportedAutomations(); }
@@ -286,7 +188,10 @@ void JZKConnect::webClientAutomationAction(int automationId, int actionId, int o
 {
     d->automation.action(automationId, actionId, outputId, outputDuration);
 }
-void JZKConnect::webClientGetAutomationState(int automationId, int stateId) { d->automation.getState(automationId, stateId); }
+void JZKConnect::webClientGetAutomationState(int automationId, int stateId)
+{
+    d->automation.getState(automationId, stateId);
+}
 void JZKConnect::webClientGetAutomationError(int automationId) { d->automation.getState(automationId, 3); }
 void JZKConnect::webClientGetAutomationCommandInputs(int automationId) { d->automation.getState(automationId, 5); }
 void JZKConnect::webClientGetAutomationSafety(int automationId) { d->automation.getState(automationId, 6); }
@@ -302,8 +207,6 @@ void JZKConnect::webClientAddAutomation(const QString &name, int aclass, const Q
 {
     d->automation.addAutomation(name, aclass, type, logicAddr, videostream, single);
 }
-
-// --- polling ---
 
 void JZKConnect::startAutomationStateRequest(int automationId) { d->polling.start(PollingPart::State, automationId); }
 void JZKConnect::stopAutomationStateRequest() { d->polling.stop(PollingPart::State); }
@@ -324,15 +227,11 @@ void JZKConnect::sendAutomationManeveursRequest() { d->polling.tick(PollingPart:
 void JZKConnect::sendAutomationErrorRequest() { d->polling.tick(PollingPart::Errors); }
 void JZKConnect::sendFwUpgradeStateRequest() { d->polling.tick(PollingPart::FwUpgradeState); }
 
-// --- language, manual, QR-code text ---
-
 QString JZKConnect::uiLang() const { return d->language.uiLang(); }
 void JZKConnect::setUiLang(const QString &lang, bool detect) { d->language.setUiLang(lang, detect); }
 QString JZKConnect::getUiLanguages() const { return d->language.getUiLanguages(); }
 void JZKConnect::showManual() { d->language.showManual(); }
 bool JZKConnect::qrcodeCaptured(const QString &data) { return d->language.qrcodeCaptured(data); }
-
-// --- board-user list files and exported configurations ---
 
 int JZKConnect::checkBoardUsersListFileName(const QString &board, const QString &fileName) const
 {
@@ -360,15 +259,19 @@ bool JZKConnect::exportBoardUsersList(const QString &srcPath, const QString &dst
     return d->userLists.exportList(srcPath, dstPath);
 }
 int JZKConnect::mergeBoardUsersList() { return d->userLists.merge(); }
-QString JZKConnect::importConfigFromFile(const QString &fileFullPath) { return d->configFiles.importFromFile(fileFullPath); }
+QString JZKConnect::importConfigFromFile(const QString &fileFullPath)
+{
+    return d->configFiles.importFromFile(fileFullPath);
+}
 void JZKConnect::clearAllToBeSavedMaps() { d->settings.clearAllToBeSavedMaps(); }
-
-// --- board users and the batch add ---
 
 void JZKConnect::webClientBUGetUsersInfo(int automationId) { d->boardUsers.getUsersInfo(automationId); }
 void JZKConnect::webClientBURemoveAllUsers(int automationId) { d->boardUsers.removeAllUsers(automationId); }
 void JZKConnect::webClientBURemoveSelectedUsers(int automationId) { d->boardUsers.removeSelectedUsers(automationId); }
-void JZKConnect::webClientBURemoveUser(int automationId, int position) { d->boardUsers.removeUser(automationId, position); }
+void JZKConnect::webClientBURemoveUser(int automationId, int position)
+{
+    d->boardUsers.removeUser(automationId, position);
+}
 void JZKConnect::webClientBUAddUser(int automationId, int state, int codeType, int mode, const QString &code)
 {
     d->boardUsers.addUser(automationId, state, codeType, mode, code);
@@ -398,13 +301,14 @@ void JZKConnect::webClientBUAcquireUser(int automationId, int mode, const QStrin
 void JZKConnect::webClientBUGetAllUsers(int automationId) { d->boardUsers.getAllUsers(automationId); }
 bool JZKConnect::startAddAllBoardUsersToDevice() { return d->batch.startMainList(); }
 bool JZKConnect::startAddQRCodesBoardUsersToDevice() { return d->batch.startQrCodes(); }
-bool JZKConnect::addNextBoardUserToDevice(bool prevResponseOk, const QString &, int) { return d->batch.addNext(prevResponseOk); }
+bool JZKConnect::addNextBoardUserToDevice(bool prevResponseOk, const QString &, int)
+{
+    return d->batch.addNext(prevResponseOk);
+}
 bool JZKConnect::updateBoardUsersCodeTypeDescrList(int codeTypeIndex)
 {
     return d->boardUsers.updateCodeTypeDescrList(codeTypeIndex);
 }
-
-// --- PIN and clock ---
 
 void JZKConnect::webClientPasswordRead(int automationId) { d->pinClock.readPassword(automationId); }
 void JZKConnect::webClientPasswordWrite(int automationId, int password, int enabled)
@@ -425,8 +329,6 @@ void JZKConnect::clockWriteAt(int automationId, const QDateTime &localTime, cons
 {
     d->pinClock.writeClockAt(automationId, localTime, zone);
 }
-
-// --- timers and special days ---
 
 void JZKConnect::webClientTimersGetTimersInfo(int automationId) { d->timers.getTimersInfo(automationId); }
 void JZKConnect::webClientTimersAddTimer(int automationId, int state, int mode, int sHour, int sMin, int eHour,
@@ -449,7 +351,10 @@ void JZKConnect::webClientTimersModifyTimer(int automationId, int position, int 
 {
     d->timers.modifyTimer(automationId, position, state, mode, sTime, eTime, wMask);
 }
-void JZKConnect::webClientTimersRemoveTimer(int automationId, int position) { d->timers.removeTimer(automationId, position); }
+void JZKConnect::webClientTimersRemoveTimer(int automationId, int position)
+{
+    d->timers.removeTimer(automationId, position);
+}
 void JZKConnect::webClientTimersRemoveAllTimers(int automationId) { d->timers.removeAllTimers(automationId); }
 void JZKConnect::webClientTimersGetSDInfo(int automationId) { d->timers.getSDInfo(automationId); }
 void JZKConnect::webClientTimersAddSD(int automationId, int mode, int year, int month, int day, int sHour,
@@ -477,8 +382,6 @@ void JZKConnect::webClientTimersRemoveAllSD(int automationId) { d->timers.remove
 void JZKConnect::webClientTimersGetAllTimers(int automationId) { d->timers.getAllTimers(automationId); }
 void JZKConnect::webClientTimersGetAllSD(int automationId) { d->timers.getAllSD(automationId); }
 
-// --- firmware ---
-
 int JZKConnect::createUpgradeFilesModel(const QString &board) { return d->firmware.createUpgradeFilesModel(board); }
 void JZKConnect::webClientFWUpgrLoadFile(int automationId, const QString &fileNamePath)
 {
@@ -496,15 +399,19 @@ void JZKConnect::webClientFWUpgrGetState(int automationId) { d->firmware.getStat
 void JZKConnect::webClientFWUpgrRebootDevice(int automationId) { d->firmware.rebootDevice(automationId); }
 void JZKConnect::webClientFWUpgrAbort(int automationId) { d->firmware.abort(automationId); }
 
-// --- forms built in code ---
-
 void JZKConnect::initStaticModels() { d->forms.initStaticModels(); }
 void JZKConnect::integrateBoardUsersAddModifyModel(int automationClass, bool userEditMode, int userIndex)
 {
     d->forms.boardUserForm(automationClass, userEditMode, userIndex);
 }
-void JZKConnect::integrateTimersAddModifyModel(bool editMode, int timerIndex) { d->forms.timerForm(editMode, timerIndex); }
-void JZKConnect::createTimersSDAddModifyModel(bool editMode, int sdIndex) { d->forms.specialDayForm(editMode, sdIndex); }
+void JZKConnect::integrateTimersAddModifyModel(bool editMode, int timerIndex)
+{
+    d->forms.timerForm(editMode, timerIndex);
+}
+void JZKConnect::createTimersSDAddModifyModel(bool editMode, int sdIndex)
+{
+    d->forms.specialDayForm(editMode, sdIndex);
+}
 void JZKConnect::createAppSettingsModel() { d->appSettingsForm.create(); }
 QVariantList JZKConnect::serialPortOptions(const QStringList &present, const QString &configured, int &selected)
 {

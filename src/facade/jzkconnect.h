@@ -41,36 +41,21 @@ class FacadeParts;
 // back end that runs inside the process. Every exchange with the back end goes over HTTP, as an
 // outside client's would; the back end's code is touched only to start and stop it.
 //
-// This class is the face the pages see, and its signals; every invokable forwards to the part
-// of the facade that holds the feature's requests, its pending state and its answers. Each
-// part adds the rows of its message ids (messageids.h) to the one answer table
-// (answertable.h). The files:
-//   jzkconnect.cpp       construction and teardown, the forwards, the small texts and mappings
-//   facadeparts.*        the parts together, made in order
-//   facadecore.*         what the parts share: models, data folder, settings, the request
-//                        envelope, the answer table, the current automation
-//   facademodels.*       every list model and proxy
-//   messageids.*         the message ids, also for the pages (singleton MessageIds)
-//   answertable.*        the table from message id to answer handler and transport failure
-//   automationpart.*     automations, commands, state reads, version, link settings, features
-//   settingspart.*       the settings sections, set and get properties
-//   configfiles.*        exported configurations: names, list, export, import
-//   userlistfiles.*      board-user list files: names, list, write, rename, import, export, merge
-//   boarduserspart.*     board-user requests, their pending values and answers, form options
-//   boarduserbatch.*     the batch add of board users
-//   timerspart.*         weekly timers and special days
-//   pinclock.*           the board's PIN and clock
-//   firmwarepart.*       firmware files and the upgrade requests
-//   pollingpart.*        the four polling timers
-//   backendcontrol.*     start, stop and restart of the back end inside the process
-//   facadeforms.*        the forms built in code; formrows.h their row keys
-//   appsettingsform.*    the application settings form and the serial devices
-//   languageqr.*         interface language, manual, QR-code text
-//   facadetexts.*        time and date texts
-//   datainstaller.*      the installed data folder
-//   jzkrequest.*         request query and answer payload, without I/O
-//   serialdevicewatcher.* serial devices coming and going
-//   qmltypes.cpp         the types registered for the pages
+// This class is the face the pages see, with its signals; each invokable forwards to the part
+// that holds the feature's requests, its pending state and its answers, and each part adds the
+// rows of its message ids (messageids.*) to the one answer table (answertable.*). The files:
+// jzkconnect.* the face; facadeparts.* the parts, made in order; facadecore.* what they share
+// (models, data folder, settings, request envelope, answer table, current automation);
+// facademodels.* the models and proxies; automationpart.* automations, commands, state, version,
+// link settings, features; settingspart.* settings sections and properties; configfiles.*
+// exported configurations; userlistfiles.* board-user list files; boarduserspart.* board-user
+// requests and answers; boarduserbatch.* their batch add; timerspart.* timers and special days;
+// pinclock.* PIN and clock; firmwarepart.* firmware files and upgrade; pollingpart.* the polling
+// timers; backendcontrol.* the back end inside the process; facadeforms.*, formrows.h and
+// appsettingsform.* the forms built in code; languageqr.* language, manual, QR-code text;
+// facadetexts.* time and date texts; datainstaller.* the installed data folder; jzkrequest.*
+// request query and answer payload; serialdevicewatcher.* serial devices; qmltypes.cpp the types
+// registered for the pages.
 class JZKConnect : public QObject
 {
     Q_OBJECT
@@ -149,12 +134,12 @@ public:
     AppSettings *appSettings() const;
     WebClient *webClient() const;
 
-    // --- in-process back end ---
+    // --- in-process back end (backendcontrol) ---
     Q_INVOKABLE bool startJZKServices(bool initOnlyConfigXML = false);
     Q_INVOKABLE bool stopJZKServices();
     Q_INVOKABLE void restartJZKServices();
 
-    // --- models and proxies ---
+    // --- models and proxies (facademodels) ---
     Q_INVOKABLE AutomationListModel *automationListModel() const;
     Q_INVOKABLE AutomationListModel *jzkSupportedAutomationClassListModel() const;
     Q_INVOKABLE QSortFilterProxyModel *jzkSupportedAutomationClassListProxyModel() const;
@@ -206,7 +191,7 @@ public:
     Q_INVOKABLE void webClientAbortAllRequests();
     Q_INVOKABLE bool qrcodeMergeCapturedListWithMainOne();
 
-    // --- GET requests ---
+    // --- GET requests (automationpart, settingspart, firmwarepart) ---
     Q_INVOKABLE void webClientGetAutomations();
     Q_INVOKABLE void webClientGetSupportedAutomations();
     Q_INVOKABLE void webClientGetAutomationSettingsList(int automationId);
@@ -235,7 +220,7 @@ public:
     Q_INVOKABLE void webClientFWUpgrRebootDevice(int automationId);
     Q_INVOKABLE void webClientFWUpgrAbort(int automationId);
 
-    // --- polling ---
+    // --- polling (pollingpart) ---
     Q_INVOKABLE void startAutomationStateRequest(int automationId);
     Q_INVOKABLE void stopAutomationStateRequest();
     Q_INVOKABLE void startAutomationManeveursRequest(int automationId);
@@ -245,7 +230,7 @@ public:
     Q_INVOKABLE void startFwUpgradeStateRequest(int automationId);
     Q_INVOKABLE void stopFwUpgradeStateRequest();
 
-    // --- language, manual, QR-code text (jzkconnect_language.cpp) ---
+    // --- language, manual, QR-code text (languageqr) ---
     QString uiLang() const;
     void setUiLang(const QString &lang, bool detect);
     Q_INVOKABLE QString getUiLanguages() const;
@@ -253,7 +238,7 @@ public:
     Q_INVOKABLE bool qrcodeCaptured(const QString &data);
     Q_INVOKABLE QString getFormattedDate(const QString &srcDate) const;
 
-    // --- board-user list files and exported configurations (jzkconnect_files.cpp) ---
+    // --- board-user list files and exported configurations (userlistfiles, configfiles) ---
     Q_INVOKABLE int checkBoardUsersListFileName(const QString &board, const QString &fileName) const;
     Q_INVOKABLE int checkExportedConfigFileName(const QString &board, const QString &fileName) const;
     Q_INVOKABLE int createBoardUsersListListModel(const QString &board);
@@ -268,7 +253,7 @@ public:
     Q_INVOKABLE QString importConfigFromFile(const QString &fileFullPath);
     Q_INVOKABLE void clearAllToBeSavedMaps();
 
-    // --- board-user requests and the batch add (jzkconnect_boardusers.cpp) ---
+    // --- board-user requests and the batch add (boarduserspart, boarduserbatch) ---
     Q_INVOKABLE void webClientBUGetUsersInfo(int automationId);
     Q_INVOKABLE void webClientBURemoveAllUsers(int automationId);
     Q_INVOKABLE void webClientBURemoveSelectedUsers(int automationId);
@@ -289,7 +274,7 @@ public:
     // The memory position that asks the board to read a code without storing it.
     static constexpr int GhostPosition = 65535;
 
-    // --- PIN, clock and automation add (jzkconnect_pin.cpp) ---
+    // --- PIN, clock (pinclock) and automation add (automationpart) ---
     Q_INVOKABLE void webClientAddAutomation(const QString &name, int aclass, const QString &type, int logicAddr,
                                             const QString &videostream, bool single = false);
     Q_INVOKABLE void webClientPasswordRead(int automationId);
@@ -303,7 +288,7 @@ public:
     void clockWriteAt(int automationId, const QDateTime &localTime, const QTimeZone &zone);
     static constexpr int MaxPassword = 9999;
 
-    // --- timers and special days (jzkconnect_timers.cpp) ---
+    // --- timers and special days (timerspart) ---
     Q_INVOKABLE void webClientTimersGetTimersInfo(int automationId);
     Q_INVOKABLE void webClientTimersAddTimer(int automationId, int state, int mode, int sHour, int sMin, int eHour,
                                              int eMin, int wMask);
@@ -329,7 +314,7 @@ public:
     Q_INVOKABLE void webClientTimersGetAllTimers(int automationId);
     Q_INVOKABLE void webClientTimersGetAllSD(int automationId);
 
-    // --- firmware files (jzkconnect_firmware.cpp) ---
+    // --- firmware files (firmwarepart) ---
     Q_INVOKABLE int createUpgradeFilesModel(const QString &board);
     Q_INVOKABLE void webClientFWUpgrLoadFile(int automationId, const QString &fileNamePath);
     Q_INVOKABLE void webClientFWUpgrLoadFile(int automationId, const QString &boardAlias, const QString &fileName);
@@ -338,7 +323,7 @@ public:
     // and nothing sent, for a name that is no firmware file name or a copy that failed.
     Q_INVOKABLE bool webClientFWUpgrLoadChosenFile(int automationId, const QString &filePath);
 
-    // --- forms built in code (jzkconnect_forms.cpp) ---
+    // --- forms built in code (facadeforms, appsettingsform) ---
     void initStaticModels();
     Q_INVOKABLE void integrateBoardUsersAddModifyModel(int automationClass, bool userEditMode, int userIndex);
     Q_INVOKABLE void integrateTimersAddModifyModel(bool editMode, int timerIndex);

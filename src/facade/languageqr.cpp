@@ -111,7 +111,8 @@ bool LanguageQr::qrcodeCaptured(const QString &data)
                  qUtf8Printable(modelName));
         return false;
     }
-    return m_core.models.qrcTmpBoardUsers->addFromQrCode(baseCode, count, modelName, m_boardUsers.defaultMode());
+    return m_core.models.qrcTmpBoardUsers->addFromQrCode(baseCode, count, modelName,
+                                                         m_boardUsers.defaultMode());
 }
 
 bool LanguageQr::mergeCapturedList()

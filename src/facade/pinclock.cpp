@@ -66,8 +66,8 @@ bool PinClock::checkPassword(const QString &pin) const
     return ok && password >= 0 && value >= 0 && value <= JZKConnect::MaxPassword && value == password;
 }
 
-void PinClock::writeClock(int automationId, int use_dst, int in_dst, int year, int month, int day, int dayOfWeek,
-                          int hours, int minutes, int seconds)
+void PinClock::writeClock(int automationId, int use_dst, int in_dst, int year, int month, int day,
+                          int dayOfWeek, int hours, int minutes, int seconds)
 {
     m_core.sendJzksPost(QStringLiteral("jzk_clock"), automationId, nullptr,
                         {{QStringLiteral("use_dst"), num(use_dst)},
@@ -89,7 +89,8 @@ void PinClock::writeClockAt(int automationId, const QDateTime &localTime, const 
     const int year = qMax(0, date.year() - 2000);
     const bool inDst = zone.isDaylightTime(localTime);
     const bool useDst = zone.hasDaylightTime();
-    qDebug("[%s]: Clock write for automation %i: %s", TAG, automationId, qPrintable(localTime.toString(Qt::ISODate)));
+    qDebug("[%s]: Clock write for automation %i: %s", TAG, automationId,
+           qPrintable(localTime.toString(Qt::ISODate)));
     writeClock(automationId, useDst ? 1 : 0, inDst ? 1 : 0, year, date.month(), date.day(), date.dayOfWeek(),
                time.hour(), time.minute(), time.second());
 }

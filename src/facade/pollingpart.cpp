@@ -28,7 +28,8 @@ const char *const AutomationIdProperty = "automation_id";
 
 } // namespace
 
-PollingPart::PollingPart(FacadeCore &core, std::function<void(Poll, int)> send) : m_core(core), m_send(std::move(send))
+PollingPart::PollingPart(FacadeCore &core, std::function<void(Poll, int)> send)
+    : m_core(core), m_send(std::move(send))
 {
     for (int poll = 0; poll < PollCount; ++poll) {
         auto *timer = new QTimer(&core.q);

@@ -19,10 +19,14 @@ SettingsPart::SettingsPart(FacadeCore &core) : m_core(core)
             models.settingCategories->setCategories(a.value("sections").toList());
         if (a.ok) {
             static const char *const warnings[] = {
-                "[%s]: WARNING Cannot parse course settings",  "[%s]: WARNING Cannot parse times settings",
-                "[%s]: WARNING Cannot parse settings",         "[%s]: WARNING Cannot parse service settings",
-                "[%s]: WARNING Cannot parse mode settings",    "[%s]: WARNING Cannot parse outputs settings",
-                "[%s]: WARNING Cannot parse safety settings",  "[%s]: WARNING Cannot parse command inputs settings",
+                "[%s]: WARNING Cannot parse course settings",
+                "[%s]: WARNING Cannot parse times settings",
+                "[%s]: WARNING Cannot parse settings",
+                "[%s]: WARNING Cannot parse service settings",
+                "[%s]: WARNING Cannot parse mode settings",
+                "[%s]: WARNING Cannot parse outputs settings",
+                "[%s]: WARNING Cannot parse safety settings",
+                "[%s]: WARNING Cannot parse command inputs settings",
                 "[%s]: WARNING Cannot parse light signals settings",
             };
             const QList<SettingListModel *> sections = models.sections();
@@ -44,21 +48,24 @@ SettingsPart::SettingsPart(FacadeCore &core) : m_core(core)
 
 void SettingsPart::getSettingsList(int automationId)
 {
-    m_core.sendGet(QStringLiteral("/pages.json"), QStringLiteral("jzk_menu"), m_core.idAndLanguage(automationId),
-                   MessageIds::MSG_AUTOMATION_SETTINGS_LIST, automationId);
+    m_core.sendGet(QStringLiteral("/pages.json"), QStringLiteral("jzk_menu"),
+                   m_core.idAndLanguage(automationId), MessageIds::MSG_AUTOMATION_SETTINGS_LIST,
+                   automationId);
 }
 
 void SettingsPart::setProperties(int automationId, const QString &propsStr)
 {
     m_core.sendGet(QStringLiteral("/jzks.json"), QStringLiteral("jzk_setproperties"),
-                   JzkRequest::ParamList{FacadeCore::idParam(automationId)} + JzkRequest::splitParams(propsStr),
+                   JzkRequest::ParamList{FacadeCore::idParam(automationId)} +
+                       JzkRequest::splitParams(propsStr),
                    MessageIds::MSG_AUTOMATION_SET_PROPERTIES, automationId);
 }
 
 void SettingsPart::getProperties(int automationId)
 {
     m_core.sendGet(QStringLiteral("/jzks.json"), QStringLiteral("jzk_getproperties"),
-                   {FacadeCore::idParam(automationId)}, MessageIds::MSG_AUTOMATION_GET_PROPERTIES, automationId);
+                   {FacadeCore::idParam(automationId)}, MessageIds::MSG_AUTOMATION_GET_PROPERTIES,
+                   automationId);
 }
 
 void SettingsPart::clearAllToBeSavedMaps()
@@ -67,7 +74,8 @@ void SettingsPart::clearAllToBeSavedMaps()
         section->clearToBeSavedMap();
 }
 
-bool SettingsPart::fillSettingListModel(SettingListModel *model, const QVariantMap &answer, const QString &key)
+bool SettingsPart::fillSettingListModel(SettingListModel *model, const QVariantMap &answer,
+                                        const QString &key)
 {
     if (!answer.contains(key))
         return false;

@@ -67,7 +67,8 @@ void TimersPart::getTimersInfo(int automationId)
     send(automationId, "0", QVariantMap(), MessageIds::MSG_AUTOMATION_TIMERS_GET_TIMERS_INFO);
 }
 
-void TimersPart::addTimer(int automationId, int state, int mode, int sHour, int sMin, int eHour, int eMin, int wMask)
+void TimersPart::addTimer(int automationId, int state, int mode, int sHour, int sMin, int eHour, int eMin,
+                          int wMask)
 {
     send(automationId, "2", timerBody(state, mode, sHour, sMin, eHour, eMin, wMask),
          MessageIds::MSG_AUTOMATION_TIMERS_ADD_TIMER);
@@ -82,8 +83,8 @@ void TimersPart::addTimer(int automationId, int state, int mode, const QString &
     addTimer(automationId, state, mode, sHour, sMin, eHour, eMin, wMask);
 }
 
-void TimersPart::modifyTimer(int automationId, int position, int state, int mode, int sHour, int sMin, int eHour,
-                             int eMin, int wMask)
+void TimersPart::modifyTimer(int automationId, int position, int state, int mode, int sHour, int sMin,
+                             int eHour, int eMin, int wMask)
 {
     const int pending[8] = {position, state, mode, sHour, sMin, eHour, eMin, wMask};
     std::copy(std::begin(pending), std::end(pending), m_pendingTimer);
@@ -103,7 +104,8 @@ void TimersPart::modifyTimer(int automationId, int position, int state, int mode
 
 void TimersPart::removeTimer(int automationId, int position)
 {
-    send(automationId, "4", {{QStringLiteral("position"), num(position)}}, MessageIds::MSG_AUTOMATION_TIMERS_REMOVE_TIMER);
+    send(automationId, "4", {{QStringLiteral("position"), num(position)}},
+         MessageIds::MSG_AUTOMATION_TIMERS_REMOVE_TIMER);
 }
 
 void TimersPart::removeAllTimers(int automationId)
@@ -123,8 +125,8 @@ void TimersPart::getSDInfo(int automationId)
     send(automationId, "6", QVariantMap(), MessageIds::MSG_AUTOMATION_TIMERS_GET_SD_INFO);
 }
 
-void TimersPart::addSD(int automationId, int mode, int year, int month, int day, int sHour, int sMin, int eHour,
-                       int eMin)
+void TimersPart::addSD(int automationId, int mode, int year, int month, int day, int sHour, int sMin,
+                       int eHour, int eMin)
 {
     JZKConnect &q = m_core.q;
     if (!isValidSpecialDay(year, month, day)) {
@@ -136,7 +138,8 @@ void TimersPart::addSD(int automationId, int mode, int year, int month, int day,
          MessageIds::MSG_AUTOMATION_TIMERS_ADD_SD);
 }
 
-void TimersPart::addSD(int automationId, int mode, const QString &date, const QString &sTime, const QString &eTime)
+void TimersPart::addSD(int automationId, int mode, const QString &date, const QString &sTime,
+                       const QString &eTime)
 {
     JZKConnect &q = m_core.q;
     int year = -1, month = 0, day = 0, sHour, sMin, eHour, eMin;
@@ -184,7 +187,8 @@ void TimersPart::modifySD(int automationId, int position, int mode, const QStrin
 
 void TimersPart::removeSD(int automationId, int position)
 {
-    send(automationId, "10", {{QStringLiteral("position"), num(position)}}, MessageIds::MSG_AUTOMATION_TIMERS_REMOVE_SD);
+    send(automationId, "10", {{QStringLiteral("position"), num(position)}},
+         MessageIds::MSG_AUTOMATION_TIMERS_REMOVE_SD);
 }
 
 void TimersPart::removeAllSD(int automationId)
@@ -207,11 +211,14 @@ void TimersPart::addRoutes()
 
     table.route(MessageIds::MSG_AUTOMATION_TIMERS_GET_TIMERS_INFO, [&models, &q](Answer &a) {
         if (a.ok) {
-            const int maxTimers = a.count("timers_max", "[%s]: WARNING Cannot parse timers get timers info (max)");
-            const int usedTimers = a.count("timers_used", "[%s]: WARNING Cannot parse timers get timers info (used)");
+            const int maxTimers =
+                a.count("timers_max", "[%s]: WARNING Cannot parse timers get timers info (max)");
+            const int usedTimers =
+                a.count("timers_used", "[%s]: WARNING Cannot parse timers get timers info (used)");
             models.timers->setMaxTimers(maxTimers);
             models.timers->setUsedTimers(usedTimers);
-            if (!SettingsPart::fillSettingListModel(models.timersAddModify, a.map, QStringLiteral("control_items")))
+            if (!SettingsPart::fillSettingListModel(models.timersAddModify, a.map,
+                                                    QStringLiteral("control_items")))
                 qWarning("[%s]: WARNING Cannot parse timers control items", TAG);
         }
         emit q.automationTimersGetTimersInfoResponse(a.success);
@@ -258,7 +265,8 @@ void TimersPart::addRoutes()
     });
     table.route(MessageIds::MSG_AUTOMATION_TIMERS_MODIFY_SD, [this, &models, &q](Answer &a) {
         const int *p = m_pendingSD;
-        if (a.ok && models.timersSD->updateAtMemPos(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8]) < 0) {
+        if (a.ok &&
+            models.timersSD->updateAtMemPos(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8]) < 0) {
             qWarning("[%s]: Cannot update SD in local model at mem position %i", TAG, p[0]);
             a.success = false;
         }

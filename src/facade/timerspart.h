@@ -15,9 +15,10 @@ public:
 
     void getTimersInfo(int automationId);
     void addTimer(int automationId, int state, int mode, int sHour, int sMin, int eHour, int eMin, int wMask);
-    void addTimer(int automationId, int state, int mode, const QString &sTime, const QString &eTime, int wMask);
-    void modifyTimer(int automationId, int position, int state, int mode, int sHour, int sMin, int eHour, int eMin,
-                     int wMask);
+    void addTimer(int automationId, int state, int mode, const QString &sTime, const QString &eTime,
+                  int wMask);
+    void modifyTimer(int automationId, int position, int state, int mode, int sHour, int sMin, int eHour,
+                     int eMin, int wMask);
     void modifyTimer(int automationId, int position, int state, int mode, const QString &sTime,
                      const QString &eTime, int wMask);
     void removeTimer(int automationId, int position);
@@ -25,7 +26,8 @@ public:
     void getAllTimers(int automationId);
 
     void getSDInfo(int automationId);
-    void addSD(int automationId, int mode, int year, int month, int day, int sHour, int sMin, int eHour, int eMin);
+    void addSD(int automationId, int mode, int year, int month, int day, int sHour, int sMin, int eHour,
+               int eMin);
     void addSD(int automationId, int mode, const QString &date, const QString &sTime, const QString &eTime);
     void modifySD(int automationId, int position, int mode, int year, int month, int day, int sHour, int sMin,
                   int eHour, int eMin);

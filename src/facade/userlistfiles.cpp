@@ -17,7 +17,8 @@ const QString UsersListSuffix = QStringLiteral(".usr");
 
 } // namespace
 
-UserListFiles::UserListFiles(FacadeCore &core, QVariantMap &listToSend) : m_core(core), m_listToSend(listToSend)
+UserListFiles::UserListFiles(FacadeCore &core, QVariantMap &listToSend)
+    : m_core(core), m_listToSend(listToSend)
 {
 }
 
@@ -74,9 +75,11 @@ bool UserListFiles::importList(const QString &srcPath)
     // The source's name becomes a bare list name of the board's folder, never a path.
     const QString name = QFileInfo(srcPath).completeBaseName();
     const QString dstPath = path(automation->boardAlias(), name);
-    qDebug("[%s]: ImportBoardUsersList: Copy file %s to %s", TAG, qUtf8Printable(srcPath), qUtf8Printable(dstPath));
+    qDebug("[%s]: ImportBoardUsersList: Copy file %s to %s", TAG, qUtf8Printable(srcPath),
+           qUtf8Printable(dstPath));
     if (dstPath.isEmpty()) {
-        qWarning("[%s]: WARNING, board users list not imported: \"%s\" is not a valid name", TAG, qUtf8Printable(name));
+        qWarning("[%s]: WARNING, board users list not imported: \"%s\" is not a valid name", TAG,
+                 qUtf8Printable(name));
         return false;
     }
     if (QFileInfo::exists(dstPath)) {
@@ -92,7 +95,8 @@ bool UserListFiles::importList(const QString &srcPath)
 
 bool UserListFiles::exportList(const QString &srcPath, const QString &dstPath)
 {
-    qDebug("[%s]: ExportBoardUsersList: Copy file %s to %s", TAG, qUtf8Printable(srcPath), qUtf8Printable(dstPath));
+    qDebug("[%s]: ExportBoardUsersList: Copy file %s to %s", TAG, qUtf8Printable(srcPath),
+           qUtf8Printable(dstPath));
     const QFileInfo source(srcPath);
     if (!source.isFile() || dstPath.isEmpty())
         return false;

@@ -10,9 +10,7 @@ const QString ConfigFileName = QStringLiteral("config.xml");
 
 } // namespace
 
-BackendRunner::BackendRunner(const char *tag) : m_tag(tag)
-{
-}
+BackendRunner::BackendRunner(const char *tag) : m_tag(tag) {}
 
 BackendRunner::~BackendRunner()
 {
@@ -53,8 +51,8 @@ BackendRunner::Start BackendRunner::listen(const JZKLinkOptions &link, const Web
     return Start::Started;
 }
 
-BackendRunner::Start BackendRunner::start(const QString &dir, bool initOnlyConfigXML, const JZKLinkOptions &link,
-                                          const WebTimings &timings, int port)
+BackendRunner::Start BackendRunner::start(const QString &dir, bool initOnlyConfigXML,
+                                          const JZKLinkOptions &link, const WebTimings &timings, int port)
 {
     if (isRunning())
         return Start::AlreadyRunning;
