@@ -26,10 +26,10 @@ BoardUsersPart::BoardUsersPart(FacadeCore &core) : m_core(core)
 
 // --- requests ---
 
-void BoardUsersPart::sendPost(int automationId, const char *actionId, const QVariantMap &body, int msgId)
+void BoardUsersPart::sendPost(int automationId, const char *actionId, const QVariantMap &body, MessageIds::Id msgId)
 {
     m_core.sendJzksPost(QStringLiteral("jzk_boardusers"), automationId, actionId, body,
-                        MessageIds::Id(msgId));
+                        msgId);
 }
 
 void BoardUsersPart::getUsersInfo(int automationId)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "messageids.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -33,7 +35,7 @@ public:
 
 private:
     void addRoutes();
-    void sendPost(int automationId, const char *actionId, const QVariantMap &body, int msgId);
+    void sendPost(int automationId, const char *actionId, const QVariantMap &body, MessageIds::Id msgId);
     void acquireAnswer(Answer &answer);
     void modifyAnswer(Answer &answer);
     void resetPendingModify();

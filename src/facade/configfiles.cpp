@@ -7,8 +7,6 @@
 #include "settinglistmodel.h"
 #include "settingspart.h"
 
-#include <QCoreApplication>
-
 static const char *TAG = "JZKConnect";
 
 namespace {

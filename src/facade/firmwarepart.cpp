@@ -84,12 +84,12 @@ bool FirmwarePart::loadChosenFile(int automationId, const QString &filePath)
     return true;
 }
 
-void FirmwarePart::sendUpgrade(int automationId, const char *actionId, int msgId)
+void FirmwarePart::sendUpgrade(int automationId, const char *actionId, MessageIds::Id msgId)
 {
     m_core.sendGet(QStringLiteral("/jzks.json"), QStringLiteral("jzk_upgrd"),
                    m_core.idAndLanguage(automationId)
                        << JzkRequest::Param{QStringLiteral("action_id"), QString::fromLatin1(actionId)},
-                   MessageIds::Id(msgId), automationId);
+                   msgId, automationId);
 }
 
 void FirmwarePart::getState(int automationId)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "messageids.h"
+
 #include <QString>
 
 class FacadeCore;
@@ -23,7 +25,7 @@ public:
     void abort(int automationId);
 
 private:
-    void sendUpgrade(int automationId, const char *actionId, int msgId);
+    void sendUpgrade(int automationId, const char *actionId, MessageIds::Id msgId);
 
     FacadeCore &m_core;
     // Set once a reboot was asked for after the last firmware upload.

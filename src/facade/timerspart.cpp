@@ -55,9 +55,9 @@ TimersPart::TimersPart(FacadeCore &core) : m_core(core)
     addRoutes();
 }
 
-void TimersPart::send(int automationId, const char *actionId, const QVariantMap &body, int msgId)
+void TimersPart::send(int automationId, const char *actionId, const QVariantMap &body, MessageIds::Id msgId)
 {
-    m_core.sendJzksPost(QStringLiteral("jzk_timers"), automationId, actionId, body, MessageIds::Id(msgId));
+    m_core.sendJzksPost(QStringLiteral("jzk_timers"), automationId, actionId, body, msgId);
 }
 
 // --- weekly timers ---

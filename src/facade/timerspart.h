@@ -1,5 +1,7 @@
 #pragma once
 
+#include "messageids.h"
+
 #include <QString>
 #include <QVariantMap>
 
@@ -39,7 +41,7 @@ public:
 
 private:
     void addRoutes();
-    void send(int automationId, const char *actionId, const QVariantMap &body, int msgId);
+    void send(int automationId, const char *actionId, const QVariantMap &body, MessageIds::Id msgId);
 
     FacadeCore &m_core;
     // The values of the last modify requests, applied on their answers.

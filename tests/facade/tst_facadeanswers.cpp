@@ -9,6 +9,7 @@
 #include "jzkconnect.h"
 #include "logcapture.h"
 #include "maneveurlistmodel.h"
+#include "messageids.h"
 #include "settingcategorylistmodel.h"
 #include "settinglistmodel.h"
 
@@ -83,6 +84,8 @@ private slots:
     void cleanup();
     void answers_data();
     void answers();
+    void everyMessageIdHasItsAnswer_data();
+    void everyMessageIdHasItsAnswer();
     void exportOfProperties();
     void pendingExportDroppedOnFailure();
     void propertiesReachTheSections();
@@ -272,6 +275,40 @@ void TestFacadeAnswers::answers()
 
 // An export has its own request: its answer is written whole as the exported configuration,
 // an answer without settings exports nothing, and no plain settings read takes its place.
+// Every request's message id is routed to the answer that ends its wait: a refused answer
+// gives exactly one response signal, with false. Only the two reads the pages never wait for
+// give none.
+void TestFacadeAnswers::everyMessageIdHasItsAnswer_data()
+{
+    QTest::addColumn<QString>("msgId");
+    QTest::addColumn<int>("responses");
+    const QMetaEnum ids = QMetaEnum::fromType<MessageIds::Id>();
+    for (int i = 0; i < ids.keyCount(); ++i) {
+        const auto id = MessageIds::Id(ids.value(i));
+        if (id == MessageIds::MSG_NONE)
+            continue;
+        const bool unanswered = id == MessageIds::MSG_AUTOMATION_BU_GET_USER
+                                || id == MessageIds::MSG_AUTOMATION_BU_SEARCH_USER_BY_CODE;
+        QTest::newRow(ids.key(i)) << MessageIds::toText(id) << (unanswered ? 0 : 1);
+    }
+}
+
+void TestFacadeAnswers::everyMessageIdHasItsAnswer()
+{
+    QFETCH(QString, msgId);
+    QFETCH(int, responses);
+    QVERIFY(MessageIds::fromText(msgId) != MessageIds::MSG_NONE);
+    deliver(R"({"respcode":"fail"})", msgId, "2");
+    QStringList emitted;
+    for (const SignalRecorder::Emission &e : m_signals->emissions()) {
+        if (e.name.endsWith(QLatin1String("Response")) || e.name.endsWith(QLatin1String("Result")))
+            emitted << e.name;
+    }
+    QCOMPARE(emitted.size(), responses);
+    if (responses > 0)
+        QCOMPARE(m_signals->emissions().constFirst().args.value(0), QVariant(false));
+}
+
 void TestFacadeAnswers::exportOfProperties()
 {
     m_facade->webClientGetAutomationProperties(2, true, "summer", "pelix");
