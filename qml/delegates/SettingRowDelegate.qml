@@ -1,11 +1,11 @@
 import QtQuick 2.3
 import "../components"
-import "../delegates"
-import "../delegates/settingDelegates.js" as SettingDelegates
+import "settingDelegates.js" as SettingDelegates
 import "../"
 
-// One row of a settings page: the control that fits the setting's type, wired to the page's
-// signals. Roles a model does not have read as undefined and take their defaults.
+// One row of a settings page: the delegate that the type table names for the setting's type,
+// bound to the row and wired to the page's signals. Roles a model does not have read as
+// undefined and take their defaults.
 ListBaseDelegate {
     id: settingRow
     property var page: null
@@ -15,22 +15,24 @@ ListBaseDelegate {
     readonly property bool editable: model.el_edit !== undefined ? model.el_edit === true : true
     readonly property var rowValue: model.el_value !== undefined ? model.el_value : ""
     readonly property string separatorText: model.el_separator !== undefined && model.el_separator !== null ? String(model.el_separator) : ""
+    readonly property int rowIndex: index
+    readonly property var rowData: model
+    readonly property bool mobile: applicationInfo.isMobile
+    readonly property var typeEntry: SettingDelegates.entry(type)
+    readonly property alias controlItem: controlLoader.item
 
     objectName: "settingRow_" + (paramName !== "" ? paramName : index)
     height: SettingDelegates.rowHeight(type, page.labelNoValueButtonRowDelegateHeight, applicationInfo.rowDelegateHeightBig)
-    clickable: editable && (type === SettingDelegates.LABEL_NO_VALUE || (type === SettingDelegates.SLIDER && applicationInfo.isMobile))
-    rowComponent: {
-        switch (type) {
-        case SettingDelegates.COMBO: return comboRow
-        case SettingDelegates.SLIDER:
-        case SettingDelegates.SWITCH: return sliderRow
-        case SettingDelegates.LABEL:
-        case SettingDelegates.TEXTEDIT: return texteditRow
-        case SettingDelegates.BUTTON: return buttonRow
-        case SettingDelegates.LABEL_NO_VALUE: return labelRow
-        case SettingDelegates.MULTI_SELECT: return multiSelectRow
-        default: return null
-        }
+    clickable: SettingDelegates.isClickable(type, editable, mobile)
+
+    // A role of the row; undefined when the model has no such role.
+    function role(name) {
+        return rowData[name]
+    }
+    // A text role; the empty text when the model has none.
+    function text(name) {
+        var v = rowData[name]
+        return v !== undefined && v !== null ? v : ""
     }
 
     // The part of the value a combo shows: the whole value, or one part of "a<sep>b<sep>c".
@@ -76,96 +78,37 @@ ListBaseDelegate {
     }
 
     onClicked: {
-        if (page.isLocked)
+        if (page.isLocked || !clickable)
             return
-        if (type === SettingDelegates.LABEL_NO_VALUE) {
-            page.rowClicked(paramName, index)
-        } else if (type === SettingDelegates.SLIDER && applicationInfo.isMobile) {
-            var current = rowItem ? rowItem.sliderAlias.value : clampedValue()
-            page.showPageControlOverlay(model.el_descr, current, page.settingListModel, index, -1)
+        typeEntry.click(settingRow)
+    }
+
+    // The control, made with its properties bound from the start, as a declared one would be.
+    function loadControl() {
+        if (typeEntry)
+            controlLoader.setSource(Qt.resolvedUrl(typeEntry.file), typeEntry.properties(settingRow))
+        else
+            controlLoader.source = ""
+    }
+    onTypeEntryChanged: loadControl()
+    Component.onCompleted: loadControl()
+
+    Loader {
+        id: controlLoader
+        anchors.fill: parent
+        anchors.bottomMargin: 3 * applicationInfo.ratio
+        onLoaded: {
+            if (settingRow.typeEntry && settingRow.typeEntry.connect)
+                settingRow.typeEntry.connect(item, settingRow)
         }
     }
 
-    Component {
-        id: comboRow
-        ListComboDelegate {
-            label: model.el_descr !== undefined ? model.el_descr : ""
-            label2: model.el_info !== undefined ? model.el_info : ""
-            readOnly: !settingRow.editable
-            separator: settingRow.separatorText
-            combo1Model: settingRow.comboModel(0)
-            combo2Model: settingRow.comboModel(1)
-            combo3Model: settingRow.comboModel(2)
-            combo1CurrentIndex: settingRow.comboIndex(0)
-            combo2CurrentIndex: settingRow.comboIndex(1)
-            combo3CurrentIndex: settingRow.comboIndex(2)
-            onActivated1: settingRow.comboPicked(0, itemIndex)
-            onActivated2: settingRow.comboPicked(1, itemIndex)
-            onActivated3: settingRow.comboPicked(2, itemIndex)
-        }
-    }
-
-    Component {
-        id: sliderRow
-        ListSliderDelegate {
-            id: slider
-            label: model.el_descr !== undefined ? model.el_descr : ""
-            label2: model.el_info !== undefined ? model.el_info : ""
-            sliderMinValue: settingRow.sliderLimits().min
-            sliderMaxValue: settingRow.sliderLimits().max
-            sliderCurrValue: settingRow.clampedValue()
-            readOnly: !settingRow.editable
-            interactiveControl: !applicationInfo.isMobile
-            onValueChanged: page.sliderValueChanged(settingRow.paramName, value, settingRow.rowValue, index)
-            // A value confirmed in the control overlay for this row becomes the slider's.
-            Connections {
-                target: page
-                function onSliderValueChanged(paramName, newValue, oldValue, paramIndex) { if (paramIndex === index && applicationInfo.isMobile) slider.sliderCurrValue = newValue }
-            }
-        }
-    }
-
-    Component {
-        id: texteditRow
-        ListTexteditDelegate {
-            label: model.el_descr !== undefined ? model.el_descr : ""
-            value: settingRow.rowValue
-            masked: model.el_masked === true
-            numeric: model.el_numeric === true
-            maxlen: (model.el_maxlen !== undefined && model.el_maxlen !== null && model.el_maxlen >= 0) ? model.el_maxlen : 128
-            readOnly: type === SettingDelegates.LABEL || !settingRow.editable
-            onTextChanged: page.texteditTextChanged(settingRow.paramName, newText, settingRow.rowValue, index)
-        }
-    }
-
-    Component {
-        id: buttonRow
-        ListButtonDelegate {
-            buttonText: model.el_descr !== undefined ? model.el_descr : ""
-            buttonEnabled: (model.el_enabled !== undefined ? model.el_enabled === true : true) && !page.allControlsDisabled
-            customButtonWidth: model.el_width !== undefined ? model.el_width : -1
-            onButtonClicked: page.buttonClicked(model.el_id, index, settingRow.rowValue, index)
-        }
-    }
-
-    Component {
-        id: labelRow
-        ListDefaultDelegate {
-            label: model.el_descr !== undefined ? model.el_descr : ""
-            leftIcon: model.el_icon !== undefined ? model.el_icon : ""
-            labelPixelSize: page.labelNoValuePixelSize
-            iconTextSpacing: page.labelNoValueIconTextSpacing
-        }
-    }
-
-    Component {
-        id: multiSelectRow
-        ListMultiSelectDelegate {
-            label: model.el_descr !== undefined ? model.el_descr : ""
-            label2: model.el_info !== undefined ? model.el_info : ""
-            readOnly: !settingRow.editable
-            selectionModel: page.settingListModel ? page.settingListModel.items(index, 0) : null
-            onSelectChanged: page.multiSelectChanged(settingRow.paramName, selectIndex, newSelectValue, parseInt(settingRow.rowValue, 10), index)
+    // A value confirmed in the control overlay for this row becomes the control's.
+    Connections {
+        target: page
+        function onSliderValueChanged(paramName, newValue, oldValue, paramIndex) {
+            if (paramIndex === index && applicationInfo.isMobile && controlItem && typeEntry && typeEntry.overlayValue)
+                settingRow.typeEntry.overlayValue(controlItem, newValue)
         }
     }
 }
