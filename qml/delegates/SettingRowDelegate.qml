@@ -90,8 +90,13 @@ ListBaseDelegate {
         else
             controlLoader.source = ""
     }
-    onTypeEntryChanged: loadControl()
-    Component.onCompleted: loadControl()
+    // Made once the row is complete, and again only when its type changes after that.
+    property bool rowComplete: false
+    onTypeEntryChanged: if (rowComplete) loadControl()
+    Component.onCompleted: {
+        rowComplete = true
+        loadControl()
+    }
 
     Loader {
         id: controlLoader
