@@ -32,15 +32,10 @@ rows[Type.LABEL_NO_VALUE] = {
     properties: labelProperties,
     click: function(row) { row.page.rowClicked(row.paramName, row.rowIndex) }
 }
-rows[Type.SLIDER] = {
-    file: "ListSliderDelegate.qml",
-    bounds: { min: "el_min", max: "el_max" },
-    properties: sliderProperties,
-    connect: connectSlider,
+rows[Type.SLIDER] = sliderEntry("el_min", "el_max", {
     click: openControlOverlay,
-    clickOnMobileOnly: true,
-    overlayValue: function(item, value) { item.sliderCurrValue = value }
-}
+    clickOnMobileOnly: true
+})
 rows[Type.COMBO] = {
     file: "ListComboDelegate.qml",
     properties: comboProperties,
@@ -60,13 +55,7 @@ rows[Type.TEXTEDIT] = {
     connect: connectTextedit
 }
 // A switch is a slider between its off and on positions.
-rows[Type.SWITCH] = {
-    file: "ListSliderDelegate.qml",
-    bounds: { min: "el_off", max: "el_on" },
-    properties: sliderProperties,
-    connect: connectSlider,
-    overlayValue: function(item, value) { item.sliderCurrValue = value }
-}
+rows[Type.SWITCH] = sliderEntry("el_off", "el_on", {})
 rows[Type.MULTI_SELECT] = {
     file: "ListMultiSelectDelegate.qml",
     properties: multiSelectProperties,
@@ -75,6 +64,20 @@ rows[Type.MULTI_SELECT] = {
             row.page.multiSelectChanged(row.paramName, selectIndex, newSelectValue, parseInt(row.rowValue, 10), row.rowIndex)
         })
     }
+}
+
+// A slider row moving between the two roles, with what else the type adds.
+function sliderEntry(minRole, maxRole, more) {
+    var e = {
+        file: "ListSliderDelegate.qml",
+        bounds: { min: minRole, max: maxRole },
+        properties: sliderProperties,
+        connect: connectSlider,
+        overlayValue: function(item, value) { item.sliderCurrValue = value }
+    }
+    for (var k in more)
+        e[k] = more[k]
+    return e
 }
 
 // The table's entry for a type; null for a type outside it.
