@@ -16,7 +16,8 @@ bool QrCodeText::parse(const QString &text, QrCodeText *out)
         qWarning("[%s]: qrcodeCaptured: Cannot obtain all the tokens! (%i characters)", TAG, text.size());
         return false;
     }
-    static const QRegularExpression hexCode(QStringLiteral("^[0-9a-fA-F]+$"));
+    // Anchored as a whole: "$" would also match before a final line end, letting one through.
+    static const QRegularExpression hexCode(QRegularExpression::anchoredPattern(QStringLiteral("[0-9a-fA-F]+")));
     const QString baseCode = fields.at(0).toLower();
     bool countOk = false;
     const int count = fields.at(1).toInt(&countOk, 10);

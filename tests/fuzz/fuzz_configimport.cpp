@@ -9,8 +9,6 @@
 #include "fuzzsupport.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -25,9 +23,7 @@ namespace {
 const QVariantMap &menu()
 {
     static const QVariantMap answer = [] {
-        const QString path = QFileInfo(QStringLiteral(__FILE__))
-                                 .absoluteDir()
-                                 .filePath(QStringLiteral("../models/data/menu_kora5.json"));
+        const QString path = QStringLiteral(JZK_SOURCE_DIR "/tests/models/data/menu_kora5.json");
         QVariantMap map;
         fuzz::check(GenericUtils::readJsonFile(path, map));
         return map;

@@ -42,9 +42,10 @@ struct Folders
     Folders()
     {
         // The shipped configuration, made newer than any installed one so that it is merged.
-        const QString shipped = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../files/config.xml"));
-        QByteArray xml = readFile(shipped);
-        xml.replace("Version=\"1.0.4\"", "Version=\"99.0.0\"");
+        QByteArray xml = readFile(QStringLiteral(JZK_SOURCE_DIR "/files/config.xml"));
+        const int version = xml.indexOf("Version=\"");
+        fuzz::check(version > 0);
+        xml.insert(version + 9, "99."); // newer than any version an installed file holds
         QDir(resources.path()).mkpath(QStringLiteral("files"));
         fuzz::writeFile(resources.filePath(QStringLiteral("files/config.xml")), xml.constData(), xml.size());
         QDir(data.path()).mkpath(QStringLiteral("files"));
