@@ -47,10 +47,7 @@ struct Catalogue
 
 Catalogue &catalogue()
 {
-    static int argc = 1;
-    static char name[] = "fuzz_answerparser";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
+    fuzz::setUp();
     static Catalogue c;
     return c;
 }

@@ -8,7 +8,6 @@
 #include "settinglistmodel.h"
 #include "fuzzsupport.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -35,16 +34,8 @@ const QVariantMap &menu()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_configimport";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
+    fuzz::setUp();
     static QTemporaryDir dir;
-    static const bool setUp = [] {
-        qInstallMessageHandler(fuzz::quiet);
-        return true;
-    }();
-    Q_UNUSED(setUp);
 
     const QString path = dir.filePath(QStringLiteral("imported.cfg"));
     fuzz::writeFile(path, reinterpret_cast<const char *>(data), qint64(size));

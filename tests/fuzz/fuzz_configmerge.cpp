@@ -5,7 +5,6 @@
 #include "datainstaller.h"
 #include "fuzzsupport.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -56,16 +55,8 @@ struct Folders
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_configmerge";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
+    fuzz::setUp();
     static Folders folders;
-    static const bool setUp = [] {
-        qInstallMessageHandler(fuzz::quiet);
-        return true;
-    }();
-    Q_UNUSED(setUp);
 
     const QByteArray installed(reinterpret_cast<const char *>(data), int(size));
     const QString local = folders.data.filePath(QStringLiteral("files/config.xml"));

@@ -28,6 +28,8 @@ struct Rig
 
     Rig()
     {
+        QCoreApplication::setOrganizationName(QStringLiteral("Zantor"));
+        QCoreApplication::setApplicationName(QStringLiteral("JZKConnectApp"));
         qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
         const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -47,17 +49,7 @@ struct Rig
 
 Rig &rig()
 {
-    static int argc = 1;
-    static char name[] = "fuzz_facadeanswers";
-    static char *argv[] = {name, nullptr};
-    static const bool named = [] {
-        QCoreApplication::setOrganizationName(QStringLiteral("Zantor"));
-        QCoreApplication::setApplicationName(QStringLiteral("JZKConnectApp"));
-        qInstallMessageHandler(fuzz::quiet);
-        return true;
-    }();
-    Q_UNUSED(named);
-    static QGuiApplication app(argc, argv);
+    fuzz::setUp<QGuiApplication>();
     static Rig r;
     return r;
 }

@@ -13,11 +13,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool setUp = [] {
-        qInstallMessageHandler(fuzz::quiet);
-        return true;
-    }();
-    Q_UNUSED(setUp);
+    fuzz::setUp();
 
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
     QrCodeText qr;
