@@ -41,21 +41,20 @@ class FacadeParts;
 // back end that runs inside the process. Every exchange with the back end goes over HTTP, as an
 // outside client's would; the back end's code is touched only to start and stop it.
 //
-// This class is the face the pages see, with its signals; each invokable forwards to the part
-// that holds the feature's requests, its pending state and its answers, and each part adds the
-// rows of its message ids (messageids.*) to the one answer table (answertable.*). The files:
-// jzkconnect.* the face; facadeparts.* the parts, made in order; facadecore.* what they share
-// (models, data folder, settings, request envelope, answer table, current automation);
-// facademodels.* the models and proxies; automationpart.* automations, commands, state, version,
-// link settings, features; settingspart.* settings sections and properties; configfiles.*
-// exported configurations; userlistfiles.* board-user list files; boarduserspart.* board-user
-// requests and answers; boarduserbatch.* their batch add; timerspart.* timers and special days;
-// pinclock.* PIN and clock; firmwarepart.* firmware files and upgrade; pollingpart.* the polling
-// timers; backendcontrol.* the back end inside the process; facadeforms.*, formrows.h and
-// appsettingsform.* the forms built in code; languageqr.* language, manual, QR-code text;
-// facadetexts.* time and date texts; datainstaller.* the installed data folder; jzkrequest.*
-// request query and answer payload; serialdevicewatcher.* serial devices; qmltypes.cpp the types
-// registered for the pages.
+// This class is the face the pages see, with its signals; each invokable forwards to the part that holds the
+// feature's requests, its pending state and its answers, and each part adds the rows of its message ids
+// (messageids.*) to the one answer table (answertable.*). The files: jzkconnect.* the face; facadeparts.* the
+// parts, made in order; facadecore.* what they share (models, data folder, settings, request envelope, answer
+// table, current automation); facademodels.* the models and proxies; automationpart.* automations, commands,
+// state, version, link settings, features; settingspart.* settings sections and properties; configfiles.*
+// exported configurations, configimport.* the check of an imported one; userlistfiles.* board-user list
+// files; boarduserspart.* board-user requests and answers; boarduserbatch.* their batch add; timerspart.*
+// timers and special days; pinclock.* PIN and clock; firmwarepart.* firmware files and upgrade; pollingpart.*
+// the polling timers; backendcontrol.* the back end inside the process; facadeforms.*, formrows.h and
+// appsettingsform.* the forms built in code; languageqr.* language, manual, QR-code text, qrcodetext.* its
+// reading; facadetexts.* time and date texts; datainstaller.* the installed data folder; jzkrequest.* request
+// query and answer payload; serialdevicewatcher.* serial devices; qmltypes.cpp the types registered for the
+// pages.
 class JZKConnect : public QObject
 {
     Q_OBJECT
