@@ -56,9 +56,6 @@ public:
         bool serial = false;
         // Control commands sent to the simulator before the program starts ("set 80:1 password 1234 1").
         QStringList simCommands;
-        // Edits of the shipped catalogue (data.xml) for this session: the simulator and the
-        // program's data folder both get the edited copy. Each pair replaces its first text once.
-        QList<QPair<QByteArray, QByteArray>> catalogueEdits;
         // Extra Property elements' values for config.xml (name -> Value).
         QList<QPair<QString, QString>> configProperties;
     };
@@ -132,7 +129,6 @@ public:
 private:
     bool fail(const QString &why);
     bool seedDataFolder(const QStringList &boards, const Options &options);
-    bool prepareCatalogue(const Options &options);
 
     QString m_testName;
     QString m_error;

@@ -1,7 +1,7 @@
-// A session of the timer pages against the simulator's gate board: the empty timer list, a
+// A session of the timer pages against the simulator's receiver, the board the program opens: the empty timer list, a
 // timer added, a time slot that ends before it starts refused, a special day added through the
 // calendar, and every timer removed; after each step the simulator holds what the pages show.
-#include "boardswitch.h"
+#include "e2erig.h"
 
 #include "jzkconnect.h"
 #include "settinglistmodel.h"
@@ -23,7 +23,7 @@ private slots:
     void timersRemoved();
 
 private:
-    int simCount(const char *key) { return m_rig.sim().show(QStringLiteral("1:1")).value(QLatin1String(key)).toInt(-1); }
+    int simCount(const char *key) { return m_rig.sim().show(QStringLiteral("80:1")).value(QLatin1String(key)).toInt(-1); }
     // Picks the hours (combo1) or minutes (combo2) entry of a time row.
     bool pickTime(const QString &rowName, int hour, int minute)
     {
@@ -43,9 +43,8 @@ private:
 
 void TestE2eTimers::initTestCase()
 {
-    QVERIFY2(m_rig.start({QStringLiteral("80:pelix:1,firmware=1.1.0"), QStringLiteral("1:kora4:1,firmware=2.13.0")}),
-             qPrintable(m_rig.error()));
-    QVERIFY2(openBoard(m_rig, QStringLiteral("kora4")), qPrintable(m_rig.currentPageName()));
+    QVERIFY2(m_rig.start({QStringLiteral("80:pelix:1,firmware=1.1.0")}), qPrintable(m_rig.error()));
+    QVERIFY2(m_rig.reachFeaturesPage(), qPrintable(m_rig.currentPageName()));
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("featureRow_timers"))));
     QVERIFY2(m_rig.waitForPage(QStringLiteral("timersListPage")), qPrintable(m_rig.currentPageName()));
     QQuickItem *courtesy = m_rig.findInPage(QStringLiteral("courtesyText"));
@@ -93,7 +92,7 @@ void TestE2eTimers::badTimeSlotRefused()
     QCOMPARE(m_rig.currentPageName(), QStringLiteral("timersAddModifyPage"));
     QTest::qWait(500);
     QCOMPARE(simCount("timers"), 1);
-    QVERIFY(m_rig.sim().requests(mark).filter(QStringLiteral("0101:08")).isEmpty());
+    QVERIFY(m_rig.sim().requests(mark).filter(QStringLiteral("5001:08")).isEmpty());
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_cancel"))));
     QVERIFY(m_rig.waitForPage(QStringLiteral("timersListPage")));
     QCOMPARE(m_rig.facade()->timersListModel()->rowCount(), 1);
