@@ -214,7 +214,10 @@ bool E2eRig::start(const QStringList &boards, const Options &options)
             return fail(QStringLiteral("socat could not make a pty pair"));
         simSerial = m_pty->boardPath;
     }
-    if (!m_sim.start(boards, QString(), options.simOptions, simSerial))
+    const bool scenario = !options.scenario.isEmpty();
+    const QStringList simOptions = scenario ? QStringList{QStringLiteral("--scenario"), options.scenario} + options.simOptions
+                                            : options.simOptions;
+    if (!m_sim.start(scenario ? QStringList() : boards, QString(), simOptions, simSerial))
         return fail(QStringLiteral("boardsim: ") + m_sim.error());
     for (const QString &command : options.simCommands) {
         const QString reply = m_sim.control(command);

@@ -54,6 +54,9 @@ public:
         // The back end's link on a serial line: a socat pty pair, the simulator on one end and
         // config.xml's JZKDriverSerialConfig on the other (serialPath()), at 38400 baud.
         bool serial = false;
+        // A boardsim scenario file: the simulator's boards, their state and timings come from it,
+        // and the boards given to start() name only the devices of config.xml.
+        QString scenario;
         // Control commands sent to the simulator before the program starts ("set 80:1 password 1234 1").
         QStringList simCommands;
         // Extra Property elements' values for config.xml (name -> Value).
