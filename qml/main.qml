@@ -470,9 +470,11 @@ ApplicationWindow {
             root.jzkDeviceIdChangedManually = false
         }
         function onAutomationStateResponse(responseOk) {
+            // Back after a loss, the shell reads the information itself (goToAutomationInitialPage).
+            var wasConnected = root.automationConnected
             root.automationConnected = responseOk
             root.updateCurrentAutomationData()
-            if (responseOk && root.boardInfoRefreshTries > 0 && !root.boardInfoRefreshPending) {
+            if (responseOk && wasConnected && root.boardInfoRefreshTries > 0 && !root.boardInfoRefreshPending) {
                 root.boardInfoRefreshTries--
                 root.boardInfoRefreshPending = true
                 jzkConnect.webClientGetAutomationInformation(root.currentAutomationId())
@@ -487,12 +489,14 @@ ApplicationWindow {
                 root.updateCurrentAutomationData()
         }
         function onAutomationInformationResponse(responseOk) {
+            if (responseOk && root.boardInfoRefreshTries > 0 && root.updateCurrentAutomationData()
+                    && root.currentAutomationFwVersion() !== root.fwVersionBeforeReboot)
+                root.boardInfoRefreshTries = 0
             if (root.boardInfoRefreshPending) {
                 // The information read after a reboot: shown, and no start-up step follows.
                 root.boardInfoRefreshPending = false
-                if (responseOk && root.updateCurrentAutomationData()
-                        && root.currentAutomationFwVersion() !== root.fwVersionBeforeReboot)
-                    root.boardInfoRefreshTries = 0
+                if (responseOk)
+                    root.updateCurrentAutomationData()
                 return
             }
             if (!responseOk)
