@@ -431,6 +431,36 @@ bool E2eRig::pickComboEntry(QQuickItem *combo, int index)
     return false;
 }
 
+bool E2eRig::typeInRow(const QString &rowName, const QString &text)
+{
+    QQuickItem *row = findInPage(rowName);
+    QQuickItem *field = row ? find(QStringLiteral("textField"), row) : nullptr;
+    if (!field || !click(field))
+        return false;
+    field->setProperty("text", QString());
+    typeText(field, text);
+    return field->property("text").toString() == text;
+}
+
+bool E2eRig::pickTime(const QString &rowName, int hour, int minute)
+{
+    QQuickItem *row = findInPage(rowName);
+    return row && pickComboEntry(find(QStringLiteral("combo1"), row), hour)
+           && pickComboEntry(find(QStringLiteral("combo2"), row), minute);
+}
+
+bool E2eRig::pickDate(const QDate &date, const QString &shot)
+{
+    const QString form = currentPageName();
+    QQuickItem *row = findInPage(QStringLiteral("settingRow_date"));
+    if (!row || !click(find(QStringLiteral("rowButton"), row)) || !waitForPage(QStringLiteral("calendarPage")))
+        return false;
+    currentPage()->setProperty("selectedDate", date);
+    if (!shot.isEmpty())
+        screenshot(shot);
+    return click(findInPage(QStringLiteral("footerButton_confirm"))) && waitForPage(form);
+}
+
 QString E2eRig::screenshot(const QString &step)
 {
     if (!m_window)

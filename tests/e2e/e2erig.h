@@ -27,6 +27,7 @@
 #include "boardsimprocess.h"
 #include "ptypair.h"
 
+#include <QDate>
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
@@ -114,6 +115,13 @@ public:
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Picks the entry of a combo box item (the row's "combo1") by its text, as the user does.
     bool pickComboEntry(QQuickItem *combo, int index);
+    // Form rows of the current page: the text typed into a row's field (emptied first), the
+    // hours (combo1) and minutes (combo2) of a time row, and the date of the row "settingRow_date"
+    // picked on the calendar page it opens (a screenshot of the calendar when shot is given),
+    // back on the form.
+    bool typeInRow(const QString &rowName, const QString &text);
+    bool pickTime(const QString &rowName, int hour, int minute);
+    bool pickDate(const QDate &date, const QString &shot = QString());
 
     // A screenshot of the window, build/screenshots/<test>/<NN>-<step>.png; its path.
     QString screenshot(const QString &step);

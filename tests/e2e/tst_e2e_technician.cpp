@@ -59,10 +59,6 @@ private:
     // The receiver's state in the simulator.
     QJsonObject receiver() { return m_rig.sim().show(QStringLiteral("80:1")); }
     int simRegister(const QString &id) { return receiver().value("registers").toObject().value(id).toInt(-1); }
-    // Types into the text field of a form row.
-    bool typeInRow(const QString &rowName, const QString &text);
-    // Picks the hours (combo1) and minutes (combo2) of a time row.
-    bool pickTime(const QString &rowName, int hour, int minute);
     QString usersListPath(const QString &name) const
     {
         return m_rig.dataDir() + QStringLiteral("/usersLists/pelix/") + name + QStringLiteral(".usr");
@@ -292,24 +288,6 @@ void TestE2eTechnician::exportAndImport()
     QVERIFY(backToFeatures());
 }
 
-bool TestE2eTechnician::typeInRow(const QString &rowName, const QString &text)
-{
-    QQuickItem *row = m_rig.findInPage(rowName);
-    QQuickItem *field = row ? m_rig.find(QStringLiteral("textField"), row) : nullptr;
-    if (!field || !m_rig.click(field))
-        return false;
-    field->setProperty("text", QString());
-    m_rig.typeText(field, text);
-    return field->property("text").toString() == text;
-}
-
-bool TestE2eTechnician::pickTime(const QString &rowName, int hour, int minute)
-{
-    QQuickItem *row = m_rig.findInPage(rowName);
-    return row && m_rig.pickComboEntry(m_rig.find(QStringLiteral("combo1"), row), hour)
-           && m_rig.pickComboEntry(m_rig.find(QStringLiteral("combo2"), row), minute);
-}
-
 // The receiver's remote-control users: read into a new list, one added from a transmitter and
 // named, the list exported, and a list that differs merged with the receiver's.
 void TestE2eTechnician::boardUsers()
@@ -318,7 +296,7 @@ void TestE2eTechnician::boardUsers()
     QVERIFY(openFeature(QStringLiteral("users"), QStringLiteral("boardUsersListNewSelectPage")));
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_newUsersList"))));
     QVERIFY(m_rig.waitForPage(QStringLiteral("boardUsersListAddPage")));
-    QVERIFY(typeInRow(QStringLiteral("settingRow_newListName"), QStringLiteral("site")));
+    QVERIFY(m_rig.typeInRow(QStringLiteral("settingRow_newListName"), QStringLiteral("site")));
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_save"))));
     QVERIFY2(m_rig.waitForPage(QStringLiteral("boardUsersListPage"), 60000), qPrintable(m_rig.currentPageName()));
     // The receiver's three users, read.
@@ -330,7 +308,7 @@ void TestE2eTechnician::boardUsers()
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_addUser"))));
     QVERIFY2(m_rig.waitForPage(QStringLiteral("boardUsersAddModifyPage"), 60000), qPrintable(m_rig.currentPageName()));
     QCOMPARE(receiver().value("users").toInt(), 4);
-    QVERIFY(typeInRow(QStringLiteral("settingRow_userName"), QStringLiteral("Front door")));
+    QVERIFY(m_rig.typeInRow(QStringLiteral("settingRow_userName"), QStringLiteral("Front door")));
     m_rig.screenshot(QStringLiteral("user-added"));
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_save"))));
     QVERIFY2(m_rig.waitForPage(QStringLiteral("boardUsersListPage")), qPrintable(m_rig.currentPageName()));
@@ -398,8 +376,8 @@ void TestE2eTechnician::timers()
     m_rig.screenshot(QStringLiteral("timers"));
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_addTimer"))));
     QVERIFY(m_rig.waitForPage(QStringLiteral("timersAddModifyPage")));
-    QVERIFY(pickTime(QStringLiteral("settingRow_startTime"), 20, 0));
-    QVERIFY(pickTime(QStringLiteral("settingRow_endTime"), 22, 30));
+    QVERIFY(m_rig.pickTime(QStringLiteral("settingRow_startTime"), 20, 0));
+    QVERIFY(m_rig.pickTime(QStringLiteral("settingRow_endTime"), 22, 30));
     QQuickItem *days = m_rig.findInPage(QStringLiteral("settingRow_dayOfWeek"));
     QVERIFY(days);
     QVERIFY(m_rig.click(m_rig.find(QStringLiteral("selectBox5"), days)));
@@ -416,13 +394,7 @@ void TestE2eTechnician::timers()
     QCOMPARE(specialDays->rowCount(), 1);
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_addSD"))));
     QVERIFY(m_rig.waitForPage(QStringLiteral("timersSDAddModifyPage")));
-    QQuickItem *dateRow = m_rig.findInPage(QStringLiteral("settingRow_date"));
-    QVERIFY(dateRow);
-    QVERIFY(m_rig.click(m_rig.find(QStringLiteral("rowButton"), dateRow)));
-    QVERIFY(m_rig.waitForPage(QStringLiteral("calendarPage")));
-    m_rig.currentPage()->setProperty("selectedDate", QDate(2027, 8, 15));
-    QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_confirm"))));
-    QVERIFY(m_rig.waitForPage(QStringLiteral("timersSDAddModifyPage")));
+    QVERIFY(m_rig.pickDate(QDate(2027, 8, 15)));
     m_rig.screenshot(QStringLiteral("special-day-form"));
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_save"))));
     QVERIFY2(m_rig.waitForPage(QStringLiteral("timersSDListPage")), qPrintable(m_rig.currentPageName()));

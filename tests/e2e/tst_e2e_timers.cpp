@@ -24,13 +24,6 @@ private slots:
 
 private:
     int simCount(const char *key) { return m_rig.sim().show(QStringLiteral("80:1")).value(QLatin1String(key)).toInt(-1); }
-    // Picks the hours (combo1) or minutes (combo2) entry of a time row.
-    bool pickTime(const QString &rowName, int hour, int minute)
-    {
-        QQuickItem *row = m_rig.findInPage(rowName);
-        return row && m_rig.pickComboEntry(m_rig.find(QStringLiteral("combo1"), row), hour)
-               && m_rig.pickComboEntry(m_rig.find(QStringLiteral("combo2"), row), minute);
-    }
     bool openTimerForm()
     {
         return m_rig.waitForPage(QStringLiteral("timersListPage"))
@@ -58,8 +51,8 @@ void TestE2eTimers::initTestCase()
 void TestE2eTimers::timerAdded()
 {
     QVERIFY(openTimerForm());
-    QVERIFY(pickTime(QStringLiteral("settingRow_startTime"), 8, 30));
-    QVERIFY(pickTime(QStringLiteral("settingRow_endTime"), 8, 30));
+    QVERIFY(m_rig.pickTime(QStringLiteral("settingRow_startTime"), 8, 30));
+    QVERIFY(m_rig.pickTime(QStringLiteral("settingRow_endTime"), 8, 30));
     QQuickItem *days = m_rig.findInPage(QStringLiteral("settingRow_dayOfWeek"));
     QVERIFY(days);
     QVERIFY(m_rig.click(m_rig.find(QStringLiteral("selectBox0"), days)));
@@ -81,8 +74,8 @@ void TestE2eTimers::timerAdded()
 void TestE2eTimers::badTimeSlotRefused()
 {
     QVERIFY(openTimerForm());
-    QVERIFY(pickTime(QStringLiteral("settingRow_startTime"), 9, 0));
-    QVERIFY(pickTime(QStringLiteral("settingRow_endTime"), 8, 59));
+    QVERIFY(m_rig.pickTime(QStringLiteral("settingRow_startTime"), 9, 0));
+    QVERIFY(m_rig.pickTime(QStringLiteral("settingRow_endTime"), 8, 59));
     const qint64 mark = m_rig.sim().mark();
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_save"))));
     QVERIFY(m_rig.waitForPopup(QStringLiteral("alert")));
@@ -109,14 +102,7 @@ void TestE2eTimers::specialDayAdded()
              E2eRig::tr("Non ci sono giorni jolly configurati.\nPremere 'Aggiungi' per crearne uno."));
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_addSD"))));
     QVERIFY(m_rig.waitForPage(QStringLiteral("timersSDAddModifyPage")));
-    QQuickItem *dateRow = m_rig.findInPage(QStringLiteral("settingRow_date"));
-    QVERIFY(dateRow);
-    QVERIFY(m_rig.click(m_rig.find(QStringLiteral("rowButton"), dateRow)));
-    QVERIFY(m_rig.waitForPage(QStringLiteral("calendarPage")));
-    m_rig.currentPage()->setProperty("selectedDate", QDate(2027, 3, 5));
-    m_rig.screenshot(QStringLiteral("calendar"));
-    QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_confirm"))));
-    QVERIFY(m_rig.waitForPage(QStringLiteral("timersSDAddModifyPage")));
+    QVERIFY(m_rig.pickDate(QDate(2027, 3, 5), QStringLiteral("calendar")));
     QCOMPARE(m_rig.facade()->timersSDAddModifyListModel()->getById(0).value(QStringLiteral("el_value")).toString(),
              QStringLiteral("5/3/2027"));
     m_rig.screenshot(QStringLiteral("special-day-form"));

@@ -54,16 +54,6 @@ private:
         }
         return m_rig.waitForPage(QStringLiteral("boardUsersListNewSelectPage"));
     }
-    bool typeInRow(const QString &rowName, const QString &text)
-    {
-        QQuickItem *row = m_rig.findInPage(rowName);
-        QQuickItem *field = row ? m_rig.find(QStringLiteral("textField"), row) : nullptr;
-        if (!field || !m_rig.click(field))
-            return false;
-        field->setProperty("text", QString());
-        m_rig.typeText(field, text);
-        return field->property("text").toString() == text;
-    }
 
     E2eRig m_rig{QStringLiteral("tst_e2e_users")};
     const QString m_code = QStringLiteral("00a1b2c3d4e5f60718");
@@ -89,7 +79,7 @@ void TestE2eUsers::newListTakesTheBoardsUsers()
 {
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_newUsersList"))));
     QVERIFY(m_rig.waitForPage(QStringLiteral("boardUsersListAddPage")));
-    QVERIFY(typeInRow(QStringLiteral("settingRow_newListName"), QStringLiteral("site")));
+    QVERIFY(m_rig.typeInRow(QStringLiteral("settingRow_newListName"), QStringLiteral("site")));
     m_rig.screenshot(QStringLiteral("new-list-name"));
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_save"))));
     QVERIFY2(m_rig.waitForPage(QStringLiteral("boardUsersListPage")), qPrintable(m_rig.currentPageName()));
@@ -111,7 +101,7 @@ void TestE2eUsers::acquiredUserNamedAndSaved()
     QVERIFY2(m_rig.waitForPage(QStringLiteral("boardUsersAddModifyPage")), qPrintable(m_rig.currentPageName()));
     QCOMPARE(simUsers(), 1);
     QCOMPARE(listUsers(QStringLiteral("site")).size(), 1);
-    QVERIFY(typeInRow(QStringLiteral("settingRow_userName"), QStringLiteral("Front door")));
+    QVERIFY(m_rig.typeInRow(QStringLiteral("settingRow_userName"), QStringLiteral("Front door")));
     m_rig.screenshot(QStringLiteral("user-named"));
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_save"))));
     QVERIFY2(m_rig.waitForPage(QStringLiteral("boardUsersListPage")), qPrintable(m_rig.currentPageName()));
@@ -226,7 +216,7 @@ void TestE2eUsers::search()
         QVERIFY(row);
         QVERIFY(m_rig.pickComboEntry(m_rig.find(QStringLiteral("combo1"), row), criterion));
     }
-    QVERIFY(typeInRow(QStringLiteral("settingRow_searchValue"), value));
+    QVERIFY(m_rig.typeInRow(QStringLiteral("settingRow_searchValue"), value));
     m_rig.screenshot(QStringLiteral("search-") + QTest::currentDataTag());
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_search"))));
     QVERIFY2(m_rig.waitForPage(QStringLiteral("boardUsersSearchResultsPage")), qPrintable(m_rig.currentPageName()));
