@@ -101,7 +101,7 @@ void TestApiPages::answers_data()
     QTest::newRow("settings")
         << none << pages("cat=jzk_menu&id=2") << QByteArray("ok")
         << QByteArray(R"({"respcode":"ok","lang":"en-us","title":"Gateway","id":"2","type":"pelix",)"
-                      R"("sections":[{"name":"settings","descr":"Receiver"},{"name":"outputs","descr":"Outputs and lights"},)"
+                      R"("sections":[{"name":"settings","descr":"Receiver"},{"name":"outputs","descr":"Outputs"},)"
                       R"({"name":"service","descr":"Service"}],"settings":[)"
                       R"({"descr":"Bus address","edit":"true","id":"80","info":"F1","max":"247","min":"1",)"
                       R"("name":"pelix_busaddress","type":"slider","value":"1"},)"
