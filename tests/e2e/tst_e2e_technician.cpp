@@ -75,8 +75,6 @@ void TestE2eTechnician::initTestCase()
     options.scenario = QStringLiteral(JZK_DEMO_SCENARIO);
     options.simOptions << QStringLiteral("--reboot-ms") << QStringLiteral("1000");
     QVERIFY2(m_rig.start({QStringLiteral("80:pelix:1")}, options), qPrintable(m_rig.error()));
-    if (m_rig.facade()->metaObject()->indexOfMethod("webClientAddAutomation(QString,int,QString,int,QString,bool)") < 0)
-        QSKIP("the facade cannot register an automation yet");
 }
 
 bool TestE2eTechnician::openFeature(const QString &feature, const QString &page)
