@@ -146,8 +146,7 @@ void TestE2eTechnician::automationConnected()
 
 void TestE2eTechnician::commands()
 {
-    if (!openFeature(QStringLiteral("commands"), QStringLiteral("boardCommandsPage")))
-        QSKIP("the board offers no commands page");
+    QVERIFY(openFeature(QStringLiteral("commands"), QStringLiteral("boardCommandsPage")));
     QVERIFY(m_rig.waitFor([&] { return m_rig.currentPage()->property("state").toString() == QLatin1String("loaded"); }));
     m_rig.screenshot(QStringLiteral("commands"));
     CommandListModel *commands = m_rig.facade()->commandListModel();
@@ -404,8 +403,7 @@ void TestE2eTechnician::timers()
 
 void TestE2eTechnician::pin()
 {
-    if (!openFeature(QStringLiteral("password"), QStringLiteral("boardPasswordManagementPage")))
-        QSKIP("the board offers no PIN");
+    QVERIFY(openFeature(QStringLiteral("password"), QStringLiteral("boardPasswordManagementPage")));
     // The page reads the board's PIN state when it opens.
     QVERIFY(m_rig.waitFor([&] { return m_rig.facade()->currAutomationPasswordEnabled() == 0; }));
     QVERIFY(m_rig.waitForOverlayGone());
