@@ -1130,7 +1130,7 @@ Premere &apos;Aggiungi&apos; per crearne uno.</source>
     <message>
         <location line="+0"/>
         <source>Disconnesso</source>
-        <translation>Отключено</translation>
+        <translation>Не подключено</translation>
     </message>
 </context>
 <context>

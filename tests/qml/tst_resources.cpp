@@ -167,6 +167,7 @@ void TestResources::translations_data()
     QTest::newRow("ru feature") << "ru" << "Feature" << "Lista errori" << QString::fromUtf8("Список ошибок");
     QTest::newRow("ru text without entry") << "ru" << "Feature" << "Testo non nel catalogo" << "";
     QTest::newRow("ru model text") << "ru" << "TimerSDListModel" << "Personalizzato" << QString::fromUtf8("Особый");
+    QTest::newRow("ru automation state") << "ru" << "AutomationListModel" << "Disconnesso" << QString::fromUtf8("Не подключено");
     QTest::newRow("fr error text") << "fr" << "Error" << "Errore sconosciuto" << "Erreur inconnue";
 }
 
