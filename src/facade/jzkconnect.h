@@ -465,6 +465,11 @@ protected:
     void onRequestTransportError(const QString &msgId);
     // Whether a reboot after the last firmware upload may still be asked for (only once).
     bool mayRequestFwReboot();
+    // The copy of a chosen firmware file made for the back end goes once its upload has ended:
+    // the load refused or lost, or a state after the load that is no longer sending.
+    void firmwareLoadEnded(bool loaded);
+    void firmwareStateAnswered(int status);
+    void removeFirmwareCopy();
     void addUserAnswer(const QVariantMap &answer, bool ok, bool &success);
     void acquireUserAnswer(const QVariantMap &answer, const QString &msgId, bool ok, bool &success);
     void passwordReadAnswer(const QVariantMap &answer, bool ok, bool &success);
@@ -565,6 +570,8 @@ protected:
     bool m_ghostAcquirePending = false;
     // Set once a reboot was asked for after the last firmware upload.
     bool m_fwRebootRequested = false;
+    QString m_firmwareCopy;          // the copy made of the chosen file, "" none
+    bool m_firmwareCopyLoaded = false; // its load was taken: the state polls tell its end
 
     bool m_activatedOnce = false;
     bool m_servicesBlocked = false;

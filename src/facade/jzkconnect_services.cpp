@@ -118,6 +118,7 @@ void JZKConnect::shutdown()
             timer->stop();
     }
     abortBoardUserBatch();
+    removeFirmwareCopy();
     if (m_webClient)
         m_webClient->abortAllRequests();
     if (jzkServicesRunning())
