@@ -216,11 +216,18 @@ ApplicationWindow {
         loadingOverlay.hide()
         popupLayer.showCustomAlert(AppStrings.error, AppStrings.replyError + " " + reason, null, true)
     }
+    // The what-to-check text of the last failed start, shown by the start itself.
+    property string servicesStartFailure: ""
+    property bool servicesStarting: false
     function startServices() {
+        servicesStartFailure = ""
+        servicesStarting = true
         var started = jzkConnect.startJZKServices()
+        servicesStarting = false
         loadingOverlay.hide()
         if (!started) {
-            showStartChainFailure(qsTr("impossibile avviare i servizi."))
+            var why = qsTr("impossibile avviare i servizi.")
+            showStartChainFailure(servicesStartFailure === "" ? why : why + "\n" + servicesStartFailure)
             return
         }
         jzkConnect.webClientGetJzkVersion()
@@ -496,6 +503,17 @@ ApplicationWindow {
         function onJzkServicesRestartNeeded() {
             root.showStartOverlay()
             restartTimer.start()
+        }
+        // A restart (after the serial settings were saved, or on the system's request) that
+        // fails leaves the back end stopped: the user must learn it, and what to check.
+        function onJzkServicesStartFailed(reason) {
+            var text = jzkConnect.startFailureText(reason)
+            if (root.servicesStarting) {
+                root.servicesStartFailure = text
+                return
+            }
+            loadingOverlay.hide()
+            popupLayer.showCustomAlert(AppStrings.error, text, null, true)
         }
         function onWebClientReplyError(errorStr, errorCode, msgId, msgId2) {
             if (root.startChainActive && root.startChainMessageIds.indexOf(msgId) >= 0)

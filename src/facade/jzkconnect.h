@@ -129,6 +129,9 @@ public:
     Q_INVOKABLE bool startJZKServices(bool initOnlyConfigXML = false);
     Q_INVOKABLE bool stopJZKServices();
     Q_INVOKABLE void restartJZKServices();
+    // What the user is told when a start failed for reason (of jzkServicesStartFailed): what
+    // went wrong and what to check, with the file and the port concerned.
+    Q_INVOKABLE QString startFailureText(const QString &reason) const;
 
     // --- models and proxies ---
     Q_INVOKABLE AutomationListModel *automationListModel() const { return m_automationListModel; }
@@ -241,7 +244,9 @@ public:
     // The supported interface language a system language stands for ("en-us" when none).
     static QString detectUiLang(const QString &lang);
     Q_INVOKABLE QString getUiLanguages() const;
-    Q_INVOKABLE void showManual();
+    // Opens the user manual in the system's viewer; false when no program took it.
+    Q_INVOKABLE bool showManual();
+    Q_INVOKABLE QString manualPath() const;
     Q_INVOKABLE bool qrcodeCaptured(const QString &data);
     Q_INVOKABLE QString getFormattedDate(const QString &srcDate) const;
 

@@ -41,6 +41,7 @@ Item {
         function init() {
             jzkConnect.clearCalls()
             jzkConnect.startResult = true
+            jzkConnect.startFailureReason = ""
             jzkConnect.supportedFeatures = ["commands", "settings"]
             jzkConnect.currAutomationPasswordEnabled = -1
         }
@@ -61,6 +62,32 @@ Item {
             compare(popups().alertPopup.title, "Errore")
             verify(alertMessage().indexOf("Errore di comunicazione:") === 0, alertMessage())
             verify(!jzkConnect.called("webClientGetSupportedAutomations"))
+            verify(!overlay().isShown)
+        }
+
+        // The first start tells what to check in its one alert.
+        function test_failedStartTellsWhatToCheck() {
+            jzkConnect.startResult = false
+            jzkConnect.startFailureReason = "port"
+            startWindow()
+            tryCompare(popups().alertPopup, "state", "shown")
+            verify(alertMessage().indexOf("Errore di comunicazione:") === 0, alertMessage())
+            verify(alertMessage().indexOf("check port") > 0, alertMessage())
+        }
+
+        // A restart after the first start (the serial settings saved) fails: nobody else tells.
+        function test_failedRestartIsShown_data() {
+            return [ { tag: "configuration", reason: "config" }, { tag: "port", reason: "port" } ]
+        }
+        function test_failedRestartIsShown(data) {
+            runStartChain()
+            jzkConnect.jzkServicesRestartNeeded()
+            verify(overlay().isShown)
+            tryVerify(function() { return jzkConnect.called("restartJZKServices") }, 3000)
+            jzkConnect.jzkServicesStartFailed(data.reason)
+            compare(popups().alertPopup.state, "shown")
+            compare(popups().alertPopup.title, "Errore")
+            compare(alertMessage(), "check " + data.reason)
             verify(!overlay().isShown)
         }
 
