@@ -542,7 +542,16 @@ ApplicationWindow {
         objectName: "appStackView"
         anchors.fill: parent
         focus: true
+        // A key acts on its release, and only when its press came here too: a press that an
+        // open popup or list took (Return choosing an entry, Escape closing the list) leaves its
+        // release to the window once the list has closed, and that release must do nothing.
+        property int pressedKey: -1
+        Keys.onPressed: pressedKey = event.key
         Keys.onReleased: {
+            var pressedHere = pressedKey === event.key
+            pressedKey = -1
+            if (!pressedHere || event.isAutoRepeat)
+                return
             if (event.key === Qt.Key_Back || event.key === Qt.Key_Escape
                     || (event.key === Qt.Key_Left && (event.modifiers & Qt.AltModifier))) {
                 event.accepted = true
