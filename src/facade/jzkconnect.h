@@ -117,7 +117,8 @@ public:
     QString exportedConfigsDir() const { return m_exportedConfigsDir; }
     // Serial devices the system does not list (pseudo-terminals), which the back end's serial
     // link may open too; taken at the next start of the back end.
-    void setExtraSerialPorts(const QStringList &ports) { m_extraSerialPorts = ports; }
+    // The application settings page offers them at once.
+    void setExtraSerialPorts(const QStringList &ports);
     QString usersListsDir() const { return m_usersListsDir; }
     QString docsDir() const { return m_docsDir; }
     QString firmwaresDir() const { return m_firmwaresDir; }

@@ -54,6 +54,9 @@ public:
         // The back end's link on a serial line: a socat pty pair, the simulator on one end and
         // config.xml's JZKDriverSerialConfig on the other (serialPath()), at 38400 baud.
         bool serial = false;
+        // The port config.xml names for that line instead of its end (one that is not there):
+        // the user picks the line's end on the application settings page.
+        QString configuredSerialPort;
         // Control commands sent to the simulator before the program starts ("set 80:1 password 1234 1").
         QStringList simCommands;
         // Edits of the shipped catalogue (data.xml) for this session: the simulator and the
