@@ -69,10 +69,18 @@ QString JZKConnect::getUiLanguages() const
     return text;
 }
 
-void JZKConnect::showManual()
+QString JZKConnect::manualPath() const
 {
-    const QString path = m_docsDir + QDir::separator() + QStringLiteral("AppManual.pdf");
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return QDir::toNativeSeparators(m_docsDir + QDir::separator() + QStringLiteral("AppManual.pdf"));
+}
+
+bool JZKConnect::showManual()
+{
+    const QString path = manualPath();
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return true;
+    qWarning("[%s]: WARNING, no program opened the manual %s", TAG, qUtf8Printable(path));
+    return false;
 }
 
 bool JZKConnect::qrcodeCaptured(const QString &data)

@@ -9,6 +9,7 @@
 #include "webserver.h"
 #include "webservices.h"
 
+#include <QDir>
 #include <QTime>
 #include <QUrl>
 #include <QTimer>
@@ -97,6 +98,21 @@ void JZKConnect::restartJZKServices()
     startJZKServices(true);
 }
 
+QString JZKConnect::startFailureText(const QString &reason) const
+{
+    const QString config = QDir::toNativeSeparators(m_filesDir + QDir::separator() + QStringLiteral("config.xml"));
+    if (reason == QLatin1String("port")) {
+        return tr("Impossibile avviare i servizi: la porta %1 non è disponibile.\n"
+                  "Controllare che nessun altro programma la usi e che WebServicePort in %2 "
+                  "e Port in appSettings.ini siano uguali.")
+            .arg(SharedData::instance().webServicePort())
+            .arg(config);
+    }
+    return tr("Impossibile avviare i servizi: il file di configurazione non è leggibile.\n"
+              "Controllare il file %1; se viene cancellato, è installato di nuovo al prossimo avvio.")
+        .arg(config);
+}
+
 void JZKConnect::onApplicationStateChanged(Qt::ApplicationState state)
 {
     qWarning("[%s]: Application state changed to: %i", TAG, int(state));
@@ -118,6 +134,7 @@ void JZKConnect::shutdown()
             timer->stop();
     }
     abortBoardUserBatch();
+    removeFirmwareCopy();
     if (m_webClient)
         m_webClient->abortAllRequests();
     if (jzkServicesRunning())
