@@ -224,11 +224,18 @@ ApplicationWindow {
         loadingOverlay.hide()
         popupLayer.showCustomAlert(AppStrings.error, AppStrings.replyError + " " + reason, null, true)
     }
+    // The what-to-check text of the last failed start, shown by the start itself.
+    property string servicesStartFailure: ""
+    property bool servicesStarting: false
     function startServices() {
+        servicesStartFailure = ""
+        servicesStarting = true
         var started = jzkConnect.startJZKServices()
+        servicesStarting = false
         loadingOverlay.hide()
         if (!started) {
-            showStartChainFailure(qsTr("impossibile avviare i servizi."))
+            var why = qsTr("impossibile avviare i servizi.")
+            showStartChainFailure(servicesStartFailure === "" ? why : why + "\n" + servicesStartFailure)
             return
         }
         jzkConnect.webClientGetJzkVersion()
@@ -526,6 +533,17 @@ ApplicationWindow {
             root.showStartOverlay()
             restartTimer.start()
         }
+        // A restart (after the serial settings were saved, or on the system's request) that
+        // fails leaves the back end stopped: the user must learn it, and what to check.
+        function onJzkServicesStartFailed(reason) {
+            var text = jzkConnect.startFailureText(reason)
+            if (root.servicesStarting) {
+                root.servicesStartFailure = text
+                return
+            }
+            loadingOverlay.hide()
+            popupLayer.showCustomAlert(AppStrings.error, text, null, true)
+        }
         function onWebClientReplyError(errorStr, errorCode, msgId, msgId2) {
             if (root.startChainActive && root.startChainMessageIds.indexOf(msgId) >= 0)
                 root.showStartChainFailure(errorStr)
@@ -553,7 +571,16 @@ ApplicationWindow {
         objectName: "appStackView"
         anchors.fill: parent
         focus: true
+        // A key acts on its release, and only when its press came here too: a press that an
+        // open popup or list took (Return choosing an entry, Escape closing the list) leaves its
+        // release to the window once the list has closed, and that release must do nothing.
+        property int pressedKey: -1
+        Keys.onPressed: pressedKey = event.key
         Keys.onReleased: {
+            var pressedHere = pressedKey === event.key
+            pressedKey = -1
+            if (!pressedHere || event.isAutoRepeat)
+                return
             if (event.key === Qt.Key_Back || event.key === Qt.Key_Escape
                     || (event.key === Qt.Key_Left && (event.modifiers & Qt.AltModifier))) {
                 event.accepted = true

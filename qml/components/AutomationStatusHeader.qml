@@ -80,6 +80,7 @@ Rectangle {
         }
         Item { Layout.preferredWidth: applicationInfo.hMargin }
         Text {
+            objectName: "fwLabel"
             visible: strip.showFwVersion
             font.family: "Lato"
             font.bold: true

@@ -37,6 +37,12 @@ void AppSettingsForm::watchSerialDevices()
                      &JZKConnect::onSerialDeviceRemoved);
 }
 
+void AppSettingsForm::setExtraPorts(const QStringList &ports)
+{
+    if (m_watcher)
+        m_watcher->setExtraPorts(ports);
+}
+
 void AppSettingsForm::onSerialDevice(const char *what, const QString &portName)
 {
     qDebug("[%s]: %s: %s", TAG, what, qPrintable(portName));
@@ -65,6 +71,8 @@ void AppSettingsForm::create()
 {
     SettingListModel *form = m_core.models.appSettings;
     form->clear();
+    // The serial port is saved by its name.
+    form->setTextValuesAllowed(true);
     form->appendSetting({{KeyId, 0},
                          {KeyName, QStringLiteral("appVersion")},
                          {KeyType, QStringLiteral("label")},

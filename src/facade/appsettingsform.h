@@ -17,6 +17,8 @@ public:
 
     // Starts watching the serial devices.
     void watchSerialDevices();
+    // Serial devices the system does not list, offered while they exist.
+    void setExtraPorts(const QStringList &ports);
     void create();
     // what: the notice's name in the log line.
     void onSerialDevice(const char *what, const QString &portName);

@@ -5,6 +5,7 @@
 #include "jzkconnect.h"
 #include "shareddata.h"
 
+#include <QDir>
 #include <QTime>
 
 static const char *TAG = "JZKConnect";
@@ -70,6 +71,22 @@ void BackendControl::restart()
     qWarning("[%s]: Restarting JZKServices", TAG);
     stop();
     start(true);
+}
+
+QString BackendControl::startFailureText(const QString &reason) const
+{
+    const QString config =
+        QDir::toNativeSeparators(m_core.folders.filesDir + QDir::separator() + QStringLiteral("config.xml"));
+    if (reason == QLatin1String("port")) {
+        return JZKConnect::tr("Impossibile avviare i servizi: la porta %1 non è disponibile.\n"
+                              "Controllare che nessun altro programma la usi e che WebServicePort in %2 "
+                              "e Port in appSettings.ini siano uguali.")
+            .arg(SharedData::instance().webServicePort())
+            .arg(config);
+    }
+    return JZKConnect::tr("Impossibile avviare i servizi: il file di configurazione non è leggibile.\n"
+                          "Controllare il file %1; se viene cancellato, è installato di nuovo al prossimo avvio.")
+        .arg(config);
 }
 
 void BackendControl::onApplicationStateChanged(int state)

@@ -21,6 +21,8 @@ public:
     bool start(bool initOnlyConfigXML);
     bool stop();
     void restart();
+    // What the user is told when a start failed for reason: what went wrong and what to check.
+    QString startFailureText(const QString &reason) const;
     bool isRunning() const { return m_runner.isRunning(); }
     void onApplicationStateChanged(int state);
 

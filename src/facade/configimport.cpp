@@ -13,7 +13,8 @@ QString propertyRefusal(const QList<SettingListModel *> &sections, const QVarian
     const QString valueText = property.value(QStringLiteral("value")).toString();
     bool idOk = false, valueOk = false;
     const int id = idValue.toString().toInt(&idOk, 10);
-    const int value = valueText.toInt(&valueOk, 10);
+    // The number reader would take blanks and a sign, which the setting models refuse.
+    const int value = SettingListModel::isIntegerText(valueText) ? valueText.toInt(&valueOk, 10) : 0;
     if (!idOk)
         return QStringLiteral("an id that is no number");
     for (const SettingListModel *section : sections) {

@@ -113,6 +113,7 @@ void FacadeParts::shutdown()
     core.shutDown = true;
     polling.stopAll();
     batch.abort();
+    firmware.removeCopy();
     if (core.webClient)
         core.webClient->abortAllRequests();
     if (backend.isRunning())

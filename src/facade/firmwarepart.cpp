@@ -16,7 +16,9 @@ FirmwarePart::FirmwarePart(FacadeCore &core) : m_core(core)
 {
     AnswerTable &table = core.answers;
     JZKConnect &q = core.q;
-    table.route(MessageIds::MSG_AUTOMATION_FWUPGR_GET_STATE, [&q](Answer &a) {
+    table.route(MessageIds::MSG_AUTOMATION_FWUPGR_GET_STATE, [this, &q](Answer &a) {
+        if (a.ok)
+            stateAnswered(a.value("status").toInt());
         if (a.ok)
             emit q.automationFwUpgrGetStateResponse(a.success, a.value("status").toInt(),
                                                     a.value("progress").toInt(),
@@ -24,8 +26,11 @@ FirmwarePart::FirmwarePart(FacadeCore &core) : m_core(core)
         else
             emit q.automationFwUpgrGetStateResponse(a.success, -20, -1, -20);
     });
-    table.route(MessageIds::MSG_AUTOMATION_FWUPGR_LOAD_FILE,
-                [&q](Answer &a) { emit q.automationFwUpgrLoadFileResponse(a.success); });
+    table.route(MessageIds::MSG_AUTOMATION_FWUPGR_LOAD_FILE, [this, &q](Answer &a) {
+        loadEnded(a.success);
+        emit q.automationFwUpgrLoadFileResponse(a.success);
+    });
+    table.routeFailure(MessageIds::MSG_AUTOMATION_FWUPGR_LOAD_FILE, [this] { loadEnded(false); });
     table.route(MessageIds::MSG_AUTOMATION_FWUPGR_REBOOT_DEVICE,
                 [&q](Answer &a) { emit q.automationFwUpgrRebootDeviceResponse(a.success); });
     table.route(MessageIds::MSG_AUTOMATION_FWUPGR_ABORT,
@@ -68,7 +73,8 @@ bool FirmwarePart::loadChosenFile(int automationId, const QString &filePath)
     }
     const QString staged = m_core.folders.firmwaresDir + QDir::separator() + name;
     const QString stagedCanonical = QFileInfo(staged).canonicalFilePath();
-    if (stagedCanonical.isEmpty() || stagedCanonical != source.canonicalFilePath()) {
+    const bool copy = stagedCanonical.isEmpty() || stagedCanonical != source.canonicalFilePath();
+    if (copy) {
         QFile in(filePath);
         if (!in.open(QIODevice::ReadOnly)) {
             qWarning("[%s]: firmware file not loaded: cannot read %s", TAG, qUtf8Printable(filePath));
@@ -80,8 +86,34 @@ bool FirmwarePart::loadChosenFile(int automationId, const QString &filePath)
             return false;
         }
     }
+    if (m_copy != staged)
+        removeCopy(); // an earlier choice's copy whose end was never seen
+    m_copy = copy ? staged : QString();
+    m_copyLoaded = false;
     loadFile(automationId, name);
     return true;
+}
+
+void FirmwarePart::loadEnded(bool loaded)
+{
+    if (loaded)
+        m_copyLoaded = true;
+    else
+        removeCopy();
+}
+
+void FirmwarePart::stateAnswered(int status)
+{
+    if (m_copyLoaded && status != UpgradeFile::UPGRADE_STATUS_DEVLOAD)
+        removeCopy();
+}
+
+void FirmwarePart::removeCopy()
+{
+    if (!m_copy.isEmpty() && QFile::exists(m_copy) && !QFile::remove(m_copy))
+        qWarning("[%s]: cannot remove the firmware copy %s", TAG, qUtf8Printable(m_copy));
+    m_copy.clear();
+    m_copyLoaded = false;
 }
 
 void FirmwarePart::sendUpgrade(int automationId, const char *actionId, MessageIds::Id msgId)

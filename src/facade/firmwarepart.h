@@ -23,11 +23,21 @@ public:
     void getState(int automationId);
     void rebootDevice(int automationId);
     void abort(int automationId);
+    // The copy of a chosen file made for the back end, removed (at the end of the program too).
+    void removeCopy();
 
 private:
+    // The copy goes once its upload has ended: the load refused or lost, or a state after the
+    // load that is no longer sending.
+    void loadEnded(bool loaded);
+    void stateAnswered(int status);
     void sendUpgrade(int automationId, const char *actionId, MessageIds::Id msgId);
 
     FacadeCore &m_core;
     // Set once a reboot was asked for after the last firmware upload.
     bool m_rebootRequested = false;
+    // The copy made of the chosen file ("" none), and whether its load was taken: the state
+    // polls then tell its end.
+    QString m_copy;
+    bool m_copyLoaded = false;
 };

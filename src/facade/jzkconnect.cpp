@@ -79,7 +79,11 @@ bool JZKConnect::jzkServicesRunning() const { return d->backend.isRunning(); }
 QString JZKConnect::dataDir() const { return d->core.folders.dataDir; }
 QString JZKConnect::filesDir() const { return d->core.folders.filesDir; }
 QString JZKConnect::exportedConfigsDir() const { return d->core.folders.exportedConfigsDir; }
-void JZKConnect::setExtraSerialPorts(const QStringList &ports) { d->backend.extraSerialPorts = ports; }
+void JZKConnect::setExtraSerialPorts(const QStringList &ports)
+{
+    d->backend.extraSerialPorts = ports;
+    d->appSettingsForm.setExtraPorts(ports);
+}
 QString JZKConnect::usersListsDir() const { return d->core.folders.usersListsDir; }
 QString JZKConnect::docsDir() const { return d->core.folders.docsDir; }
 QString JZKConnect::firmwaresDir() const { return d->core.folders.firmwaresDir; }
@@ -89,6 +93,7 @@ WebClient *JZKConnect::webClient() const { return d->core.webClient; }
 bool JZKConnect::startJZKServices(bool initOnlyConfigXML) { return d->backend.start(initOnlyConfigXML); }
 bool JZKConnect::stopJZKServices() { return d->backend.stop(); }
 void JZKConnect::restartJZKServices() { d->backend.restart(); }
+QString JZKConnect::startFailureText(const QString &reason) const { return d->backend.startFailureText(reason); }
 void JZKConnect::onApplicationStateChanged(Qt::ApplicationState state)
 {
     d->backend.onApplicationStateChanged(int(state));
@@ -230,7 +235,8 @@ void JZKConnect::sendFwUpgradeStateRequest() { d->polling.tick(PollingPart::FwUp
 QString JZKConnect::uiLang() const { return d->language.uiLang(); }
 void JZKConnect::setUiLang(const QString &lang, bool detect) { d->language.setUiLang(lang, detect); }
 QString JZKConnect::getUiLanguages() const { return d->language.getUiLanguages(); }
-void JZKConnect::showManual() { d->language.showManual(); }
+bool JZKConnect::showManual() { return d->language.showManual(); }
+QString JZKConnect::manualPath() const { return d->language.manualPath(); }
 bool JZKConnect::qrcodeCaptured(const QString &data) { return d->language.qrcodeCaptured(data); }
 
 int JZKConnect::checkBoardUsersListFileName(const QString &board, const QString &fileName) const

@@ -125,6 +125,7 @@ public:
     QString exportedConfigsDir() const;
     // Serial devices the system does not list (pseudo-terminals), which the back end's serial
     // link may open too; taken at the next start of the back end.
+    // The application settings page offers them at once.
     void setExtraSerialPorts(const QStringList &ports);
     QString usersListsDir() const;
     QString docsDir() const;
@@ -137,6 +138,9 @@ public:
     Q_INVOKABLE bool startJZKServices(bool initOnlyConfigXML = false);
     Q_INVOKABLE bool stopJZKServices();
     Q_INVOKABLE void restartJZKServices();
+    // What the user is told when a start failed for reason (of jzkServicesStartFailed): what
+    // went wrong and what to check, with the file and the port concerned.
+    Q_INVOKABLE QString startFailureText(const QString &reason) const;
 
     // --- models and proxies (facademodels) ---
     Q_INVOKABLE AutomationListModel *automationListModel() const;
@@ -233,7 +237,9 @@ public:
     QString uiLang() const;
     void setUiLang(const QString &lang, bool detect);
     Q_INVOKABLE QString getUiLanguages() const;
-    Q_INVOKABLE void showManual();
+    // Opens the user manual in the system's viewer; false when no program took it.
+    Q_INVOKABLE bool showManual();
+    Q_INVOKABLE QString manualPath() const;
     Q_INVOKABLE bool qrcodeCaptured(const QString &data);
     Q_INVOKABLE QString getFormattedDate(const QString &srcDate) const;
 

@@ -72,10 +72,18 @@ QString LanguageQr::getUiLanguages() const
     return text;
 }
 
-void LanguageQr::showManual()
+QString LanguageQr::manualPath() const
 {
-    const QString path = m_core.folders.docsDir + QDir::separator() + QStringLiteral("AppManual.pdf");
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return QDir::toNativeSeparators(m_core.folders.docsDir + QDir::separator() + QStringLiteral("AppManual.pdf"));
+}
+
+bool LanguageQr::showManual()
+{
+    const QString path = manualPath();
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return true;
+    qWarning("[%s]: WARNING, no program opened the manual %s", TAG, qUtf8Printable(path));
+    return false;
 }
 
 bool LanguageQr::qrcodeCaptured(const QString &data)

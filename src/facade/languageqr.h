@@ -17,7 +17,9 @@ public:
     // The supported interface language a system language stands for ("en-us" when none).
     static QString detectUiLang(const QString &lang);
     QString getUiLanguages() const;
-    void showManual();
+    // Opens the user manual in the system's viewer; false when no program took it.
+    bool showManual();
+    QString manualPath() const;
     bool qrcodeCaptured(const QString &data);
     // The captured batch into the list the QR batch add sends.
     bool mergeCapturedList();

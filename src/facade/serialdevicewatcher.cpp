@@ -21,6 +21,12 @@ void SerialDeviceWatcher::setEnabled(bool enabled)
     }
 }
 
+void SerialDeviceWatcher::setExtraPorts(const QStringList &extraPorts)
+{
+    m_extraPorts = extraPorts;
+    poll();
+}
+
 void SerialDeviceWatcher::poll()
 {
     const QStringList now = SerialPortWatcher::presentPorts(m_extraPorts);

@@ -18,6 +18,8 @@ public:
     // Notifications on or off; off, nothing is polled.
     void setEnabled(bool enabled);
     QStringList ports() const { return m_ports; }
+    // Other paths that count as present while they exist; those that exist now are reported.
+    void setExtraPorts(const QStringList &extraPorts);
 
 signals:
     void deviceDiscovered(const QString &portName);

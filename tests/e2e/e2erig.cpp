@@ -164,7 +164,10 @@ bool E2eRig::seedDataFolder(const QStringList &boards, const Options &options)
             || !harness.setDevices(devices))
             return fail(QStringLiteral("cannot prepare config.xml"));
         if (options.serial
-            && (!harness.setConfigProperty(QStringLiteral("JZKDriverSerialConfig"), serialPath(), QStringLiteral("Port"))
+            && (!harness.setConfigProperty(QStringLiteral("JZKDriverSerialConfig"),
+                                              options.configuredSerialPort.isEmpty() ? serialPath()
+                                                                                     : options.configuredSerialPort,
+                                              QStringLiteral("Port"))
                 || !harness.setConfigProperty(QStringLiteral("JZKDriverSerialConfig"), QStringLiteral("38400"),
                                               QStringLiteral("Baudrate"))))
             return fail(QStringLiteral("cannot set the serial link in config.xml"));

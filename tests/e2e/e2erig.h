@@ -58,6 +58,9 @@ public:
         // A boardsim scenario file: the simulator's boards, their state and timings come from it,
         // and the boards given to start() name only the devices of config.xml.
         QString scenario;
+        // The port config.xml names for that line instead of its end (one that is not there):
+        // the user picks the line's end on the application settings page.
+        QString configuredSerialPort;
         // Control commands sent to the simulator before the program starts ("set 80:1 password 1234 1").
         QStringList simCommands;
         // Extra Property elements' values for config.xml (name -> Value).

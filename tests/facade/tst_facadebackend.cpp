@@ -12,6 +12,7 @@
 #include "tst_upload_files.h"
 #include "webclient.h"
 
+#include <QDir>
 #include <QtTest>
 
 namespace {
@@ -269,6 +270,11 @@ void TestFacadeBackend::startOnTakenPort()
     QVERIFY(!m_facade->startJZKServices());
     QVERIFY(!m_facade->jzkServicesRunning());
     QVERIFY(names(*m_signals).contains("jzkServicesStartFailed"));
+    // The user is told which port and which files to check.
+    const QString told = m_facade->startFailureText("port");
+    QVERIFY2(told.contains(QString::number(m_port)) && told.contains("appSettings.ini")
+                 && told.contains(QDir::toNativeSeparators(m_facade->filesDir() + "/config.xml")),
+             qPrintable(told));
 
     m_signals->clear();
     m_facade->webClientGetJzkVersion();
@@ -297,6 +303,7 @@ void TestFacadeBackend::startWithUnreadableConfiguration()
     QVERIFY(!m_facade->jzkServicesRunning());
     QVERIFY(log.contains(QtWarningMsg, "[JZKConnect]: WARNING, cannot initialize JZKServices shared data!!"));
     QCOMPARE(m_signals->texts(), QStringList{"jzkServicesStartFailed(config)"});
+    QVERIFY(m_facade->startFailureText("config").contains(QDir::toNativeSeparators(m_facade->filesDir() + "/config.xml")));
 }
 
 void TestFacadeBackend::stopAndShutdown()

@@ -413,6 +413,12 @@ void TestFacadeFiles::importConfig_data()
     QTest::newRow("not an integer") << QByteArray(R"({"properties":[{"id":"1","value":"20&x=1"}]})")
                                     << "ERROR"
                                     << "10";
+    // The number reader takes blanks and a sign; the board and the setting model do not.
+    for (const char *value : {" 20", "+20", "20 ", "20\\n", "2 0", "0x14"}) {
+        QTest::newRow(qPrintable(QStringLiteral("value \"%1\"").arg(QString::fromLatin1(value))))
+            << (QByteArray(R"({"properties":[{"id":"1","value":")") + value + R"("}]})") << "ERROR"
+            << "10";
+    }
     QTest::newRow("above the maximum")
         << QByteArray(R"({"properties":[{"id":"1","value":"100"}]})") << "ERROR"
         << "10";

@@ -380,6 +380,10 @@ void TestFacadeForms::appSettingsForm()
     QCOMPARE(optionNames(form, 4).first(), QString("/dev/ttyNONE (non disponibile)"));
     QCOMPARE(optionNames(form, 5).at(5), QString("38400 (default)"));
     QCOMPARE(optionNames(form, 2).size(), 255);
+    // A port is a name, not a number: it is saved as chosen.
+    form->toBeSaved("Port", "/dev/ttyS0");
+    QCOMPARE(form->getToBeSavedStr(), QString("&Port=%2Fdev%2FttyS0"));
+    form->clearToBeSavedMap();
 
     QVERIFY(services.setConfigProperty("JZKDriverType", "net"));
     QVERIFY(services.setConfigProperty("JZKDriverSerialConfig", "12345", "Baudrate"));
