@@ -259,6 +259,13 @@ bool E2eRig::start(const QStringList &boards, const Options &options)
         verboseDebug = true;
         webDebug = true;
     }
+    if (options.logToFile) {
+        verboseDebug = true;
+        webDebug = true;
+        serialDebug = true;
+        logToFile = true;
+        logFilePath = m_home.filePath(QStringLiteral("session.log"));
+    }
     m_program = new Program;
     QObject::connect(&m_program->engine(), &QQmlEngine::warnings, &collectEngineWarnings);
     if (m_program->start(*app) != Program::Start::Window)
@@ -473,6 +480,25 @@ QString E2eRig::screenshot(const QString &step)
 QString E2eRig::tr(const char *source)
 {
     return QCoreApplication::translate("AppStringsSingleton", source);
+}
+
+QStringList E2eRig::secretsInLog(const QStringList &secrets) const
+{
+    QByteArray log;
+    for (const QString &path : {logFilePath, logFilePath + QStringLiteral(".bak")}) {
+        QFile file(path);
+        if (!logFilePath.isEmpty() && file.open(QIODevice::ReadOnly))
+            log += file.readAll() + '\n';
+    }
+    const QString text = QString::fromUtf8(log);
+    QStringList found;
+    for (const QString &secret : secrets) {
+        const QRegularExpression alone(QStringLiteral("(?<![0-9A-Za-z])%1(?![0-9A-Za-z])").arg(QRegularExpression::escape(secret)),
+                                       QRegularExpression::CaseInsensitiveOption);
+        if (text.contains(alone))
+            found << secret;
+    }
+    return found;
 }
 
 QStringList E2eRig::takeQmlWarnings()
