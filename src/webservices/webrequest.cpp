@@ -1,6 +1,7 @@
 #include "webrequest.h"
 
 #include "debugflags.h"
+#include "refusallog.h"
 #include "webanswer.h"
 #include "webserver.h"
 
@@ -14,9 +15,11 @@
 static const char *TAG = "WebRequest";
 
 WebRequest::WebRequest(qintptr socketDescriptor, quint16 listeningPort, const WebTimings &timings,
-                       std::atomic<int> *liveCount, const QByteArray &request, const QString &body)
+                       std::atomic<int> *liveCount, RefusalLog *refusals, const QByteArray &request,
+                       const QString &body)
     : m_socketDescriptor(socketDescriptor), m_listeningPort(listeningPort), m_timings(timings),
-      m_request(request), m_body(body), m_thread(new QThread), m_ownerThread(QThread::currentThread()), m_liveCount(liveCount)
+      m_request(request), m_body(body), m_thread(new QThread), m_ownerThread(QThread::currentThread()), m_liveCount(liveCount),
+      m_refusals(refusals)
 {
     ++*m_liveCount;
     moveToThread(m_thread);
@@ -62,7 +65,7 @@ QByteArray WebRequest::answerFor(const HttpRequest &request) const
 {
     const QString refusal = refusalReason(request.head, m_listeningPort);
     if (!refusal.isEmpty()) {
-        qWarning("[%s]: Request refused, %s", TAG, qPrintable(refusal));
+        m_refusals->note(QStringLiteral("[%1]: Request refused, %2").arg(QLatin1String(TAG), refusal));
         return buildXmlResponse(QLatin1String(StateDeny), QString());
     }
     if (webDebug)
@@ -77,6 +80,8 @@ void WebRequest::evtDoWork()
         const HttpRequest request = parseHttpRequest(m_request, m_body);
         if (!request.path.isNull())
             m_socket->write(answerFor(request));
+        else
+            m_refusals->note(QStringLiteral("[%1]: Request closed without answer: malformed request line").arg(QLatin1String(TAG)));
         flushAndClose();
     }
     delete m_socket;

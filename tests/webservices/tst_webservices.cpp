@@ -6,7 +6,9 @@
 #include "webserver.h"
 #include "webservices.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QtTest>
 
@@ -28,6 +30,7 @@ WebTimings testTimings()
     timings.flushLimitMs = 1000;
     timings.firstPurgeMs = 600000;
     timings.purgeMs = 600000;
+    timings.refusalReportMs = 250;
     return timings;
 }
 
@@ -71,6 +74,8 @@ private slots:
     void answers_data();
     void answers();
     void oversizedRequestsAreLogged();
+    void refusalFloodsLoggedCounted_data();
+    void refusalFloodsLoggedCounted();
     void traceMasksSecrets();
     void connectionLimitCountsLiveRequests();
     void purgeRemovesFinishedRequests();
@@ -163,8 +168,62 @@ void TestWebServices::oversizedRequestsAreLogged()
         QCOMPARE(exchange.received, QByteArray());
         QVERIFY(exchange.closed);
     }
-    QVERIFY(log.contains(QtWarningMsg, QStringLiteral("[WebRequest]: Request closed without answer: head longer than 16384 bytes")));
-    QVERIFY(log.contains(QtWarningMsg, QStringLiteral("[WebRequest]: Request closed without answer: announced body of 2000000 bytes")));
+    QVERIFY(log.contains(QtWarningMsg, QStringLiteral("[WebRequest]: Request closed without answer: head longer than 16384 bytes, "
+                                                      "1 refused since the last report")));
+    QVERIFY(log.contains(QtWarningMsg, QStringLiteral("[WebRequest]: Request closed without answer: announced body of 2000000 bytes, "
+                                                      "1 refused since the last report")));
+}
+
+void TestWebServices::refusalFloodsLoggedCounted_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QString>("line"); // what each report line of the kind begins with
+
+    const QByteArray host = "Host: 127.0.0.1:" + QByteArray::number(m_port) + "\r\n";
+    QTest::newRow("cross-site Origin") << QByteArray("GET /logout.aspx?sessionid=x HTTP/1.1\r\n" + host + "Origin: http://a.example\r\n\r\n")
+                                       << "[WebRequest]: Request refused, it carries an Origin header";
+    QTest::newRow("another site's image") << QByteArray("GET /logout.aspx?sessionid=x HTTP/1.1\r\n" + host + "Sec-Fetch-Site: cross-site\r\n\r\n")
+                                          << "[WebRequest]: Request refused, it comes from another site";
+    QTest::newRow("bad Host") << QByteArray("GET /logout.aspx?sessionid=x HTTP/1.1\r\nHost: a.example\r\n\r\n")
+                              << "[WebRequest]: Request refused, its Host is not this loopback server";
+    QTest::newRow("over-long head") << QByteArray("GET /x HTTP/1.1\r\nX-Pad: " + QByteArray(17 * 1024, 'p'))
+                                    << "[WebRequest]: Request closed without answer: head longer than";
+    QTest::newRow("over-long body") << QByteArray("POST /x HTTP/1.1\r\n" + host + "Content-Length: 2000000\r\n\r\n")
+                                    << "[WebRequest]: Request closed without answer: announced body of";
+    QTest::newRow("malformed") << QByteArray("GET \r\n\r\n") << "[WebRequest]: Request closed without answer: malformed";
+}
+
+void TestWebServices::refusalFloodsLoggedCounted()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QString, line);
+    // A web page's flood of one kind: the log tells how many, in a line a period at most,
+    // not a line each.
+    const int flood = 40;
+    static const QRegularExpression counted(QStringLiteral(", (\\d+) refused since the last report$"));
+    LogCapture log;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const auto reported = [&] {
+        int lines = 0;
+        int sum = 0;
+        for (const QString &text : log.texts()) {
+            const QRegularExpressionMatch m = counted.match(text);
+            if (text.startsWith(line) && m.hasMatch()) {
+                ++lines;
+                sum += m.captured(1).toInt();
+            }
+        }
+        return qMakePair(lines, sum);
+    };
+    QList<QList<QByteArray>> clients;
+    for (int i = 0; i < flood; ++i)
+        clients << QList<QByteArray>{request};
+    talkAll(m_port, clients);
+    QTRY_COMPARE_WITH_TIMEOUT(reported().second, flood, 8000);
+    const int periods = int(elapsed.elapsed() / testTimings().refusalReportMs);
+    QVERIFY2(reported().first <= periods + 2, qPrintable(log.texts().filter(line).join('\n')));
+    QCOMPARE(log.texts().filter(line).size(), reported().first); // no line of the kind without its count
 }
 
 void TestWebServices::traceMasksSecrets()

@@ -10,6 +10,7 @@
 #include <mutex>
 
 class QTcpSocket;
+class RefusalLog;
 class QThread;
 class WebServer;
 
@@ -22,9 +23,11 @@ class WebRequest : public QObject
     Q_OBJECT
 
 public:
-    // liveCount counts the requests at work: this one from now until its answer is out.
+    // liveCount counts the requests at work: this one from now until its answer is out. A
+    // refused request is logged through refusals.
     WebRequest(qintptr socketDescriptor, quint16 listeningPort, const WebTimings &timings,
-               std::atomic<int> *liveCount, const QByteArray &request, const QString &body);
+               std::atomic<int> *liveCount, RefusalLog *refusals, const QByteArray &request,
+               const QString &body);
     ~WebRequest() override;
 
     bool start(WebServer *webServer);
@@ -56,6 +59,7 @@ private:
     QTcpSocket *m_socket = nullptr;
     WebServer *m_webServer = nullptr;
     std::atomic<int> *const m_liveCount;
+    RefusalLog *const m_refusals;
     std::atomic<bool> m_finished{false};
     qint64 m_startedAtMs = 0;
     // Set as the thread's last touch of this object. Whoever deletes it reads the flag under
