@@ -61,7 +61,7 @@ bool WebRequest::isPurgeable() const
     return QDateTime::currentMSecsSinceEpoch() - m_startedAtMs > m_timings.abandonedAfterMs;
 }
 
-QByteArray WebRequest::answerFor(const HttpRequest &request) const
+QByteArray WebRequest::answerFor(const HttpRequest &request)
 {
     const QString refusal = refusalReason(request.head, m_listeningPort);
     if (!refusal.isEmpty()) {
@@ -70,7 +70,7 @@ QByteArray WebRequest::answerFor(const HttpRequest &request) const
     }
     if (webDebug)
         qDebug("[%s]: WEB REQUEST: %s", TAG, qPrintable(requestTrace(request)));
-    return m_webServer ? routeRequest(m_webServer, request) : QByteArray();
+    return m_webServer ? routeRequest(m_webServer, request, [this] { markFinished(); }) : QByteArray();
 }
 
 void WebRequest::evtDoWork()
@@ -132,7 +132,8 @@ void WebRequest::flushAndClose()
     qDebug("[%s]: Closing connection", TAG);
 }
 
-QByteArray WebRequest::routeRequest(WebServer *webServer, const HttpRequest &request)
+QByteArray WebRequest::routeRequest(WebServer *webServer, const HttpRequest &request,
+                                    const std::function<void()> &releasePlace)
 {
     QString path = request.path;
     if (path.endsWith(QLatin1Char('/')))
@@ -141,7 +142,7 @@ QByteArray WebRequest::routeRequest(WebServer *webServer, const HttpRequest &req
     if (path == QLatin1String("/pages.json"))
         return webServer->handlePagesJson(request.params);
     if (path == QLatin1String("/login.aspx"))
-        return webServer->handleLogin(request.params);
+        return webServer->handleLogin(request.params, releasePlace);
     if (path == QLatin1String("/logout.aspx"))
         return webServer->handleLogout(request.params);
     if (path == QLatin1String("/jzks.json"))

@@ -1,6 +1,7 @@
 #include "debugflags.h"
 #include "httpclient.h"
 #include "logcapture.h"
+#include "loginthrottle.h"
 #include "servicesharness.h"
 #include "webanswer.h"
 #include "webserver.h"
@@ -8,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QHostAddress>
+#include <QThread>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QtTest>
@@ -78,6 +80,7 @@ private slots:
     void refusalFloodsLoggedCounted();
     void traceMasksSecrets();
     void connectionLimitCountsLiveRequests();
+    void parallelGuessersHoldNoPlaces();
     void purgeRemovesFinishedRequests();
     void manyClientsAtOnce();
     void stopAndDestroyWithRequestAtWork();
@@ -289,6 +292,86 @@ void TestWebServices::connectionLimitCountsLiveRequests()
     listener.reset();
     QVERIFY(QFile::remove(big.fileName()));
     data.maxIncomingConnections = limit;
+}
+
+// How many attempts for one name a client sending them one after the other could have had
+// checked within ms: the free ones, then one per growing delay.
+int sequentialChecksWithin(qint64 ms)
+{
+    int checks = LoginThrottle::FreeFailures;
+    qint64 at = 0;
+    for (int failures = LoginThrottle::FreeFailures;; ++failures) {
+        at += std::min<qint64>(qint64(LoginThrottle::FirstDelayMs) << std::min(failures - LoginThrottle::FreeFailures, 16),
+                               LoginThrottle::MaxDelayMs);
+        if (at > ms)
+            return checks;
+        ++checks;
+    }
+}
+
+void TestWebServices::parallelGuessersHoldNoPlaces()
+{
+    // Sixty clients guess one name's password as fast as they are answered, while another
+    // client polls: the poller is served, and the guesses are checked no faster than one
+    // client's would be.
+    auto server = std::make_unique<WebServer>(m_services->dir(), QStringLiteral("config.xml"), true);
+    const quint16 port = freeLoopbackPort();
+    auto listener = std::make_unique<WebServices>(server.get(), testTimings());
+    QVERIFY(listener->start(port));
+    const QByteArray head = " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n\r\n";
+    const QByteArray guess = "GET /login.aspx?username=admin&password=guess" + head;
+    const QByteArray poll = "GET /jzks.json?sessionid=Qm7xRt2w&cat=none" + head;
+    const QByteArray wrongPassword = envelope("fail", "Invalid username or password");
+    const QByteArray deny = envelope("deny", "");
+
+    std::atomic<bool> attacking{true};
+    std::atomic<int> checked{0};
+    std::atomic<int> other{0};
+    std::atomic<int> running{0};
+    std::vector<std::thread> threads;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 60; ++i) {
+        ++running;
+        threads.emplace_back([&] {
+            while (attacking) {
+                const QByteArray answer = httpExchange(port, {guess}, 0, 10000).received;
+                if (answer == wrongPassword)
+                    ++checked;
+                else if (answer != deny)
+                    ++other;
+            }
+            --running;
+        });
+    }
+    const int polls = 40;
+    std::atomic<int> served{0};
+    ++running;
+    threads.emplace_back([&] {
+        QThread::msleep(200); // the guessers are at it
+        for (int i = 0; i < polls; ++i) {
+            if (httpExchange(port, {poll}, 0, 10000).received == envelope("fail", "Invalid parameters"))
+                ++served;
+            QThread::msleep(50);
+        }
+        attacking = false;
+        --running;
+    });
+    while (running > 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const qint64 attackMs = clock.elapsed();
+    for (std::thread &thread : threads)
+        thread.join();
+
+    qDebug("%d of %d polls served; %d guesses checked in %lld ms (one client: %d)", served.load(), polls, checked.load(),
+           attackMs, sequentialChecksWithin(attackMs));
+    QVERIFY2(served >= polls * 9 / 10, qPrintable(QString("%1 of %2 polls served").arg(served).arg(polls)));
+    QCOMPARE(other.load(), 0);
+    QVERIFY(checked >= LoginThrottle::FreeFailures);
+    QVERIFY2(checked <= sequentialChecksWithin(attackMs) + 1,
+             qPrintable(QString("%1 guesses checked in %2 ms").arg(checked).arg(attackMs)));
+    // The name's slow-down ends with the right password, after its wait.
+    QVERIFY(talkAll(port, {{"GET /login.aspx?username=admin&password=quilt" + head}}, 0, 15000).constFirst().received.contains("state=\"ok\""));
 }
 
 void TestWebServices::purgeRemovesFinishedRequests()

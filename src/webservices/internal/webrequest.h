@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 class QTcpSocket;
@@ -36,14 +37,16 @@ public:
     // without finishing it longer than the abandon time after the start.
     bool isPurgeable() const;
 
-    // The answer a request gets from the server's routes, by exact path.
-    static QByteArray routeRequest(WebServer *webServer, const HttpRequest &request);
+    // The answer a request gets from the server's routes, by exact path. releasePlace: the
+    // request no longer holds a place among those at work (a login waiting its turn).
+    static QByteArray routeRequest(WebServer *webServer, const HttpRequest &request,
+                                   const std::function<void()> &releasePlace = {});
 
 private slots:
     void evtDoWork();
 
 private:
-    QByteArray answerFor(const HttpRequest &request) const;
+    QByteArray answerFor(const HttpRequest &request);
     void flushAndClose();
     void markFinished();
     void markWorkEnded();
