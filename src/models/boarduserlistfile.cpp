@@ -1,6 +1,7 @@
 #include "boarduserlistfile.h"
 
 #include "boarduserlistmodel.h"
+#include "jzkfeatures.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,28 @@ namespace {
 
 const char *const Tag = "BoardUserListFile";
 const char *const UsersKey = "boardusers";
+
+// A byte as the list holds it: a number, or its decimal text.
+bool isByteValue(const QJsonValue &value)
+{
+    bool ok = value.isDouble();
+    double number = value.toDouble();
+    if (value.isString())
+        number = value.toString().toInt(&ok, 10);
+    return ok && number >= 0 && number <= 255 && number == double(int(number));
+}
+
+// Why a user of the list could not go to the board as it stands, or "" when it can.
+QString userRefusal(const QJsonObject &user)
+{
+    if (!BoardUsers::isCodeText(user.value(QStringLiteral("code")).toString()))
+        return QStringLiteral("its code is not %1 hexadecimal digits").arg(2 * BoardUsers::CodeBytes);
+    if (!isByteValue(user.value(QStringLiteral("type"))))
+        return QStringLiteral("its type is not a number from 0 to 255");
+    if (!isByteValue(user.value(QStringLiteral("mode"))))
+        return QStringLiteral("its mode is not a number from 0 to 255");
+    return QString();
+}
 
 } // namespace
 
@@ -41,6 +64,12 @@ ReadStatus parse(const QByteArray &bytes, QVariantMap *root, QString *error)
     for (int i = 0; i < array.size(); ++i) {
         if (!array.at(i).isObject()) {
             *error = QStringLiteral("user %1 is not an object").arg(i);
+            return ReadStatus::Invalid;
+        }
+        // The list is sent to the board as it stands, after the board's users were removed.
+        const QString refusal = userRefusal(array.at(i).toObject());
+        if (!refusal.isEmpty()) {
+            *error = QStringLiteral("user %1: %2").arg(i).arg(refusal);
             return ReadStatus::Invalid;
         }
     }
