@@ -263,7 +263,7 @@ QString JZKConnect::importConfigFromFile(const QString &fileFullPath)
 {
     qDebug("[%s]: Importing automation configuration from file %s", TAG, qUtf8Printable(fileFullPath));
     QVariantMap map;
-    if (!GenericUtils::readJsonFile(fileFullPath, map))
+    if (!GenericUtils::readJsonFile(fileFullPath, map, GenericUtils::MaxImportFileBytes))
         return QStringLiteral("ERROR");
     const QVariant properties = map.value(QStringLiteral("properties"));
     if (properties.userType() != QMetaType::QVariantList) {

@@ -1,6 +1,7 @@
 #include "boarduserlistfile.h"
 
 #include "boarduserlistmodel.h"
+#include "genericutils.h"
 #include "jzkfeatures.h"
 
 #include <QDir>
@@ -84,8 +85,11 @@ ReadStatus read(const QString &path, QVariantMap *root)
         qWarning("[%s]: Cannot read board-user list %s", Tag, qUtf8Printable(path));
         return ReadStatus::Missing;
     }
+    QByteArray bytes;
+    if (!GenericUtils::readBounded(file, GenericUtils::MaxImportFileBytes, &bytes))
+        return ReadStatus::Invalid;
     QString error;
-    const ReadStatus status = parse(file.readAll(), root, &error);
+    const ReadStatus status = parse(bytes, root, &error);
     if (status != ReadStatus::Ok)
         qWarning("[%s]: Board-user list %s refused: %s", Tag, qUtf8Printable(path), qUtf8Printable(error));
     return status;

@@ -3,6 +3,7 @@
 // into the settings sections, with bad names and bad files.
 #include "boarduserlistmodel.h"
 #include "facaderig.h"
+#include "genericutils.h"
 #include "facadetest.h"
 #include "jzkconnect.h"
 #include "logcapture.h"
@@ -39,6 +40,12 @@ QJsonObject jsonOf(const QString &path)
 QJsonObject jsonOf(const QByteArray &bytes)
 {
     return QJsonDocument::fromJson(bytes).object();
+}
+
+// The JSON text with blanks after it up to size bytes.
+QByteArray padded(const QByteArray &json, qint64 size)
+{
+    return json + QByteArray(int(size - json.size()), ' ');
 }
 
 const QByteArray TwoUsers = R"({"boardusers":[
@@ -264,6 +271,8 @@ void TestFacadeFiles::importList_data()
     QTest::newRow("not JSON") << "bad.usr" << QByteArray("boardusers") << "";
     QTest::newRow("no user list") << "bad.usr" << QByteArray(R"({"users":[]})") << "";
     QTest::newRow("a user not an object") << "bad.usr" << QByteArray(R"({"boardusers":[1]})") << "";
+    QTest::newRow("at the size bound") << "site.usr" << padded(TwoUsers, GenericUtils::MaxImportFileBytes) << "site";
+    QTest::newRow("past the size bound") << "site.usr" << padded(TwoUsers, GenericUtils::MaxImportFileBytes + 1) << "";
     QTest::newRow("a code not hexadecimal")
         << "bad.usr" << QByteArray(TwoUsers).replace("00bb00000000000000", "not-hex!") << "";
     QTest::newRow("a type that is no number")
@@ -436,6 +445,9 @@ void TestFacadeFiles::importConfig_data()
                                    << "10";
     QTest::newRow("not JSON") << QByteArray("{\"properties\":") << "ERROR"
                               << "10";
+    const QByteArray change = R"({"properties":[{"id":"1","value":"20"}]})";
+    QTest::newRow("at the size bound") << padded(change, GenericUtils::MaxImportFileBytes) << "&work=20" << "20";
+    QTest::newRow("past the size bound") << padded(change, GenericUtils::MaxImportFileBytes + 1) << "ERROR" << "10";
 }
 
 // Only integer values within an editable setting's limits reach the sections; a file with

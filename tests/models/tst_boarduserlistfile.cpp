@@ -1,5 +1,6 @@
 #include "boarduserlistfile.h"
 #include "boarduserlistmodel.h"
+#include "genericutils.h"
 #include "logcapture.h"
 #include "modeltestsupport.h"
 
@@ -79,6 +80,7 @@ private slots:
     void merge();
     void mergeWithoutAUsableFile_data();
     void mergeWithoutAUsableFile();
+    void readRefusesFilesPastTheBound();
     void roundTripKeepsEveryField();
 
 private:
@@ -317,6 +319,27 @@ void TestBoardUserListFile::mergeWithoutAUsableFile()
     QCOMPARE(model.getItem(0)->name(), QString("Kept"));
     QCOMPARE(model.getItem(0)->codeTypeDescr(), QString("TXK-02"));
     QCOMPARE(log.texts().filter(path).size(), 1); // one clear warning naming the file
+}
+
+void TestBoardUserListFile::readRefusesFilesPastTheBound()
+{
+    // A list file far larger than any board's users is refused before it is read whole.
+    const QByteArray list = listFile({{170, 17, "ab", "A"}});
+    for (const qint64 size : {GenericUtils::MaxImportFileBytes, GenericUtils::MaxImportFileBytes + 1}) {
+        const QString path = m_dir.filePath(QStringLiteral("big-%1.usr").arg(size));
+        QVERIFY(writeBytes(path, list + QByteArray(int(size - list.size()), ' ')));
+        QVariantMap root{{"kept", true}};
+        LogCapture log;
+        const ReadStatus status = BoardUserListFile::read(path, &root);
+        if (size <= GenericUtils::MaxImportFileBytes) {
+            QCOMPARE(status, ReadStatus::Ok);
+            QCOMPARE(root.value("boardusers").toList().size(), 1);
+        } else {
+            QCOMPARE(status, ReadStatus::Invalid);
+            QCOMPARE(root, (QVariantMap{{"kept", true}}));
+            QCOMPARE(log.texts().filter(path).filter(QStringLiteral("larger than %1 bytes").arg(GenericUtils::MaxImportFileBytes)).size(), 1);
+        }
+    }
 }
 
 void TestBoardUserListFile::roundTripKeepsEveryField()
