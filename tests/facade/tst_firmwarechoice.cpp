@@ -41,6 +41,7 @@ void TestFirmwareChoice::initTestCase()
     m_backend.reset(new FakeBackend);
     QVERIFY(m_env->writeSettings(m_backend->port()));
     m_facade.reset(new JZKConnect(nullptr));
+    m_backend->serve(*m_facade);
     QVERIFY(m_elsewhere.isValid());
 }
 
