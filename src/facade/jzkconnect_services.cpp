@@ -10,7 +10,6 @@
 #include "webservices.h"
 
 #include <QTime>
-#include <QUrl>
 #include <QTimer>
 
 static const char *TAG = "JZKConnect";
