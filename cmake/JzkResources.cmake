@@ -97,9 +97,7 @@ add_custom_command(OUTPUT ${gen}/qrc_qml.cpp
 add_library(jzkresources OBJECT ${gen}/qrc_generated.cpp ${gen}/qrc_qml.cpp)
 set_source_files_properties(${gen}/qrc_generated.cpp ${gen}/qrc_qml.cpp PROPERTIES SKIP_AUTOGEN ON)
 target_link_libraries(jzkresources PUBLIC Qt5::Core)
-if(TARGET jzkconnect)
-  target_link_libraries(jzkconnect PRIVATE jzkresources)
-endif()
+target_link_libraries(jzkconnect PRIVATE jzkresources)
 
 # For the checks of the QML sources and of the image names.
 set(JZK_QML_DIR ${CMAKE_SOURCE_DIR}/qml)
