@@ -493,6 +493,13 @@ QStringList E2eRig::secretsInLog(const QStringList &secrets) const
     const QString text = QString::fromUtf8(log);
     QStringList found;
     for (const QString &secret : secrets) {
+        // A long secret (a code) counts anywhere, also inside a run of hexadecimal digits such
+        // as a frame dump; a short one (a PIN) only standing on its own, not inside a number.
+        if (secret.size() >= 8) {
+            if (text.contains(secret, Qt::CaseInsensitive))
+                found << secret;
+            continue;
+        }
         const QRegularExpression alone(QStringLiteral("(?<![0-9A-Za-z])%1(?![0-9A-Za-z])").arg(QRegularExpression::escape(secret)),
                                        QRegularExpression::CaseInsensitiveOption);
         if (text.contains(alone))

@@ -125,7 +125,8 @@ public:
     static QString tr(const char *source);
 
     // Those of the texts that the session's log file or its backup holds, compared without
-    // regard to case, each standing on its own (not inside a longer word or number).
+    // regard to case: a text of 8 characters or more anywhere, a shorter one standing on its
+    // own (not inside a longer word or number).
     QStringList secretsInLog(const QStringList &secrets) const;
 
     // The QML warnings since the last call.
