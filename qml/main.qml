@@ -33,6 +33,12 @@ ApplicationWindow {
     property bool sdEditMode: false
     property string boardUsersListOldName: ""
     property bool firstPasswordReadRequest: false
+    // After a firmware upgrade the board reboots into the new firmware: while tries are left,
+    // each good state answer asks for its information again, until the version differs from
+    // the one it ran before (or the tries run out, when the same version was written).
+    property string fwVersionBeforeReboot: ""
+    property int boardInfoRefreshTries: 0
+    property bool boardInfoRefreshPending: false
     property bool automationConnected: false
     property date calendarStartDate
     property bool jzkDeviceIdChangedManually: false
@@ -464,14 +470,35 @@ ApplicationWindow {
             root.jzkDeviceIdChangedManually = false
         }
         function onAutomationStateResponse(responseOk) {
+            // Back after a loss, the shell reads the information itself (goToAutomationInitialPage).
+            var wasConnected = root.automationConnected
             root.automationConnected = responseOk
             root.updateCurrentAutomationData()
+            if (responseOk && wasConnected && root.boardInfoRefreshTries > 0 && !root.boardInfoRefreshPending) {
+                root.boardInfoRefreshTries--
+                root.boardInfoRefreshPending = true
+                jzkConnect.webClientGetAutomationInformation(root.currentAutomationId())
+            }
+        }
+        function onAutomationFwUpgrRebootDeviceResponse(responseOk) {
+            root.fwVersionBeforeReboot = root.currentAutomationFwVersion()
+            root.boardInfoRefreshTries = 15
         }
         function onAutomationManeveursResponse(responseOk) {
             if (responseOk)
                 root.updateCurrentAutomationData()
         }
         function onAutomationInformationResponse(responseOk) {
+            if (responseOk && root.boardInfoRefreshTries > 0 && root.updateCurrentAutomationData()
+                    && root.currentAutomationFwVersion() !== root.fwVersionBeforeReboot)
+                root.boardInfoRefreshTries = 0
+            if (root.boardInfoRefreshPending) {
+                // The information read after a reboot: shown, and no start-up step follows.
+                root.boardInfoRefreshPending = false
+                if (responseOk)
+                    root.updateCurrentAutomationData()
+                return
+            }
             if (!responseOk)
                 popupLayer.showAlert(AppStrings.error, AppStrings.getAutomationInformationError, null)
             else

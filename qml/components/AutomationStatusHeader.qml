@@ -89,6 +89,7 @@ Rectangle {
         }
         Item { visible: strip.showFwVersion; Layout.preferredWidth: applicationInfo.hMargin / 2 }
         StatusLabel {
+            objectName: "fwVersionLabel"
             visible: strip.showFwVersion
             labelText: strip.fwVersion
         }

@@ -27,6 +27,7 @@
 #include "boardsimprocess.h"
 #include "ptypair.h"
 
+#include <QDate>
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
@@ -54,11 +55,11 @@ public:
         // The back end's link on a serial line: a socat pty pair, the simulator on one end and
         // config.xml's JZKDriverSerialConfig on the other (serialPath()), at 38400 baud.
         bool serial = false;
+        // A boardsim scenario file: the simulator's boards, their state and timings come from it,
+        // and the boards given to start() name only the devices of config.xml.
+        QString scenario;
         // Control commands sent to the simulator before the program starts ("set 80:1 password 1234 1").
         QStringList simCommands;
-        // Edits of the shipped catalogue (data.xml) for this session: the simulator and the
-        // program's data folder both get the edited copy. Each pair replaces its first text once.
-        QList<QPair<QByteArray, QByteArray>> catalogueEdits;
         // Extra Property elements' values for config.xml (name -> Value).
         QList<QPair<QString, QString>> configProperties;
         // The program logs at full verbosity (-d -w -s) into a log file of the session, as
@@ -117,6 +118,13 @@ public:
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Picks the entry of a combo box item (the row's "combo1") by its text, as the user does.
     bool pickComboEntry(QQuickItem *combo, int index);
+    // Form rows of the current page: the text typed into a row's field (emptied first), the
+    // hours (combo1) and minutes (combo2) of a time row, and the date of the row "settingRow_date"
+    // picked on the calendar page it opens (a screenshot of the calendar when shot is given),
+    // back on the form.
+    bool typeInRow(const QString &rowName, const QString &text);
+    bool pickTime(const QString &rowName, int hour, int minute);
+    bool pickDate(const QDate &date, const QString &shot = QString());
 
     // A screenshot of the window, build/screenshots/<test>/<NN>-<step>.png; its path.
     QString screenshot(const QString &step);
@@ -140,7 +148,6 @@ public:
 private:
     bool fail(const QString &why);
     bool seedDataFolder(const QStringList &boards, const Options &options);
-    bool prepareCatalogue(const Options &options);
 
     QString m_testName;
     QString m_error;

@@ -164,6 +164,7 @@ void TestFacadeForms::qrText_data()
     QTest::newRow("count not decimal") << "1a2b_0x3_ARDEN" << false << 1;
     QTest::newRow("base code not hexadecimal") << "1a2g_3_ARDEN" << false << 1;
     QTest::newRow("empty base code") << "_3_ARDEN" << false << 1;
+    QTest::newRow("base code ending in a line end") << "1a2b\n_3_ARDEN" << false << 1;
     QTest::newRow("base code of 17 digits") << "12345678901234567_3_ARDEN" << false << 1;
     QTest::newRow("unknown model") << "1a2b_3_NOPE" << false << 1;
 }

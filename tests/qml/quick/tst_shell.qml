@@ -176,6 +176,34 @@ Item {
             compare(popups().confirmPopup.state, "hidden")
         }
 
+        // After the reboot of a firmware upgrade, each good state answer reads the board's
+        // information again until the version has changed; those reads lead nowhere else.
+        function test_informationReadAgainAfterTheUpgradeReboot() {
+            runStartChain()
+            jzkConnect.automationStateResponse(true)
+            jzkConnect.automationInformationResponse(true)
+            compare(currentPageName(), "boardFeaturesPage")
+            var shipped = jzkConnect.automationRow
+            jzkConnect.automationRow = Object.assign({}, shipped, { el_fw_version: "1.4.2" })
+            jzkConnect.automationStateResponse(true)
+            jzkConnect.automationFwUpgrRebootDeviceResponse(true)
+            jzkConnect.clearCalls()
+            jzkConnect.automationStateResponse(true)
+            compare(jzkConnect.calls, ["webClientGetAutomationInformation(1)"])
+            // Still the old version: asked again at the next good state answer.
+            jzkConnect.automationInformationResponse(true)
+            jzkConnect.automationStateResponse(true)
+            compare(jzkConnect.calls.length, 2)
+            jzkConnect.automationRow = Object.assign({}, shipped, { el_fw_version: "2.2.0" })
+            jzkConnect.automationInformationResponse(true)
+            jzkConnect.clearCalls()
+            jzkConnect.automationStateResponse(true)
+            compare(jzkConnect.calls, [])
+            compare(currentPageName(), "boardFeaturesPage")
+            verify(!jzkConnect.called("webClientPasswordRead"))
+            jzkConnect.automationRow = shipped
+        }
+
         function test_backKey_data() {
             return [
                 { tag: "overlay shown: nothing", overlay: true, popup: false, expectExit: false },

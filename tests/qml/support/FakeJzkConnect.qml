@@ -20,6 +20,7 @@ QtObject {
     signal automationStateResponse(bool responseOk)
     signal automationManeveursResponse(bool responseOk)
     signal automationInformationResponse(bool responseOk)
+    signal automationFwUpgrRebootDeviceResponse(bool responseOk)
     signal automationPasswordReadResponse(bool responseOk)
     signal notCompatibleJzkVersion()
     signal jzkServicesRestartNeeded()
