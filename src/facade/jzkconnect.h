@@ -508,11 +508,13 @@ private:
     void stopPolling(QTimer *timer, const char *what);
     // The timer's automation; negative (and a warning) when it has none.
     int polledAutomation(QTimer *timer, const char *what) const;
-    // Whether a request may go out now: not while the last start of the back end failed and the
-    // client aims at its port, where something else may be listening. Otherwise the request is
-    // answered at once with a connection-refused error.
+    // Whether a request may go out now: only while the client aims at the back end this facade
+    // runs. Otherwise the request is answered at once with a connection-refused error.
     bool mayReachBackend(const QString &msgId, const QString &msgId2);
-    void setServicesBlocked(bool blocked);
+    // The one place that decides where the client sends: the loopback address and the port the
+    // back end started here listens on (listeningPort), or nowhere (0) while none listens. The
+    // client settings' address and port never choose: another program may listen there.
+    void aimClientAtBackend(quint16 listeningPort);
     void versionCheck(const QString &version);
     bool answerIsForOtherAutomation(const QString &msgId, const QString &msgId2) const;
 
@@ -580,7 +582,6 @@ protected:
     bool m_firmwareCopyLoaded = false; // its load was taken: the state polls tell its end
 
     bool m_activatedOnce = false;
-    bool m_servicesBlocked = false;
     bool m_shutDown = false;
 
     // --- models, in the order they are made ---

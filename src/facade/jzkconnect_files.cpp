@@ -226,7 +226,7 @@ QString JZKConnect::importConfigFromFile(const QString &fileFullPath)
 {
     qDebug("[%s]: Importing automation configuration from file %s", TAG, qUtf8Printable(fileFullPath));
     QVariantMap map;
-    if (!GenericUtils::readJsonFile(fileFullPath, map))
+    if (!GenericUtils::readJsonFile(fileFullPath, map, GenericUtils::MaxImportFileBytes))
         return QStringLiteral("ERROR");
     const QList<SettingListModel *> sections = sectionModels();
     const QString why = ConfigImport::refusal(map, sections);

@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QTime>
-#include <QUrl>
 #include <QTimer>
 
 static const char *TAG = "JZKConnect";
@@ -35,7 +34,7 @@ bool JZKConnect::startJZKServices(bool initOnlyConfigXML)
            qPrintable(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))));
     if (!data.initialize(initOnlyConfigXML)) {
         qWarning("[%s]: WARNING, cannot initialize JZKServices shared data!!", TAG);
-        setServicesBlocked(true);
+        aimClientAtBackend(0);
         emit jzkServicesStartFailed(QStringLiteral("config"));
         return false;
     }
@@ -47,9 +46,11 @@ bool JZKConnect::startJZKServices(bool initOnlyConfigXML)
 
     const int port = data.webServicePort();
     qDebug("[%s]: Starting JZKServices on port: %i", TAG, port);
-    if (m_appSettings && m_appSettings->jzkServicesPort() != port)
-        qWarning("[%s]: WARNING, the back end listens on port %i but the client settings name port %i", TAG,
-                 port, m_appSettings->jzkServicesPort());
+    if (m_appSettings && (m_appSettings->jzkServicesPort() != port
+                          || m_appSettings->jzkServicesAddress() != QLatin1String("127.0.0.1")))
+        qWarning("[%s]: WARNING, the back end listens on 127.0.0.1:%i but the client settings name %s:%i; "
+                 "the client talks to the back end", TAG, port, qUtf8Printable(m_appSettings->jzkServicesAddress()),
+                 m_appSettings->jzkServicesPort());
 
     JZKLinkOptions link;
     link.extraSerialPorts = m_extraSerialPorts;
@@ -62,11 +63,11 @@ bool JZKConnect::startJZKServices(bool initOnlyConfigXML)
         m_webServices = nullptr;
         delete m_webServer;
         m_webServer = nullptr;
-        setServicesBlocked(true);
+        aimClientAtBackend(0);
         emit jzkServicesStartFailed(QStringLiteral("port"));
         return false;
     }
-    setServicesBlocked(false);
+    aimClientAtBackend(m_webServices->serverPort());
     emit jzkServicesRunningChanged();
     return true;
 }
@@ -80,6 +81,7 @@ bool JZKConnect::stopJZKServices()
     qDebug("[%s]: Stopping JZKServices", TAG);
     // A batch of board users would go on sending into a back end that is going away.
     abortBoardUserBatch();
+    aimClientAtBackend(0);
     m_webServices->stop();
     delete m_webServices;
     m_webServices = nullptr;
@@ -141,17 +143,16 @@ void JZKConnect::shutdown()
         stopJZKServices();
 }
 
-void JZKConnect::setServicesBlocked(bool blocked)
+void JZKConnect::aimClientAtBackend(quint16 listeningPort)
 {
-    m_servicesBlocked = blocked;
+    if (m_webClient)
+        m_webClient->setBaseUrl(listeningPort == 0 ? QString()
+                                                   : QStringLiteral("http://127.0.0.1:%1").arg(listeningPort));
 }
 
 bool JZKConnect::mayReachBackend(const QString &msgId, const QString &msgId2)
 {
-    if (!m_servicesBlocked)
-        return true;
-    const QUrl base(m_webClient->baseUrl());
-    if (base.port() != SharedData::instance().webServicePort())
+    if (m_webClient && !m_webClient->baseUrl().isEmpty())
         return true;
     qWarning("[%s]: WARNING, JZKServices is not running: %s not sent", TAG, qPrintable(msgId));
     // Answered as a refused connection would be, once the caller has returned.
