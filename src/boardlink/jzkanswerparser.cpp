@@ -175,7 +175,7 @@ void JZKAnswerParser::appendBUSingleUser(BoardUsers &part, const QByteArray &p, 
     const int state = wordAt(p, offset + 2);
     const int type = byteAt(p, offset + 4);
     const int mode = byteAt(p, offset + 5);
-    const QByteArray code = p.mid(offset + 6, 9);
+    const QByteArray code = p.mid(offset + 6, BoardUsers::CodeBytes);
     qDebug("[%s]: appendBUSingleUser[%i] position = %i, state = %i, type = %i, mode = %i, code = %s",
            TAG, part.userCount(), position, state, type, mode, maskedCode(code).constData());
     part.addUser(BoardUserEntry(type, mode, position, state, code));

@@ -4,6 +4,7 @@
 #include "facadecore.h"
 #include "jzkconnect.h"
 #include "shareddata.h"
+#include "webservices.h"
 
 #include <QDir>
 #include <QTime>
@@ -29,7 +30,7 @@ bool BackendControl::start(bool initOnlyConfigXML)
     qDebug("[%s] startJZKServices START time: %s", TAG,
            qPrintable(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))));
     if (!m_runner.loadConfiguration(m_core.folders.filesDir, initOnlyConfigXML)) {
-        m_core.setServicesBlocked(true);
+        m_core.aimClientAtBackend(0);
         emit q.jzkServicesStartFailed(QStringLiteral("config"));
         return false;
     }
@@ -38,17 +39,20 @@ bool BackendControl::start(bool initOnlyConfigXML)
            qPrintable(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))));
 
     const int port = SharedData::instance().webServicePort();
-    if (m_core.appSettings && m_core.appSettings->jzkServicesPort() != port)
-        qWarning("[%s]: WARNING, the back end listens on port %i but the client settings name port %i", TAG,
-                 port, m_core.appSettings->jzkServicesPort());
+    if (m_core.appSettings && (m_core.appSettings->jzkServicesPort() != port
+                               || m_core.appSettings->jzkServicesAddress() != QLatin1String("127.0.0.1")))
+        qWarning("[%s]: WARNING, the back end listens on 127.0.0.1:%i but the client settings name %s:%i; "
+                 "the client talks to the back end",
+                 TAG, port, qUtf8Printable(m_core.appSettings->jzkServicesAddress()),
+                 m_core.appSettings->jzkServicesPort());
     JZKLinkOptions link;
     link.extraSerialPorts = extraSerialPorts;
     if (m_runner.listen(link) != BackendRunner::Start::Started) {
-        m_core.setServicesBlocked(true);
+        m_core.aimClientAtBackend(0);
         emit q.jzkServicesStartFailed(QStringLiteral("port"));
         return false;
     }
-    m_core.setServicesBlocked(false);
+    m_core.aimClientAtBackend(m_runner.listener()->serverPort());
     emit q.jzkServicesRunningChanged();
     return true;
 }
@@ -61,6 +65,7 @@ bool BackendControl::stop()
     }
     // A batch of board users would go on sending into a back end that is going away.
     m_stopping();
+    m_core.aimClientAtBackend(0);
     m_runner.stop();
     emit m_core.q.jzkServicesRunningChanged();
     return true;

@@ -46,7 +46,7 @@ QString ConfigFiles::importFromFile(const QString &fileFullPath)
 {
     qDebug("[%s]: Importing automation configuration from file %s", TAG, qUtf8Printable(fileFullPath));
     QVariantMap map;
-    if (!GenericUtils::readJsonFile(fileFullPath, map))
+    if (!GenericUtils::readJsonFile(fileFullPath, map, GenericUtils::MaxImportFileBytes))
         return QStringLiteral("ERROR");
     const QList<SettingListModel *> sections = m_core.models.sections();
     const QString why = ConfigImport::refusal(map, sections);

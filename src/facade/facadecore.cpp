@@ -4,7 +4,6 @@
 #include "appsettings.h"
 #include "jzkconnect.h"
 #include "settinglistmodel.h"
-#include "shareddata.h"
 #include "webclient.h"
 
 #include <QDir>
@@ -14,7 +13,6 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTimer>
-#include <QUrl>
 
 static const char *TAG = "JZKConnect";
 
@@ -147,12 +145,15 @@ void FacadeCore::refuse(const char *why, std::function<void()> answer)
     QTimer::singleShot(0, &q, std::move(answer));
 }
 
+void FacadeCore::aimClientAtBackend(quint16 listeningPort)
+{
+    if (webClient)
+        webClient->setBaseUrl(listeningPort == 0 ? QString() : QStringLiteral("http://127.0.0.1:%1").arg(listeningPort));
+}
+
 bool FacadeCore::mayReachBackend(const QString &msgId, const QString &msgId2)
 {
-    if (!m_servicesBlocked)
-        return true;
-    const QUrl base(webClient->baseUrl());
-    if (base.port() != SharedData::instance().webServicePort())
+    if (webClient && !webClient->baseUrl().isEmpty())
         return true;
     qWarning("[%s]: WARNING, JZKServices is not running: %s not sent", TAG, qPrintable(msgId));
     // Answered as a refused connection would be, once the caller has returned.

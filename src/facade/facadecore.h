@@ -83,12 +83,11 @@ public:
     // Refuses a request before it is sent: its answer signal comes with false once the caller returned.
     void refuse(const char *why, std::function<void()> answer);
 
-    // Whether a request may go out now: not while the last start of the back end failed and the
-    // client aims at its port, where something else may be listening. Otherwise the request is
-    // answered at once with a connection-refused error.
+    // Whether a request may go out now: only while the client aims at the back end this facade
+    // runs. Otherwise the request is answered at once with a connection-refused error.
     bool mayReachBackend(const QString &msgId, const QString &msgId2);
-    void setServicesBlocked(bool blocked) { m_servicesBlocked = blocked; }
-
-private:
-    bool m_servicesBlocked = false;
+    // The one place that decides where the client sends: the loopback address and the port the
+    // back end started here listens on (listeningPort), or nowhere (0) while none listens. The
+    // client settings' address and port never choose: another program may listen there.
+    void aimClientAtBackend(quint16 listeningPort);
 };

@@ -66,8 +66,8 @@ void FacadeParts::setUp(QQmlContext *context, QObject *parent)
     core.webClient = new WebClient(QStringLiteral("JZKServicesClient"), QString());
     QObject::connect(core.webClient, &WebClient::dataReady, &q, &JZKConnect::webClientDataReady);
     QObject::connect(core.webClient, &WebClient::replyError, &q, &JZKConnect::webClientReplyError);
-    core.webClient->setBaseUrl(QStringLiteral("http://") + core.appSettings->jzkServicesAddress() +
-                               QLatin1Char(':') + QString::number(core.appSettings->jzkServicesPort()));
+    // Aimed at the back end once it listens.
+    core.aimClientAtBackend(0);
 
     // 7. The cloud login client.
     cloudClient = new OrbilinkServicesClient(core.appSettings->orbilinkServicesAddress(), parent);

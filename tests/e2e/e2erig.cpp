@@ -238,6 +238,13 @@ bool E2eRig::start(const QStringList &boards, const Options &options)
         verboseDebug = true;
         webDebug = true;
     }
+    if (options.logToFile) {
+        verboseDebug = true;
+        webDebug = true;
+        serialDebug = true;
+        logToFile = true;
+        logFilePath = m_home.filePath(QStringLiteral("session.log"));
+    }
     m_program = new Program;
     QObject::connect(&m_program->engine(), &QQmlEngine::warnings, &collectEngineWarnings);
     if (m_program->start(*app) != Program::Start::Window)
@@ -482,6 +489,32 @@ QString E2eRig::screenshot(const QString &step)
 QString E2eRig::tr(const char *source)
 {
     return QCoreApplication::translate("AppStringsSingleton", source);
+}
+
+QStringList E2eRig::secretsInLog(const QStringList &secrets) const
+{
+    QByteArray log;
+    for (const QString &path : {logFilePath, logFilePath + QStringLiteral(".bak")}) {
+        QFile file(path);
+        if (!logFilePath.isEmpty() && file.open(QIODevice::ReadOnly))
+            log += file.readAll() + '\n';
+    }
+    const QString text = QString::fromUtf8(log);
+    QStringList found;
+    for (const QString &secret : secrets) {
+        // A long secret (a code) counts anywhere, also inside a run of hexadecimal digits such
+        // as a frame dump; a short one (a PIN) only standing on its own, not inside a number.
+        if (secret.size() >= 8) {
+            if (text.contains(secret, Qt::CaseInsensitive))
+                found << secret;
+            continue;
+        }
+        const QRegularExpression alone(QStringLiteral("(?<![0-9A-Za-z])%1(?![0-9A-Za-z])").arg(QRegularExpression::escape(secret)),
+                                       QRegularExpression::CaseInsensitiveOption);
+        if (text.contains(alone))
+            found << secret;
+    }
+    return found;
 }
 
 QStringList E2eRig::takeQmlWarnings()

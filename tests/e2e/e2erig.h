@@ -65,6 +65,9 @@ public:
         QStringList simCommands;
         // Extra Property elements' values for config.xml (name -> Value).
         QList<QPair<QString, QString>> configProperties;
+        // The program logs at full verbosity (-d -w -s) into a log file of the session, as
+        // "-l" makes it; secretsInLog() then reads it.
+        bool logToFile = false;
     };
 
     explicit E2eRig(const QString &testName);
@@ -131,6 +134,11 @@ public:
 
     // The text as the program shows it: the Italian source through the loaded translation.
     static QString tr(const char *source);
+
+    // Those of the texts that the session's log file or its backup holds, compared without
+    // regard to case: a text of 8 characters or more anywhere, a shorter one standing on its
+    // own (not inside a longer word or number).
+    QStringList secretsInLog(const QStringList &secrets) const;
 
     // The QML warnings since the last call.
     QStringList takeQmlWarnings();

@@ -30,6 +30,7 @@ private slots:
     void search_data();
     void search();
     void userRemoved();
+    void logHoldsNoCode();
 
 private:
     QString listPath(const QString &name) const
@@ -63,6 +64,7 @@ void TestE2eUsers::initTestCase()
 {
     E2eRig::Options options;
     options.simOptions << QStringLiteral("--acquire-ms") << QStringLiteral("20000");
+    options.logToFile = true;
     QVERIFY2(m_rig.start({QStringLiteral("80:pelix:1,firmware=1.1.0")}, options), qPrintable(m_rig.error()));
     QVERIFY2(m_rig.reachFeaturesPage(), qPrintable(m_rig.currentPageName()));
     m_rig.screenshot(QStringLiteral("features"));
@@ -249,6 +251,14 @@ void TestE2eUsers::userRemoved()
     QQuickItem *courtesy = m_rig.findInPage(QStringLiteral("courtesyText"));
     QVERIFY(courtesy && courtesy->isVisible());
     m_rig.screenshot(QStringLiteral("user-removed"));
+}
+
+void TestE2eUsers::logHoldsNoCode()
+{
+    // The whole session ran at full verbosity: the log holds its board-user requests, not one
+    // of the codes they carried.
+    QCOMPARE(m_rig.secretsInLog({QStringLiteral("jzk_boardusers")}), QStringList{QStringLiteral("jzk_boardusers")});
+    QCOMPARE(m_rig.secretsInLog({m_code, QStringLiteral("00ffeeddccbbaa0099")}), QStringList());
 }
 
 QTEST_MAIN(TestE2eUsers)

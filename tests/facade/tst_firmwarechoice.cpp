@@ -45,6 +45,7 @@ void TestFirmwareChoice::initTestCase()
     m_backend->setAnswer([](const FakeBackend::Request &) { return FakeBackend::Answer{200, "no answer"}; });
     QVERIFY(m_env->writeSettings(m_backend->port()));
     m_facade.reset(new JZKConnect(nullptr));
+    m_backend->serve(*m_facade);
     QVERIFY(m_elsewhere.isValid());
 }
 
