@@ -13,6 +13,8 @@
 // Run under a display (xvfb-run) or with QT_QPA_PLATFORM=offscreen; scripts/bench.sh and
 // scripts/poll-soak.sh do that.
 #include "boardsimprocess.h"
+#include "debugflags.h"
+#include "startupglobals.h"
 #include "e2erig.h"
 #include "jzkconnect.h"
 #include "jzkupload.h"
@@ -88,7 +90,15 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int pollSeconds = argc > 1 ? std::max(1, atoi(argv[1])) : 3600;
     const int polls = argc > 2 ? std::max(10, atoi(argv[2])) : 300;
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    // JZK_BENCH_TRACE=1: the program's log lines with their times of day and its web requests,
+    // to see where the start goes (the program's own handler takes over at its start).
+    if (qEnvironmentVariableIntValue("JZK_BENCH_TRACE") > 0) {
+        verboseDebug = true;
+        webDebug = true;
+        showTimestamps = true;
+    } else {
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    }
 
     // The simulator's own start, to be taken off the program's.
     QElapsedTimer clock;
@@ -109,6 +119,10 @@ int main(int argc, char **argv)
         return 1;
     }
     QObject *root = rig.window();
+    if (qEnvironmentVariableIntValue("JZK_BENCH_TRACE") > 0) {
+        QObject::connect(rig.window(), &QQuickWindow::beforeSynchronizing, [] { qDebug("[bench]: frame begins"); });
+        QObject::connect(rig.window(), &QQuickWindow::frameSwapped, [] { qDebug("[bench]: frame swapped"); });
+    }
     if (!rig.waitFor([&] { return E2eRig::property(root, "automationConnected").toBool(); }, 60000)) {
         std::fprintf(stderr, "bench_program: the automation never showed as connected\n");
         return 1;
@@ -193,6 +207,8 @@ int main(int argc, char **argv)
 
     // The program left alone on the features page, polling as it does for a user.
     QMetaObject::invokeMethod(root, "startAllStateRequestTimers");
+    int frames = 0;
+    QObject::connect(rig.window(), &QQuickWindow::frameSwapped, [&frames] { ++frames; });
     const double cpuBefore = cpuSeconds();
     QElapsedTimer idle;
     idle.start();
@@ -207,6 +223,7 @@ int main(int argc, char **argv)
         QStringLiteral("%1 MiB (%2)").arg(residentMiB(), 0, 'f', 1).arg(rssPeak, 0, 'f', 1));
     row(QStringLiteral("processor time while idle-polling, share of one core"),
         QStringLiteral("%1 %").arg(100.0 * cpu / wall, 0, 'f', 2));
+    row(QStringLiteral("frames drawn while idle-polling"), QString::number(frames));
     facade->shutdown();
     return 0;
 }
