@@ -17,7 +17,7 @@ public:
 
     // Notifications on or off; off, nothing is polled.
     void setEnabled(bool enabled);
-    QStringList ports() const { return m_ports; }
+    QStringList ports();
 
 signals:
     void deviceDiscovered(const QString &portName);
@@ -29,5 +29,6 @@ public slots:
 private:
     QStringList m_extraPorts;
     QStringList m_ports;
+    bool m_read = false;
     QTimer m_timer;
 };
