@@ -84,7 +84,9 @@ int programStart()
 {
     const qint64 simMs = simulatorStartMs();
     E2eRig rig(QStringLiteral("bench_program_start"));
-    if (!rig.start({"80:pelix:1,firmware=1.1.1"}, programOptions()))
+    E2eRig::Options options = programOptions();
+    options.waitForExposure = false;
+    if (!rig.start({"80:pelix:1,firmware=1.1.1"}, options))
         return 1;
     QObject *root = rig.window();
     qint64 connectedMs = -1;
@@ -129,10 +131,13 @@ QProcess *spawnChild(const QString &program, const QStringList &arguments)
 QStringList childFigures(QProcess *child, int timeoutMs)
 {
     QStringList figures;
-    if (child->waitForFinished(timeoutMs) && child->exitStatus() == QProcess::NormalExit && child->exitCode() == 0)
+    if (child->waitForFinished(timeoutMs) && child->exitStatus() == QProcess::NormalExit && child->exitCode() == 0) {
         figures = QString::fromLatin1(child->readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
-    else
+    } else {
+        std::fprintf(stderr, "bench_program: %s did not finish well (%s)\n", qPrintable(child->program()),
+                     qPrintable(child->errorString()));
         child->kill();
+    }
     child->waitForFinished(5000);
     delete child;
     return figures;
@@ -286,10 +291,12 @@ int main(int argc, char **argv)
         QStringLiteral("%1 / %2 pieces/s").arg(38400 / 10.0 / bytesPerPiece, 0, 'f', 1).arg(115200 / 10.0 / bytesPerPiece, 0, 'f', 1));
 
     // The program left alone on the features page, polling as it does for a user.
+    // The bare window beside it, on the same display: it opens during the settling below and
+    // closes only after the measurement, so that neither event redraws the program's window
+    // within it.
+    QProcess *bareIdle = spawnChild(bareWindow, {QString::number(pollSeconds + 5)});
     QMetaObject::invokeMethod(root, "startAllStateRequestTimers");
-    // The page settles after the upload first (its overlay fades out); then only the polling runs.
     spin(3000);
-    QProcess *bareIdle = spawnChild(bareWindow, {QString::number(pollSeconds)});
     int frames = 0;
     QObject::connect(rig.window(), &QQuickWindow::frameSwapped, [&frames] { ++frames; });
     const double cpuBefore = cpuSeconds();

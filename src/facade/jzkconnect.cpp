@@ -97,6 +97,7 @@ JZKConnect::JZKConnect(QQmlContext *context, QObject *parent) : QObject(parent)
     m_serialEnumerator->setEnabled(true);
     connect(m_serialEnumerator, &SerialDeviceWatcher::deviceDiscovered, this, &JZKConnect::onSerialDeviceDiscovered);
     connect(m_serialEnumerator, &SerialDeviceWatcher::deviceRemoved, this, &JZKConnect::onSerialDeviceRemoved);
+    connect(m_serialEnumerator, &SerialDeviceWatcher::portsRead, this, &JZKConnect::refreshSerialPortSetting);
 
     // The facade lives until the process ends: the back end's threads and the requests under way
     // must end while the event loop's objects and the process's globals still exist.

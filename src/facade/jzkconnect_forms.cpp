@@ -342,8 +342,10 @@ void JZKConnect::createAppSettingsModel()
     const SharedData &data = SharedData::instance();
     const bool serial = data.driverType() == QLatin1String("serial");
     int portIndex = 0;
+    // The ports known so far: at the back end's start the watcher has not read them yet, and
+    // the form takes them when it does (refreshSerialPortSetting).
     const QVariantList ports = serialPortOptions(
-        m_serialEnumerator ? m_serialEnumerator->ports() : QStringList(), data.serialPort(), portIndex);
+        m_serialEnumerator ? m_serialEnumerator->knownPorts() : QStringList(), data.serialPort(), portIndex);
     form->appendSetting({{KeyId, 4},
                          {KeyName, QStringLiteral("Port")},
                          {KeyType, QStringLiteral("combo")},

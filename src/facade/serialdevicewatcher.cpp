@@ -35,6 +35,7 @@ void SerialDeviceWatcher::poll()
 {
     if (!m_read) {
         ports();
+        emit portsRead();
         return;
     }
     const QStringList now = SerialPortWatcher::presentPorts(m_extraPorts);

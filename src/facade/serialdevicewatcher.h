@@ -18,10 +18,14 @@ public:
     // Notifications on or off; off, nothing is polled.
     void setEnabled(bool enabled);
     QStringList ports();
+    // What was read so far, without reading: empty before the first reading.
+    QStringList knownPorts() const { return m_ports; }
 
 signals:
     void deviceDiscovered(const QString &portName);
     void deviceRemoved(const QString &portName);
+    // The first list was read (at the first poll): what knownPorts() held before was empty.
+    void portsRead();
 
 public slots:
     void poll();

@@ -61,6 +61,9 @@ public:
         QList<QPair<QByteArray, QByteArray>> catalogueEdits;
         // Extra Property elements' values for config.xml (name -> Value).
         QList<QPair<QString, QString>> configProperties;
+        // start() returns once the window is exposed; a benchmark of the start waits itself, in
+        // a real event loop (the test library's wait sleeps between its rounds).
+        bool waitForExposure = true;
     };
 
     explicit E2eRig(const QString &testName);
