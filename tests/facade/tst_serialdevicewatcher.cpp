@@ -38,9 +38,12 @@ void TestSerialDeviceWatcher::arrivalsAndRemovals()
     watcher.setEnabled(true);
     QSignalSpy discovered(&watcher, &SerialDeviceWatcher::deviceDiscovered);
     QSignalSpy removed(&watcher, &SerialDeviceWatcher::deviceRemoved);
+    QSignalSpy read(&watcher, &SerialDeviceWatcher::portsRead);
+    QVERIFY(watcher.knownPorts().isEmpty());
 
-    // The first poll only reads what is there.
+    // The first poll only reads what is there, and says so once (the forms take the list then).
     watcher.poll();
+    QCOMPARE(read.count(), 1);
     QCOMPARE(discovered.count(), 0);
     QCOMPARE(removed.count(), 0);
     QVERIFY(watcher.ports().contains(first));
@@ -50,6 +53,7 @@ void TestSerialDeviceWatcher::arrivalsAndRemovals()
     watcher.poll();
     QCOMPARE(discovered.count(), 1);
     QCOMPARE(discovered.first().first().toString(), second);
+    QCOMPARE(read.count(), 1);
     watcher.poll();
     QCOMPARE(discovered.count(), 1);
 
