@@ -5,7 +5,8 @@
 //
 //   bench_barewindow [IDLE_SECONDS]   prints "bare FIRST_FRAME_MS CPU_PERCENT RSS_MIB": the
 //                                     process's start to its first frame, then its share of one
-//                                     core and its resident memory while it is left alone
+//                                     core and its resident memory while it is left alone; with
+//                                     0 it quits at its first frame (a whole-process start)
 
 #include "benchprocess.h"
 
@@ -36,7 +37,7 @@ int main(int argc, char **argv)
     using namespace BenchProcess;
     sinceSpawnMs();
     QApplication app(argc, argv);
-    const int idleSeconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
+    const int idleSeconds = argc > 1 ? std::max(0, atoi(argv[1])) : 10;
     qint64 firstFrameMs = -1;
     QQmlApplicationEngine engine;
     engine.loadData(QByteArray(BareWindowQml));
@@ -49,6 +50,10 @@ int main(int argc, char **argv)
     });
     if (!spinUntil([&] { return firstFrameMs >= 0; }, 30000))
         return 1;
+    if (idleSeconds == 0) {
+        std::printf("bare %lld 0 %.1f\n", static_cast<long long>(firstFrameMs), residentMiB());
+        return 0;
+    }
     spin(1000);
     const double cpuBefore = cpuSeconds();
     QElapsedTimer idle;
