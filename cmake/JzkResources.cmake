@@ -99,9 +99,7 @@ add_custom_command(OUTPUT ${gen}/qrc_generated.cpp
 add_library(jzkresources OBJECT ${gen}/qrc_generated.cpp ${qml_compiled})
 set_source_files_properties(${gen}/qrc_generated.cpp ${qml_compiled} PROPERTIES SKIP_AUTOGEN ON)
 target_link_libraries(jzkresources PUBLIC Qt5::Core Qt5::Qml)
-if(TARGET jzkconnect)
-  target_link_libraries(jzkconnect PRIVATE jzkresources)
-endif()
+target_link_libraries(jzkconnect PRIVATE jzkresources)
 
 # For the checks of the QML sources and of the image names.
 set(JZK_QML_DIR ${CMAKE_SOURCE_DIR}/qml)

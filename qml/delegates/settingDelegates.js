@@ -1,40 +1,207 @@
 .pragma library
+.import Setting 1.0 as Registered
 
-// Which delegate shows a setting of each type (the values of Setting.SettingType), and how
-// high its row is. A type outside the table gets an empty row.
+// How a settings page shows a setting of each type (Setting.SettingType): the delegate of this
+// folder that shows it, whether its row takes the page's button-row height, and what the row
+// hands the delegate and passes on to the page. A type outside the table gets an empty row.
+//
+// A row entry holds:
+//   file         the delegate's file, relative to this folder
+//   buttonRow    the row takes the page's button-row height (else the big row height)
+//   readOnly     always read-only, whatever the setting's edit flag
+//   bounds       the two roles a slider moves between
+//   properties   function(row): the delegate's properties, bound to the row (a SettingRowDelegate)
+//   connect      function(item, row): passes the delegate's reports on to the page
+//   click        function(row): what a click on an editable row does; clickOnMobileOnly: only
+//                in mobile mode, where the control cannot be moved directly
+//   overlayValue function(item, value): a value confirmed in the page's control overlay
 
-var LABEL = 0, LABEL_NO_VALUE = 1, SLIDER = 2, COMBO = 3, BUTTON = 4, TEXTEDIT = 5, SWITCH = 6, MULTI_SELECT = 7
+var Type = Registered.Setting
 
-var delegateFiles = {
-    0: "ListTexteditDelegate.qml",
-    1: "ListDefaultDelegate.qml",
-    2: "ListSliderDelegate.qml",
-    3: "ListComboDelegate.qml",
-    4: "ListButtonDelegate.qml",
-    5: "ListTexteditDelegate.qml",
-    6: "ListSliderDelegate.qml",
-    7: "ListMultiSelectDelegate.qml"
+var rows = {}
+
+rows[Type.LABEL] = {
+    file: "ListTexteditDelegate.qml",
+    readOnly: true,
+    properties: texteditProperties,
+    connect: connectTextedit
+}
+rows[Type.LABEL_NO_VALUE] = {
+    file: "ListDefaultDelegate.qml",
+    buttonRow: true,
+    properties: labelProperties,
+    click: function(row) { row.page.rowClicked(row.paramName, row.rowIndex) }
+}
+rows[Type.SLIDER] = sliderEntry("el_min", "el_max", {
+    click: openControlOverlay,
+    clickOnMobileOnly: true
+})
+rows[Type.COMBO] = {
+    file: "ListComboDelegate.qml",
+    properties: comboProperties,
+    connect: connectCombo
+}
+rows[Type.BUTTON] = {
+    file: "ListButtonDelegate.qml",
+    buttonRow: true,
+    properties: buttonProperties,
+    connect: function(item, row) {
+        item.buttonClicked.connect(function() { row.page.buttonClicked(row.role("el_id"), row.rowIndex, row.rowValue, row.rowIndex) })
+    }
+}
+rows[Type.TEXTEDIT] = {
+    file: "ListTexteditDelegate.qml",
+    properties: texteditProperties,
+    connect: connectTextedit
+}
+// A switch is a slider between its off and on positions.
+rows[Type.SWITCH] = sliderEntry("el_off", "el_on", {})
+rows[Type.MULTI_SELECT] = {
+    file: "ListMultiSelectDelegate.qml",
+    properties: multiSelectProperties,
+    connect: function(item, row) {
+        item.selectChanged.connect(function(selectIndex, newSelectValue) {
+            row.page.multiSelectChanged(row.paramName, selectIndex, newSelectValue, parseInt(row.rowValue, 10), row.rowIndex)
+        })
+    }
+}
+
+// A slider row moving between the two roles, with what else the type adds.
+function sliderEntry(minRole, maxRole, more) {
+    var e = {
+        file: "ListSliderDelegate.qml",
+        bounds: { min: minRole, max: maxRole },
+        properties: sliderProperties,
+        connect: connectSlider,
+        overlayValue: function(item, value) { item.sliderCurrValue = value }
+    }
+    for (var k in more)
+        e[k] = more[k]
+    return e
+}
+
+// The table's entry for a type; null for a type outside it.
+function entry(type) {
+    var e = rows[type]
+    return e === undefined ? null : e
 }
 
 // The delegate's file name, relative to the delegates folder; "" for no content.
 function delegateFile(type) {
-    var f = delegateFiles[type]
-    return f === undefined ? "" : f
+    var e = entry(type)
+    return e ? e.file : ""
 }
 
 // Label and button rows take the page's button-row height, all others the big row height.
 function rowHeight(type, buttonRowHeight, bigRowHeight) {
-    return (type === LABEL_NO_VALUE || type === BUTTON) ? buttonRowHeight : bigRowHeight
+    var e = entry(type)
+    return (e && e.buttonRow === true) ? buttonRowHeight : bigRowHeight
 }
 
 // A label row is always read-only; other rows follow their edit flag.
 function isReadOnly(type, editable) {
-    return type === LABEL || !editable
+    var e = entry(type)
+    return (e !== null && e.readOnly === true) || !editable
 }
 
-// Switch rows move between their off and on values.
+// The range a slider row moves in: a switch between its off and on values.
 function sliderBounds(type, row) {
-    if (type === SWITCH)
-        return { min: row.el_off, max: row.el_on }
-    return { min: row.el_min, max: row.el_max }
+    var e = entry(type)
+    var b = (e && e.bounds) ? e.bounds : rows[Type.SLIDER].bounds
+    return { min: row[b.min], max: row[b.max] }
+}
+
+// Whether a click on the row does something, and what.
+function isClickable(type, editable, mobile) {
+    var e = entry(type)
+    return editable && e !== null && e.click !== undefined && (mobile || e.clickOnMobileOnly !== true)
+}
+
+function texteditProperties(row) {
+    return {
+        label: Qt.binding(function() { return row.text("el_descr") }),
+        value: Qt.binding(function() { return row.rowValue }),
+        masked: Qt.binding(function() { return row.role("el_masked") === true }),
+        numeric: Qt.binding(function() { return row.role("el_numeric") === true }),
+        maxlen: Qt.binding(function() {
+            var m = row.role("el_maxlen")
+            return (m !== undefined && m !== null && m >= 0) ? m : 128
+        }),
+        readOnly: Qt.binding(function() { return isReadOnly(row.type, row.editable) })
+    }
+}
+function connectTextedit(item, row) {
+    item.textChanged.connect(function(newText) { row.page.texteditTextChanged(row.paramName, newText, row.rowValue, row.rowIndex) })
+}
+
+function labelProperties(row) {
+    return {
+        label: Qt.binding(function() { return row.text("el_descr") }),
+        leftIcon: Qt.binding(function() { return row.text("el_icon") }),
+        labelPixelSize: Qt.binding(function() { return row.page.labelNoValuePixelSize }),
+        iconTextSpacing: Qt.binding(function() { return row.page.labelNoValueIconTextSpacing })
+    }
+}
+
+function sliderProperties(row) {
+    return {
+        label: Qt.binding(function() { return row.text("el_descr") }),
+        label2: Qt.binding(function() { return row.text("el_info") }),
+        sliderMinValue: Qt.binding(function() { return row.sliderLimits().min }),
+        sliderMaxValue: Qt.binding(function() { return row.sliderLimits().max }),
+        sliderCurrValue: Qt.binding(function() { return row.clampedValue() }),
+        readOnly: Qt.binding(function() { return !row.editable }),
+        interactiveControl: Qt.binding(function() { return !row.mobile })
+    }
+}
+function connectSlider(item, row) {
+    item.valueChanged.connect(function(value) { row.page.sliderValueChanged(row.paramName, value, row.rowValue, row.rowIndex) })
+}
+// In mobile mode a slider row is changed in the page's control overlay.
+function openControlOverlay(row) {
+    var current = row.controlItem ? row.controlItem.sliderAlias.value : row.clampedValue()
+    row.page.showPageControlOverlay(row.role("el_descr"), current, row.page.settingListModel, row.rowIndex, -1)
+}
+
+function comboProperties(row) {
+    return {
+        label: Qt.binding(function() { return row.text("el_descr") }),
+        label2: Qt.binding(function() { return row.text("el_info") }),
+        readOnly: Qt.binding(function() { return !row.editable }),
+        separator: Qt.binding(function() { return row.separatorText }),
+        combo1Model: Qt.binding(function() { return row.comboModel(0) }),
+        combo2Model: Qt.binding(function() { return row.comboModel(1) }),
+        combo3Model: Qt.binding(function() { return row.comboModel(2) }),
+        combo1CurrentIndex: Qt.binding(function() { return row.comboIndex(0) }),
+        combo2CurrentIndex: Qt.binding(function() { return row.comboIndex(1) }),
+        combo3CurrentIndex: Qt.binding(function() { return row.comboIndex(2) })
+    }
+}
+function connectCombo(item, row) {
+    item.activated1.connect(function(itemIndex) { row.comboPicked(0, itemIndex) })
+    item.activated2.connect(function(itemIndex) { row.comboPicked(1, itemIndex) })
+    item.activated3.connect(function(itemIndex) { row.comboPicked(2, itemIndex) })
+}
+
+function buttonProperties(row) {
+    return {
+        buttonText: Qt.binding(function() { return row.text("el_descr") }),
+        buttonEnabled: Qt.binding(function() {
+            var enabled = row.role("el_enabled")
+            return (enabled !== undefined ? enabled === true : true) && !row.page.allControlsDisabled
+        }),
+        customButtonWidth: Qt.binding(function() {
+            var w = row.role("el_width")
+            return w !== undefined ? w : -1
+        })
+    }
+}
+
+function multiSelectProperties(row) {
+    return {
+        label: Qt.binding(function() { return row.text("el_descr") }),
+        label2: Qt.binding(function() { return row.text("el_info") }),
+        readOnly: Qt.binding(function() { return !row.editable }),
+        selectionModel: Qt.binding(function() { return row.page.settingListModel ? row.page.settingListModel.items(row.rowIndex, 0) : null })
+    }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.3
+import Setting 1.0
 import "../components"
 import "../"
 
@@ -17,7 +18,7 @@ SettingsBasicPage {
     state: "loaded"
     settingListModel: ListModel {
         id: pinModel
-        ListElement { el_id: 0; el_name: "password"; el_descr: ""; el_type: 5; el_edit: true; el_value: "";
+        ListElement { el_id: 0; el_name: "password"; el_descr: ""; el_type: Setting.TEXTEDIT; el_edit: true; el_value: "";
                       el_masked: true; el_numeric: true; el_maxlen: 4 }
     }
     showFooter: true

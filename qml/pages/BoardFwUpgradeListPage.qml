@@ -2,7 +2,7 @@ import QtQuick 2.3
 import QtQuick.Dialogs 1.2
 import "../components"
 import "../delegates"
-import "pageUtils.js" as PageUtils
+import "../js/utils.js" as Utils
 import "../"
 
 // The firmware files stored for the board, or (outside mobile mode) any file picked; a choice,
@@ -31,7 +31,7 @@ BasicPage {
         var path = jzkConnect.localFilePath(url)
         if (path === "")
             return
-        choose(PageUtils.firmwareName(path), path)
+        choose(Utils.firmwareName(path), path)
     }
 
     onFooterButtonClicked: {

@@ -4,7 +4,7 @@ import QtQuick.Dialogs 1.2
 import JZKConnect 1.0
 import "../components"
 import "../delegates"
-import "pageUtils.js" as Utils
+import "../js/utils.js" as Utils
 import "../"
 
 // The board's saved user lists: choose one (read the board, merge), create, rename, import,

@@ -2,7 +2,6 @@ import QtQuick 2.3
 import QtQuick.Controls 1.2
 import "../components"
 import "../delegates"
-import "../delegates/settingDelegates.js" as SettingDelegates
 import "../"
 
 // The base of every page that shows a list of settings: one row per setting of the model, its

@@ -1,6 +1,7 @@
 import QtQuick 2.3
 import BoardTimer 1.0
-import "pageUtils.js" as PageUtils
+import "../components"
+import "../js/utils.js" as Utils
 import "../"
 
 // One weekly timer: function, start and end time, week days; saved on the board first.
@@ -39,7 +40,7 @@ TimeFormPage {
     }
     onMultiSelectChanged: {
         if (paramName === "dayOfWeek")
-            settingListModel.update(3, String(PageUtils.toggledMask(rowValue(3), selectIndex, newSelectValue)))
+            settingListModel.update(3, String(Utils.toggledMask(rowValue(3), selectIndex, newSelectValue)))
     }
 
     DelayedRequest { id: delay }

@@ -1,5 +1,6 @@
 import QtQuick 2.3
 import TimerSD 1.0
+import "../components"
 import "../"
 
 // One special day: its date (chosen in the calendar), its mode and, for a custom day, its

@@ -6,9 +6,7 @@
 #include "startupglobals.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QQmlContext>
-#include <QTimer>
 #include <QUrl>
 
 static const char *TAG = "Lumoset";
@@ -49,13 +47,6 @@ Program::Start Program::start(QApplication &app)
     m_engine.addImportPath(QStringLiteral("qrc:/imports"));
 
     const QUrl mainPage(QStringLiteral("qrc:/qml/main.qml"));
-    if (!QFile::exists(QStringLiteral(":/qml/main.qml"))) {
-        // No user interface in this build: the back end still runs and serves its API.
-        qWarning("[%s]: The main page %s is not among the resources, running without a user interface", TAG,
-                 qUtf8Printable(mainPage.toString()));
-        QTimer::singleShot(0, facade, [facade] { facade->startJZKServices(); });
-        return Start::Headless;
-    }
     m_engine.load(mainPage);
     if (m_engine.rootObjects().isEmpty()) {
         // No window could be made: nothing could ever end the event loop.

@@ -17,7 +17,7 @@ class QApplication;
 class Program
 {
 public:
-    enum class Start { Window, Headless, Failed };
+    enum class Start { Window, Failed };
 
     Program();
     Program(const Program &) = delete;
@@ -25,8 +25,7 @@ public:
     ~Program();
 
     // Everything after the command line: log handler, start lines, fonts, engine, facade,
-    // translation, the main page. Window: the main page is shown; Headless: there is no main
-    // page in this build and the back end was asked to start; Failed: no window could be made.
+    // translation, the main page. Window: the main page is shown; Failed: no window could be made.
     Start start(QApplication &app);
 
     QQmlApplicationEngine &engine() { return m_engine; }

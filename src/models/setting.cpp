@@ -2,6 +2,8 @@
 
 #include "settingitem.h"
 
+#include <QHash>
+#include <QMetaEnum>
 #include <QQmlEngine>
 
 namespace {
@@ -53,11 +55,15 @@ Setting::~Setting()
 
 int Setting::typeFromString(const QString &text)
 {
-    static const QStringList names{QStringLiteral("label"),  QStringLiteral("label_no_value"),
-                                   QStringLiteral("slider"), QStringLiteral("combo"),
-                                   QStringLiteral("button"), QStringLiteral("textedit"),
-                                   QStringLiteral("switch"), QStringLiteral("multi_select")};
-    return names.indexOf(text);
+    // A setting map names its type by the enumerator in lower case ("label_no_value").
+    static const QHash<QString, int> types = [] {
+        QHash<QString, int> byName;
+        const QMetaEnum meta = QMetaEnum::fromType<SettingType>();
+        for (int i = 0; i < meta.keyCount(); ++i)
+            byName.insert(QString::fromLatin1(meta.key(i)).toLower(), meta.value(i));
+        return byName;
+    }();
+    return types.value(text, -1);
 }
 
 void Setting::setItemModels(const QList<SettingItemListModel *> &models)

@@ -15,6 +15,9 @@ class Setting : public QObject
     Q_OBJECT
 
 public:
+    // The kinds of control. The only place their numbers are written: a setting map names a type
+    // by its enumerator in lower case, and the pages read the numbers from this registered type;
+    // qml/delegates/settingDelegates.js says which delegate shows each type.
     enum SettingType {
         LABEL = 0,
         LABEL_NO_VALUE = 1,
@@ -35,7 +38,8 @@ public:
             QObject *parent = nullptr);
     ~Setting() override;
 
-    // The type value of a "type" text (exact match); -1 for any other text.
+    // The type value of a "type" text, the enumerator's name in lower case (exact match); -1 for
+    // any other text.
     static int typeFromString(const QString &text);
     static bool hasItems(int type) { return type == COMBO || type == MULTI_SELECT; }
 

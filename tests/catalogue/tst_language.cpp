@@ -125,7 +125,7 @@ void TestLanguage::concurrentLookups()
     QCOMPARE(wrong.loadRelaxed(), 0);
 }
 
-// The shipped language files, once they are there: the texts the program's code relies on.
+// The shipped language files: the texts the program's code relies on.
 void TestLanguage::shippedTexts_data()
 {
     QTest::addColumn<QString>("text");
@@ -151,9 +151,6 @@ void TestLanguage::shippedTexts()
     QFETCH(int, language);
     QFETCH(QString, expected);
 
-    const QString shipped = QStringLiteral(JZK_SOURCE_FILES_DIR);
-    if (!QFile::exists(shipped + "/data.xml") || !QFile::exists(shipped + "/lang_en-us.xml"))
-        QSKIP("the shipped catalogue and language files are not there yet");
     ServicesHarness services;
     QVERIFY(services.initialize(false));
     QCOMPARE(services.data().translate(text, quint8(language)), expected);

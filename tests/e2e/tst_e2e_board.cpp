@@ -28,8 +28,6 @@ void TestE2eBoard::initTestCase()
     E2eRig::Options options;
     options.simCommands = QStringList{QStringLiteral("set 80:1 password 1234 1")};
     QVERIFY2(m_rig.start({QStringLiteral("80:pelix:1,firmware=1.1.0")}, options), qPrintable(m_rig.error()));
-    if (m_rig.facade()->metaObject()->indexOfMethod("webClientAddAutomation(QString,int,QString,int,QString,bool)") < 0)
-        QSKIP("the facade cannot register an automation yet");
     QVERIFY2(m_rig.waitForPage(QStringLiteral("boardAuthPage")), qPrintable(m_rig.currentPageName()));
     m_rig.screenshot(QStringLiteral("pin-page"));
 }

@@ -59,8 +59,6 @@ void TestE2eTechnician::initTestCase()
     // program reads the minor one, and the PIN needs version 1.0.0 at least.
     QVERIFY2(m_rig.start({QStringLiteral("80:pelix:1,firmware=1.1.1"), QStringLiteral("1:kora4:1,firmware=2.2.2")}, options),
              qPrintable(m_rig.error()));
-    if (m_rig.facade()->metaObject()->indexOfMethod("webClientAddAutomation(QString,int,QString,int,QString,bool)") < 0)
-        QSKIP("the facade cannot register an automation yet");
 }
 
 bool TestE2eTechnician::openFeature(const QString &feature, const QString &page)

@@ -1,11 +1,9 @@
 // The resources made at build time are present, well formed and what their users expect.
 
 #include "firmwareimage.h"
-#ifdef JZK_HAVE_MODELS
 #include "automation.h"
 #include "featurelistmodel.h"
 #include "settingcategorylistmodel.h"
-#endif
 
 #include <QDirIterator>
 #include <QFile>
@@ -92,7 +90,6 @@ void TestResources::namesUsedBySourcesResolve_data()
     QTest::addColumn<QString>("name");
     QSet<QString> names = imageNamesUsedIn(QStringLiteral(JZK_SOURCE_DIR "/qml"), {QStringLiteral("*.qml"), QStringLiteral("*.js")});
     names += imageNamesUsedIn(QStringLiteral(JZK_SOURCE_DIR "/src/models"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")});
-#ifdef JZK_HAVE_MODELS
     // Names the models put together: feature icons in both states, class and category icons.
     for (const char *feature : {"commands", "settings", "users", "timers", "password", "fwUpgrade",
                                 "safetyInputs", "commandInputs", "errorsList"}) {
@@ -105,13 +102,11 @@ void TestResources::namesUsedBySourcesResolve_data()
                                  "command_inputs", "light_signals"})
         names.insert(SettingCategoryListModel::categoryIcon(QLatin1String(category)));
     names.remove(QString());
-#endif
     QStringList sorted = names.values();
     sorted.sort();
     for (const QString &n : sorted)
         QTest::newRow(qPrintable(n)) << n;
-    if (sorted.isEmpty())
-        QSKIP("no image names in the sources yet");
+    QVERIFY2(!sorted.isEmpty(), "no image names found in the sources");
 }
 
 void TestResources::namesUsedBySourcesResolve()

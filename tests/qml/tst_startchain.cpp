@@ -15,7 +15,6 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSet>
 #include <QSettings>
 #include <QTranslator>
 #include <QtTest>
@@ -101,33 +100,8 @@ void TestStartChain::shoot(QQuickWindow *window, const QString &step)
     QVERIFY2(image.save(path), qPrintable(path));
 }
 
-// What the shell calls on the facade on its way to the features page.
-QStringList missingFacadeOperations()
-{
-    static const char *const used[] = {
-        "startJZKServices", "webClientGetJzkVersion", "webClientGetSupportedAutomations",
-        "webClientAddAutomation", "webClientGetAutomations", "webClientGetAutomationFeatures",
-        "webClientGetAutomationInformation", "webClientPasswordRead", "webClientCurrentClockWrite",
-        "startAutomationStateRequest", "stopAutomationStateRequest", "startAutomationManeveursRequest",
-        "stopAutomationManeveursRequest", "startAutomationErrorRequest", "stopAutomationErrorRequest",
-        "stopFwUpgradeStateRequest", "showManual"};
-    QSet<QString> present;
-    const QMetaObject &meta = JZKConnect::staticMetaObject;
-    for (int i = 0; i < meta.methodCount(); ++i)
-        present.insert(QString::fromLatin1(meta.method(i).name()));
-    QStringList missing;
-    for (const char *name : used)
-        if (!present.contains(QLatin1String(name)))
-            missing << QLatin1String(name);
-    return missing;
-}
-
 void TestStartChain::reachesTheFeaturesPage()
 {
-    const QStringList missing = missingFacadeOperations();
-    if (!missing.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("the facade does not offer yet: ") + missing.join(QStringLiteral(", "))));
-
     ServicesHarness services;
     FacadeEnv env;
     QVERIFY(services.isValid() && env.isValid());

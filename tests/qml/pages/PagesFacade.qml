@@ -105,17 +105,17 @@ QtObject {
     function webClientBURemoveUser(id, pos) { record("webClientBURemoveUser", arguments) }
     function webClientBUAcquireUser(id) { record("webClientBUAcquireUser", arguments) }
     function webClientBUAcquireGhostUser(id) { record("webClientBUAcquireGhostUser", arguments) }
-    function webClientBUModifyUser() { record("webClientBUModifyUser", arguments) }
+    function webClientBUModifyUser(id, position, state, mode, codeType, codeTypeDescr, code, name) { record("webClientBUModifyUser", arguments) }
     function webClientTimersRemoveAllTimers(id) { record("webClientTimersRemoveAllTimers", arguments) }
     function webClientTimersRemoveTimer(id, pos) { record("webClientTimersRemoveTimer", arguments) }
-    function webClientTimersAddTimer() { record("webClientTimersAddTimer", arguments) }
-    function webClientTimersModifyTimer() { record("webClientTimersModifyTimer", arguments) }
+    function webClientTimersAddTimer(id, state, mode, sTime, eTime, wMask) { record("webClientTimersAddTimer", arguments) }
+    function webClientTimersModifyTimer(id, position, state, mode, sTime, eTime, wMask) { record("webClientTimersModifyTimer", arguments) }
     function webClientTimersGetSDInfo(id) { record("webClientTimersGetSDInfo", arguments) }
     function webClientTimersGetAllSD(id) { record("webClientTimersGetAllSD", arguments) }
     function webClientTimersRemoveAllSD(id) { record("webClientTimersRemoveAllSD", arguments) }
     function webClientTimersRemoveSD(id, pos) { record("webClientTimersRemoveSD", arguments) }
-    function webClientTimersAddSD() { record("webClientTimersAddSD", arguments) }
-    function webClientTimersModifySD() { record("webClientTimersModifySD", arguments) }
+    function webClientTimersAddSD(id, mode, date, sTime, eTime) { record("webClientTimersAddSD", arguments) }
+    function webClientTimersModifySD(id, position, mode, date, sTime, eTime) { record("webClientTimersModifySD", arguments) }
     function webClientFWUpgrAbort(id) { record("webClientFWUpgrAbort", arguments) }
     property bool loadChosenResult: true
     function webClientFWUpgrLoadChosenFile(id, path) { record("webClientFWUpgrLoadChosenFile", arguments); return loadChosenResult }

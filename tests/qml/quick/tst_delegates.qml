@@ -44,6 +44,38 @@ Item {
         ListBaseDelegate { width: 800 }
     }
 
+    // A settings page as its rows see it, with one row per element of its model.
+    Component {
+        id: rowsPage
+        Column {
+            id: fakePage
+            width: 800
+            property real labelNoValueButtonRowDelegateHeight: 40
+            property real labelNoValuePixelSize: 20
+            property real labelNoValueIconTextSpacing: 5
+            property var settingListModel: null
+            property bool allControlsDisabled: false
+            property bool isLocked: false
+            property alias rowModel: pageRows
+            property alias rows: pageRepeater
+            signal combo1Activated(string paramName, var newValueId, var oldValueId, string newValueText, string oldValueText, int paramIndex)
+            signal combo2Activated(string paramName, var newValueId, var oldValueId, string newValueText, string oldValueText, int paramIndex)
+            signal combo3Activated(string paramName, var newValueId, var oldValueId, string newValueText, string oldValueText, int paramIndex)
+            signal sliderValueChanged(string paramName, int newValue, var oldValue, int paramIndex)
+            signal texteditTextChanged(string paramName, string newValue, var oldValue, int paramIndex)
+            signal buttonClicked(var actionId, int actionIndex, var value, int paramIndex)
+            signal multiSelectChanged(string paramName, int selectIndex, bool newSelectValue, var oldValue, int paramIndex)
+            signal rowClicked(string paramName, int paramIndex)
+            function showPageControlOverlay(title, value, model, index, subIndex) {}
+            ListModel { id: pageRows }
+            Repeater {
+                id: pageRepeater
+                model: pageRows
+                delegate: SettingRowDelegate { page: fakePage }
+            }
+        }
+    }
+
     SignalSpy { id: spy }
 
     GuardedTestCase {
@@ -269,6 +301,72 @@ Item {
                 var c = Qt.createComponent("qrc:/qml/delegates/" + data.file)
                 compare(c.status, Component.Ready, c.errorString())
             }
+        }
+
+        // A page of one setting of the given type, shown by the row the type table builds.
+        function pageWithRow(type) {
+            if (type === 2 || type === 6)
+                expectWarning("Cannot change CustomSlider value, item not initialized!")
+            var page = make(rowsPage, {})
+            page.rowModel.append({ el_id: 7, el_name: "name", el_type: type, el_descr: "Caption", el_info: "",
+                                   el_value: "5", el_edit: true, el_min: 0, el_max: 10, el_on: 1, el_off: 0,
+                                   el_separator: "" })
+            var row = page.rows.itemAt(0)
+            verify(row !== null)
+            return { page: page, row: row }
+        }
+
+        function test_rowShowsTheTablesDelegateBoundToItsSetting_data() {
+            return [
+                { tag: "LABEL", type: 0, caption: "label" },
+                { tag: "LABEL_NO_VALUE", type: 1, caption: "label" },
+                { tag: "SLIDER", type: 2, caption: "label" },
+                { tag: "COMBO", type: 3, caption: "label" },
+                { tag: "BUTTON", type: 4, caption: "buttonText" },
+                { tag: "TEXTEDIT", type: 5, caption: "label" },
+                { tag: "SWITCH", type: 6, caption: "label" },
+                { tag: "MULTI_SELECT", type: 7, caption: "label" },
+                { tag: "unknown", type: 42, caption: "" }
+            ]
+        }
+        function test_rowShowsTheTablesDelegateBoundToItsSetting(data) {
+            var made = pageWithRow(data.type)
+            var file = SettingDelegates.delegateFile(data.type)
+            if (file === "") {
+                compare(made.row.controlItem, null)
+                return
+            }
+            // A QML object names its type first: "ListComboDelegate_QMLTYPE_12(0x...)".
+            compare(String(made.row.controlItem).indexOf(file.replace(".qml", "_QMLTYPE")), 0, String(made.row.controlItem))
+            compare(made.row.controlItem[data.caption], "Caption")
+            made.page.rowModel.setProperty(0, "el_descr", "Changed")
+            compare(made.row.controlItem[data.caption], "Changed")
+        }
+
+        function test_rowPassesItsDelegatesReportToThePage_data() {
+            return [
+                { tag: "button", type: 4, report: function(item, row) { item.buttonClicked() },
+                  signal: "buttonClicked", args: [7, 0, "5", 0] },
+                { tag: "text", type: 5, report: function(item, row) { item.textChanged("abc") },
+                  signal: "texteditTextChanged", args: ["name", "abc", "5", 0] },
+                { tag: "slider", type: 2, report: function(item, row) { item.valueChanged(9) },
+                  signal: "sliderValueChanged", args: ["name", 9, "5", 0] },
+                { tag: "switch", type: 6, report: function(item, row) { item.valueChanged(1) },
+                  signal: "sliderValueChanged", args: ["name", 1, "5", 0] },
+                { tag: "multi-select", type: 7, report: function(item, row) { item.selectChanged(2, true) },
+                  signal: "multiSelectChanged", args: ["name", 2, true, 5, 0] },
+                { tag: "label row click", type: 1, report: function(item, row) { row.clicked() },
+                  signal: "rowClicked", args: ["name", 0] }
+            ]
+        }
+        function test_rowPassesItsDelegatesReportToThePage(data) {
+            var made = pageWithRow(data.type)
+            spy.target = made.page; spy.signalName = data.signal; spy.clear()
+            data.report(made.row.controlItem, made.row)
+            compare(spy.count, 1)
+            compare(spy.signalArguments[0].length, data.args.length)
+            for (var i = 0; i < data.args.length; ++i)
+                compare(spy.signalArguments[0][i], data.args[i], "argument " + i)
         }
 
         function test_switchBounds() {

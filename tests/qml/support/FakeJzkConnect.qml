@@ -115,13 +115,13 @@ QtObject {
     function jzkSupportedAutomationClassListProxyModel() { return null }
     function supportedAutomationListProxyModel() { return null }
     function timersListModel() { return null }
-    function webClientGetAutomationJZK() { record("webClientGetAutomationJZK", arguments) }
-    function webClientGetAutomationErrorsList() { record("webClientGetAutomationErrorsList", arguments) }
-    function webClientGetAutomationSafety() { record("webClientGetAutomationSafety", arguments) }
-    function webClientGetAutomationCommandInputs() { record("webClientGetAutomationCommandInputs", arguments) }
-    function webClientTimersGetTimersInfo() { record("webClientTimersGetTimersInfo", arguments) }
-    function webClientPasswordWrite() { record("webClientPasswordWrite", arguments) }
-    function webClientSetAutomationProperties() { record("webClientSetAutomationProperties", arguments) }
-    function webClientAutomationAction() { record("webClientAutomationAction", arguments) }
-    function webClientSetSerialConfig() { record("webClientSetSerialConfig", arguments) }
+    function webClientGetAutomationJZK(id) { record("webClientGetAutomationJZK", arguments) }
+    function webClientGetAutomationErrorsList(id) { record("webClientGetAutomationErrorsList", arguments) }
+    function webClientGetAutomationSafety(id) { record("webClientGetAutomationSafety", arguments) }
+    function webClientGetAutomationCommandInputs(id) { record("webClientGetAutomationCommandInputs", arguments) }
+    function webClientTimersGetTimersInfo(id) { record("webClientTimersGetTimersInfo", arguments) }
+    function webClientPasswordWrite(id, password, enabled) { record("webClientPasswordWrite", arguments) }
+    function webClientSetAutomationProperties(id, propsStr) { record("webClientSetAutomationProperties", arguments) }
+    function webClientAutomationAction(id, actionId, outputId, outputDuration) { record("webClientAutomationAction", arguments) }
+    function webClientSetSerialConfig(propsStr) { record("webClientSetSerialConfig", arguments) }
 }
