@@ -1,3 +1,15 @@
+# jzk_require_listed(WHAT PATTERN FILE...): stops the configure when a file of the current source
+# folder that matches PATTERN is not among the FILEs: left out of a list, it would silently not be
+# built.
+function(jzk_require_listed what pattern)
+  file(GLOB present CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${pattern})
+  foreach(file ${present})
+    if(NOT file IN_LIST ARGN)
+      message(FATAL_ERROR "${what}: ${file} is not listed")
+    endif()
+  endforeach()
+endfunction()
+
 # jzk_library(NAME [SOURCES file...] [PRIVATE_HEADERS file...] [DEPS lib...] [QT module...])
 # A static library made of the listed sources, or without SOURCES of every source in the
 # current folder. PRIVATE_HEADERS name headers of the folder's internal/: the library sees them,
@@ -7,13 +19,7 @@ function(jzk_library name)
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   if(L_SOURCES)
     set(srcs ${L_SOURCES})
-    # A source file of the folder left out of the list would silently not be built.
-    file(GLOB present CONFIGURE_DEPENDS RELATIVE ${dir} ${dir}/*.cpp)
-    foreach(file ${present})
-      if(NOT file IN_LIST L_SOURCES)
-        message(FATAL_ERROR "${name}: ${file} is not among its SOURCES")
-      endif()
-    endforeach()
+    jzk_require_listed("${name} SOURCES" *.cpp ${L_SOURCES})
     # Headers that only the library itself (and its own tests) include live in internal/:
     # other libraries do not see them.
     file(GLOB present CONFIGURE_DEPENDS RELATIVE ${dir}/internal ${dir}/internal/*.h)

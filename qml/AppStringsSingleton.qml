@@ -226,4 +226,5 @@ QtObject {
     readonly property string firmwareFiles: qsTr("Firmware Zantor")
     readonly property string allFiles: qsTr("Tutti i file")
     readonly property string boardUsersMergeFailed: qsTr("La lista utenti selezionata non è leggibile o non contiene utenti.")
+    readonly property string manualOpenError: qsTr("Impossibile aprire il manuale: nessun programma apre i file PDF.\nIl manuale si trova in %1")
 }

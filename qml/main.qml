@@ -33,6 +33,12 @@ ApplicationWindow {
     property bool sdEditMode: false
     property string boardUsersListOldName: ""
     property bool firstPasswordReadRequest: false
+    // After a firmware upgrade the board reboots into the new firmware: while tries are left,
+    // each good state answer asks for its information again, until the version differs from
+    // the one it ran before (or the tries run out, when the same version was written).
+    property string fwVersionBeforeReboot: ""
+    property int boardInfoRefreshTries: 0
+    property bool boardInfoRefreshPending: false
     property bool automationConnected: false
     property date calendarStartDate
     property bool jzkDeviceIdChangedManually: false
@@ -216,11 +222,18 @@ ApplicationWindow {
         loadingOverlay.hide()
         popupLayer.showCustomAlert(AppStrings.error, AppStrings.replyError + " " + reason, null, true)
     }
+    // The what-to-check text of the last failed start, shown by the start itself.
+    property string servicesStartFailure: ""
+    property bool servicesStarting: false
     function startServices() {
+        servicesStartFailure = ""
+        servicesStarting = true
         var started = jzkConnect.startJZKServices()
+        servicesStarting = false
         loadingOverlay.hide()
         if (!started) {
-            showStartChainFailure(qsTr("impossibile avviare i servizi."))
+            var why = qsTr("impossibile avviare i servizi.")
+            showStartChainFailure(servicesStartFailure === "" ? why : why + "\n" + servicesStartFailure)
             return
         }
         jzkConnect.webClientGetJzkVersion()
@@ -482,14 +495,35 @@ ApplicationWindow {
             root.jzkDeviceIdChangedManually = false
         }
         function onAutomationStateResponse(responseOk) {
+            // Back after a loss, the shell reads the information itself (goToAutomationInitialPage).
+            var wasConnected = root.automationConnected
             root.automationConnected = responseOk
             root.updateCurrentAutomationData()
+            if (responseOk && wasConnected && root.boardInfoRefreshTries > 0 && !root.boardInfoRefreshPending) {
+                root.boardInfoRefreshTries--
+                root.boardInfoRefreshPending = true
+                jzkConnect.webClientGetAutomationInformation(root.currentAutomationId())
+            }
+        }
+        function onAutomationFwUpgrRebootDeviceResponse(responseOk) {
+            root.fwVersionBeforeReboot = root.currentAutomationFwVersion()
+            root.boardInfoRefreshTries = 15
         }
         function onAutomationManeveursResponse(responseOk) {
             if (responseOk)
                 root.updateCurrentAutomationData()
         }
         function onAutomationInformationResponse(responseOk) {
+            if (responseOk && root.boardInfoRefreshTries > 0 && root.updateCurrentAutomationData()
+                    && root.currentAutomationFwVersion() !== root.fwVersionBeforeReboot)
+                root.boardInfoRefreshTries = 0
+            if (root.boardInfoRefreshPending) {
+                // The information read after a reboot: shown, and no start-up step follows.
+                root.boardInfoRefreshPending = false
+                if (responseOk)
+                    root.updateCurrentAutomationData()
+                return
+            }
             if (!responseOk)
                 popupLayer.showAlert(AppStrings.error, AppStrings.getAutomationInformationError, null)
             else
@@ -514,6 +548,17 @@ ApplicationWindow {
         function onJzkServicesRestartNeeded() {
             root.showStartOverlay()
             restartTimer.start()
+        }
+        // A restart (after the serial settings were saved, or on the system's request) that
+        // fails leaves the back end stopped: the user must learn it, and what to check.
+        function onJzkServicesStartFailed(reason) {
+            var text = jzkConnect.startFailureText(reason)
+            if (root.servicesStarting) {
+                root.servicesStartFailure = text
+                return
+            }
+            loadingOverlay.hide()
+            popupLayer.showCustomAlert(AppStrings.error, text, null, true)
         }
         function onWebClientReplyError(errorStr, errorCode, msgId, msgId2) {
             if (root.startChainActive && root.startChainMessageIds.indexOf(msgId) >= 0)
@@ -542,7 +587,16 @@ ApplicationWindow {
         objectName: "appStackView"
         anchors.fill: parent
         focus: true
+        // A key acts on its release, and only when its press came here too: a press that an
+        // open popup or list took (Return choosing an entry, Escape closing the list) leaves its
+        // release to the window once the list has closed, and that release must do nothing.
+        property int pressedKey: -1
+        Keys.onPressed: pressedKey = event.key
         Keys.onReleased: {
+            var pressedHere = pressedKey === event.key
+            pressedKey = -1
+            if (!pressedHere || event.isAutoRepeat)
+                return
             if (event.key === Qt.Key_Back || event.key === Qt.Key_Escape
                     || (event.key === Qt.Key_Left && (event.modifiers & Qt.AltModifier))) {
                 event.accepted = true

@@ -36,14 +36,34 @@ jzk_install_deps() {
     fi
 }
 
-jzk_build() {
+jzk_configure() {
+    cmake -S "$JZK_ROOT" -B "$JZK_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+}
+
+# cmake --build with the given extra arguments, its output in build.log, errors shown.
+jzk_make() {
     local jobs
     jobs=$(nproc 2>/dev/null || echo 4)
     echo "== building into $JZK_BUILD (log: $JZK_BUILD/build.log)"
-    cmake -S "$JZK_ROOT" -B "$JZK_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null || return 1
-    if ! cmake --build "$JZK_BUILD" -j "$jobs" >"$JZK_BUILD/build.log" 2>&1; then
+    if ! cmake --build "$JZK_BUILD" -j "$jobs" "$@" >"$JZK_BUILD/build.log" 2>&1; then
         grep -E "error|Error" "$JZK_BUILD/build.log" | head -n 40 >&2
         tail -n 20 "$JZK_BUILD/build.log" >&2
         return 1
     fi
+}
+
+# Everything, the tests and benchmarks included (./test.sh).
+jzk_build() {
+    jzk_configure || return 1
+    jzk_make
+}
+
+# Only the given targets and what they need (./run.sh: the program and the simulator). A folder
+# configured before is not configured again here: the build itself does it when a CMake file
+# changed.
+jzk_build_targets() {
+    if [ ! -f "$JZK_BUILD/CMakeCache.txt" ]; then
+        jzk_configure || return 1
+    fi
+    jzk_make --target "$@"
 }

@@ -10,6 +10,9 @@
 # target, default 20), JZK_FUZZ_SEED (libFuzzer's seed, default 1), JZK_FUZZ_JOBS (targets run at once, default: the number of cores).
 # A crash leaves its input in the printed artifacts folder: copy it into
 # tests/fuzz/corpus/NAME/ (a short descriptive file name) so the ordinary build replays it.
+# Leaks that Qt's own code makes are dropped by tests/lsan.supp; for that the allocation stacks
+# are kept two frames deep. To see a finding's allocation stacks whole, run the target on its
+# input again with LSAN_OPTIONS=suppressions=tests/lsan.supp (the default depth).
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -47,6 +50,7 @@ echo "== fuzz: ${SECONDS_EACH} s per target, $JOBS at a time; logs in $WORK"
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ROOT/tests/lsan.supp:malloc_context_size=2}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 
 run_target() {

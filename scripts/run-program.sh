@@ -100,7 +100,7 @@ echo "  its data folder: $DATA; its back end: http://127.0.0.1:$WEB_PORT/"
 
 # The wrapper leaves the program's own pid behind, so that the quit request reaches it and not
 # xvfb-run.
-launch=(/bin/bash -c 'echo $$ >"$0/program.pid"; [ -n "${JZK_SAY_DISPLAY:-}" ] && echo "  virtual display: $DISPLAY (e.g. DISPLAY=$DISPLAY import -window root shot.png)"; exec "$@"' "$WORK" "$BIN/jzkconnect" "$@")
+launch=(/bin/bash -c 'echo $$ >"$0/program.pid"; [ -n "${JZK_SAY_DISPLAY:-}" ] && echo "  virtual display: $DISPLAY (e.g. DISPLAY=$DISPLAY XAUTHORITY=$XAUTHORITY import -window root shot.png)"; exec "$@"' "$WORK" "$BIN/jzkconnect" "$@")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     if ! command -v xvfb-run >/dev/null; then
         echo "No display and no xvfb-run: install xvfb and xauth, or run with a display." >&2

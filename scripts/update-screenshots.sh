@@ -9,8 +9,8 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 SHOTS=${JZK_BUILD:-$ROOT/build}/screenshots/tst_e2e_technician
 DOCS=$ROOT/docs/screenshots
-STEPS="first-start features commands settings-categories export import pin application-settings gateway-lost
- clock-offer automation-features board-users timers firmware-files"
+STEPS="first-start clock-offer features commands settings-categories settings-outputs export imported board-users
+ users-merge timers special-days pin firmware-files firmware-new-version application-settings gateway-lost"
 
 mkdir -p "$DOCS"
 copied=0

@@ -1119,6 +1119,12 @@ Press &apos;Add&apos; to create one.</translation>
         <source>La lista utenti selezionata non è leggibile o non contiene utenti.</source>
         <translation>The selected user list cannot be read or contains no users.</translation>
     </message>
+    <message>
+        <source>Impossibile aprire il manuale: nessun programma apre i file PDF.
+Il manuale si trova in %1</source>
+        <translation>The manual could not be opened: no program opens PDF files.
+The manual is in %1</translation>
+    </message>
 </context>
 <context>
     <name>AutomationListModel</name>
@@ -1612,6 +1618,18 @@ Press &apos;Add&apos; to create one.</translation>
         <location line="+8"/>
         <source>Velocità seriale</source>
         <translation>Serial speed</translation>
+    </message>
+    <message>
+        <source>Impossibile avviare i servizi: la porta %1 non è disponibile.
+Controllare che nessun altro programma la usi e che WebServicePort in %2 e Port in appSettings.ini siano uguali.</source>
+        <translation>Cannot start the services: port %1 is not available.
+Check that no other program uses it and that WebServicePort in %2 and Port in appSettings.ini are equal.</translation>
+    </message>
+    <message>
+        <source>Impossibile avviare i servizi: il file di configurazione non è leggibile.
+Controllare il file %1; se viene cancellato, è installato di nuovo al prossimo avvio.</source>
+        <translation>Cannot start the services: the configuration file cannot be read.
+Check the file %1; when it is deleted, it is installed again at the next start.</translation>
     </message>
 </context>
 <context>

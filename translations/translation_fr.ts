@@ -1119,6 +1119,12 @@ Appuyer sur &apos;Ajouter&apos; pour en créer un.</translation>
         <source>La lista utenti selezionata non è leggibile o non contiene utenti.</source>
         <translation>La liste d&apos;utilisateurs sélectionnée est illisible ou ne contient aucun utilisateur.</translation>
     </message>
+    <message>
+        <source>Impossibile aprire il manuale: nessun programma apre i file PDF.
+Il manuale si trova in %1</source>
+        <translation>Impossible d&apos;ouvrir le manuel : aucun programme n&apos;ouvre les fichiers PDF.
+Le manuel se trouve dans %1</translation>
+    </message>
 </context>
 <context>
     <name>AutomationListModel</name>
@@ -1612,6 +1618,18 @@ Appuyer sur &apos;Ajouter&apos; pour en créer un.</translation>
         <location line="+8"/>
         <source>Velocità seriale</source>
         <translation>Vitesse série</translation>
+    </message>
+    <message>
+        <source>Impossibile avviare i servizi: la porta %1 non è disponibile.
+Controllare che nessun altro programma la usi e che WebServicePort in %2 e Port in appSettings.ini siano uguali.</source>
+        <translation>Impossible de démarrer les services : le port %1 n&apos;est pas disponible.
+Vérifiez qu&apos;aucun autre programme ne l&apos;utilise et que WebServicePort dans %2 et Port dans appSettings.ini sont égaux.</translation>
+    </message>
+    <message>
+        <source>Impossibile avviare i servizi: il file di configurazione non è leggibile.
+Controllare il file %1; se viene cancellato, è installato di nuovo al prossimo avvio.</source>
+        <translation>Impossible de démarrer les services : le fichier de configuration est illisible.
+Vérifiez le fichier %1 ; s&apos;il est supprimé, il est réinstallé au prochain démarrage.</translation>
     </message>
 </context>
 <context>

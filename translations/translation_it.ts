@@ -1119,6 +1119,12 @@ Premere &apos;Aggiungi&apos; per crearne uno.</translation>
         <source>La lista utenti selezionata non è leggibile o non contiene utenti.</source>
         <translation>La lista utenti selezionata non è leggibile o non contiene utenti.</translation>
     </message>
+    <message>
+        <source>Impossibile aprire il manuale: nessun programma apre i file PDF.
+Il manuale si trova in %1</source>
+        <translation>Impossibile aprire il manuale: nessun programma apre i file PDF.
+Il manuale si trova in %1</translation>
+    </message>
 </context>
 <context>
     <name>AutomationListModel</name>
@@ -1612,6 +1618,18 @@ Premere &apos;Aggiungi&apos; per crearne uno.</translation>
         <location line="+8"/>
         <source>Velocità seriale</source>
         <translation>Velocità seriale</translation>
+    </message>
+    <message>
+        <source>Impossibile avviare i servizi: la porta %1 non è disponibile.
+Controllare che nessun altro programma la usi e che WebServicePort in %2 e Port in appSettings.ini siano uguali.</source>
+        <translation>Impossibile avviare i servizi: la porta %1 non è disponibile.
+Controllare che nessun altro programma la usi e che WebServicePort in %2 e Port in appSettings.ini siano uguali.</translation>
+    </message>
+    <message>
+        <source>Impossibile avviare i servizi: il file di configurazione non è leggibile.
+Controllare il file %1; se viene cancellato, è installato di nuovo al prossimo avvio.</source>
+        <translation>Impossibile avviare i servizi: il file di configurazione non è leggibile.
+Controllare il file %1; se viene cancellato, è installato di nuovo al prossimo avvio.</translation>
     </message>
 </context>
 <context>

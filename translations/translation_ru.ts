@@ -1119,6 +1119,12 @@ Premere &apos;Aggiungi&apos; per crearne uno.</source>
         <source>La lista utenti selezionata non è leggibile o non contiene utenti.</source>
         <translation>Выбранный список пользователей не читается или не содержит пользователей.</translation>
     </message>
+    <message>
+        <source>Impossibile aprire il manuale: nessun programma apre i file PDF.
+Il manuale si trova in %1</source>
+        <translation>Не удалось открыть руководство: нет программы для файлов PDF.
+Руководство находится в %1</translation>
+    </message>
 </context>
 <context>
     <name>AutomationListModel</name>
@@ -1130,7 +1136,7 @@ Premere &apos;Aggiungi&apos; per crearne uno.</source>
     <message>
         <location line="+0"/>
         <source>Disconnesso</source>
-        <translation>Отключено</translation>
+        <translation>Не подключено</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1618,18 @@ Premere &apos;Aggiungi&apos; per crearne uno.</source>
         <location line="+8"/>
         <source>Velocità seriale</source>
         <translation>Скорость порта</translation>
+    </message>
+    <message>
+        <source>Impossibile avviare i servizi: la porta %1 non è disponibile.
+Controllare che nessun altro programma la usi e che WebServicePort in %2 e Port in appSettings.ini siano uguali.</source>
+        <translation>Не удалось запустить службы: порт %1 недоступен.
+Убедитесь, что его не использует другая программа и что WebServicePort в %2 и Port в appSettings.ini совпадают.</translation>
+    </message>
+    <message>
+        <source>Impossibile avviare i servizi: il file di configurazione non è leggibile.
+Controllare il file %1; se viene cancellato, è installato di nuovo al prossimo avvio.</source>
+        <translation>Не удалось запустить службы: файл конфигурации не читается.
+Проверьте файл %1; если его удалить, он будет установлен заново при следующем запуске.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,7 @@ Rectangle {
         }
         Item { Layout.preferredWidth: applicationInfo.hMargin }
         Text {
+            objectName: "fwLabel"
             visible: strip.showFwVersion
             font.family: "Lato"
             font.bold: true
@@ -89,6 +90,7 @@ Rectangle {
         }
         Item { visible: strip.showFwVersion; Layout.preferredWidth: applicationInfo.hMargin / 2 }
         StatusLabel {
+            objectName: "fwVersionLabel"
             visible: strip.showFwVersion
             labelText: strip.fwVersion
         }

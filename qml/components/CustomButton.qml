@@ -71,6 +71,8 @@ Button {
                 anchors.centerIn: parent
                 spacing: (button.iconSource != "" && button.text !== "") ? button.itemsSpacing : 0
                 Image {
+                    id: icon
+                    objectName: "buttonIcon"
                     anchors.verticalCenter: parent.verticalCenter
                     source: button.iconSource
                     visible: button.iconSource != ""
@@ -80,9 +82,13 @@ Button {
                     opacity: button.enabled ? 1 : applicationInfo.disabledOpacity
                 }
                 Text {
+                    objectName: "buttonText"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: button.text !== ""
-                    width: button.buttonWidth > 0 ? Math.min(implicitWidth, button.buttonWidth - 20 * applicationInfo.ratio) : implicitWidth
+                    // Within the label's room beside the icon: the font shrinks to fit there.
+                    width: button.buttonWidth > 0
+                           ? Math.min(implicitWidth, Math.max(0, button.buttonWidth - 2 * button.hPadding - icon.width - labelRow.spacing))
+                           : implicitWidth
                     height: Math.max(implicitHeight, button.labelPixelSize)
                     elide: button.buttonWidth > 0 ? Text.ElideRight : Text.ElideNone
                     fontSizeMode: Text.HorizontalFit

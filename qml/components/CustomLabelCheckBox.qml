@@ -1,4 +1,4 @@
-import QtQuick 2.3
+import QtQuick 2.5
 import QtQuick.Controls 1.2
 import QtQuick.Controls.Styles 1.2
 
@@ -11,19 +11,34 @@ CheckBox {
     property real boxBorderWidth: 4 * applicationInfo.ratio
     property real selectedTextSize: applicationInfo.fontSizeMedium
     property real textSize: applicationInfo.controlsFontSize
+    property real textHPadding: 16 * applicationInfo.ratio
 
     style: CheckBoxStyle {
         spacing: 0
         indicator: Rectangle {
-            implicitWidth: Math.max(box.boxMinWidth, Math.min(box.boxMaxWidth, box.width))
+            // Wide enough for the text as a checked box draws it (bold, larger), so that
+            // checking a box neither cuts its text nor moves its neighbours.
+            implicitWidth: Math.max(box.boxMinWidth, Math.min(box.boxMaxWidth,
+                                    checkedTextMetrics.advanceWidth + 2 * box.boxBorderWidth + box.textHPadding))
             implicitHeight: box.boxHeight
             border.width: box.boxBorderWidth
             border.color: applicationInfo.colors.checkBoxBorderColor
             color: box.checked ? applicationInfo.colors.checkBoxSelectedColor : applicationInfo.colors.checkBoxColor
+            TextMetrics {
+                id: checkedTextMetrics
+                font.family: "Lato"
+                font.bold: true
+                font.pixelSize: box.selectedTextSize
+                text: box.text
+            }
             Text {
+                objectName: "boxText"
                 anchors.centerIn: parent
                 width: parent.width - 2 * box.boxBorderWidth
                 horizontalAlignment: Text.AlignHCenter
+                // A text wider than the widest box shrinks before it is cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 10 * applicationInfo.ratio
                 elide: Text.ElideRight
                 font.family: "Lato"
                 font.bold: box.checked

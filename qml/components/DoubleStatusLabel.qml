@@ -12,9 +12,10 @@ Rectangle {
     property real labelVSpacing: 4 * applicationInfo.ratio
     readonly property bool twoLines: labelText2 !== ""
 
-    width: Math.max(first.implicitWidth, second.implicitWidth)
+    // Implicit sizes: a layout takes them up again whenever a text changes.
+    implicitWidth: Math.max(first.implicitWidth, second.implicitWidth)
            + 2 * ((labelText !== "" && twoLines) ? 40 * applicationInfo.ratio : 20 * applicationInfo.ratio)
-    height: first.implicitHeight + (twoLines ? second.implicitHeight : 0) + (twoLines ? 3 : 2) * labelVSpacing
+    implicitHeight: first.implicitHeight + (twoLines ? second.implicitHeight : 0) + (twoLines ? 3 : 2) * labelVSpacing
     radius: height
     color: applicationInfo.colors.statusDotBgColor
 
@@ -23,6 +24,7 @@ Rectangle {
         spacing: pill.twoLines ? pill.labelVSpacing : 0
         Text {
             id: first
+            objectName: "firstLine"
             anchors.horizontalCenter: parent.horizontalCenter
             font.family: "Lato"
             font.pixelSize: pill.labelPixelSize

@@ -11,13 +11,15 @@ Rectangle {
     property bool useContentWidth: true
     property real defaultWidth: 50 * applicationInfo.ratio
 
-    width: useContentWidth ? label.implicitWidth + labelHBorder : defaultWidth
-    height: label.implicitHeight + labelVBorder
+    // Implicit sizes: a layout takes them up again whenever the text changes.
+    implicitWidth: useContentWidth ? label.implicitWidth + labelHBorder : defaultWidth
+    implicitHeight: label.implicitHeight + labelVBorder
     radius: height / 2
     color: applicationInfo.colors.statusDotBgColor
 
     Text {
         id: label
+        objectName: "pillText"
         anchors.centerIn: parent
         font.family: "Lato"
         font.pixelSize: pill.labelPixelSize

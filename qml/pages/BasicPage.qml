@@ -190,6 +190,25 @@ Rectangle {
         function onAutomationConnectedChanged() { page.updateConnectionBlock() }
     }
 
+    // A request lost in transport gets no answer: a wait of this page for one ends here, with
+    // the page's error alert. Polls leave a wait alone (its own request is lost too, or not),
+    // and so do the requests whose loss the facade itself turns into a failed answer.
+    readonly property var transportLossLeavesWait: ["automation_state", "automation_maneveurs", "automation_error",
+        "automation_fwupgr_get_state", "automation_bu_add_user", "automation_bu_get_users_info",
+        "automation_bu_get_all_users"]
+    signal requestLostInTransport(string msgId)
+    Connections {
+        target: page.isLocked ? null : jzkConnect
+        function onWebClientReplyError(errorStr, errorCode, msgId, msgId2) {
+            if (!root.loadingOverlayAlias.isShown || root.loadingOverlayAlias.owner !== page
+                    || page.transportLossLeavesWait.indexOf(msgId) >= 0)
+                return
+            page.hideLoadingOverlay()
+            page.requestLostInTransport(msgId)
+            popupLayer.showAlert(AppStrings.error, AppStrings.replyError + " " + errorStr, null)
+        }
+    }
+
     Connections {
         target: root.loadingOverlayAlias
         function onTimeout() {
@@ -221,7 +240,12 @@ Rectangle {
             showNotConnectedWarning: page.headerShowNotConnectedWarning
             onPrevPressed: page.goPrevious()
             onMenuPressed: page.goNext(root.appSettingsPage)
-            onInfoPressed: jzkConnect.showManual()
+            onInfoPressed: {
+                // Without a program for PDF files nothing would open: the user is told where the
+                // manual lies instead.
+                if (!jzkConnect.showManual())
+                    popupLayer.showAlert(AppStrings.error, AppStrings.manualOpenError.arg(jzkConnect.manualPath()), null)
+            }
             onHomePressed: page.goHome()
         }
         Loader {

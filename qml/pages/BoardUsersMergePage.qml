@@ -43,13 +43,34 @@ BasicPage {
     }
     function batchFinished(ok) {
         addingLocalUsers = false
-        if (!ok)
-            popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
         page.hideLoadingOverlay()
-        page.goNext(root.boardUsersListPage)
+        if (ok) {
+            page.goNext(root.boardUsersListPage)
+            return
+        }
+        // Some of the list's users may be missing on the board, others stored: the list must show
+        // what the board holds, so it is read again before the list is shown.
+        batchFailed = true
+        reader.start()
     }
+    property bool batchFailed: false
 
     DelayedRequest { id: delay }
+
+    BoardUsersReader {
+        id: reader
+        page: page
+        onFinished: {
+            if (!ok) {
+                page.batchFailed = false
+                return // the reader told why; the page stays
+            }
+            page.goNext(root.boardUsersListPage)
+            if (page.batchFailed)
+                popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
+            page.batchFailed = false
+        }
+    }
 
     Connections {
         target: page.isLocked ? null : jzkConnect

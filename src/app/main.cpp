@@ -14,9 +14,7 @@ int main(int argc, char *argv[])
         QStringList arguments;
         for (int i = 0; i < argc; ++i)
             arguments << QString::fromLocal8Bit(argv[i]);
-        CommandLine early;
-        if (early.parse(arguments))
-            Startup::applyRenderingAttribute(early.isSet(early.openglOption));
+        Startup::applyRenderingAttribute(CommandLine::openGlRequested(arguments));
     }
 
     QApplication app(argc, argv);

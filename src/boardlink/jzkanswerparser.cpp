@@ -129,7 +129,10 @@ void JZKAnswerParser::parseStatus(JZKClass *c, const QByteArray &p, ParsedAnswer
         break;
     case StatusCache::eStatus4:
     case StatusCache::eCommandInputs:
-        out.clear(status);
+        // The input (and output) bits: kept, so the command-inputs page has its rows.
+    case StatusCache::eStatus17:
+    case StatusCache::eErrorList:
+        out.store(status, slice(p, 3, qMin(L, 3 + StatusCache::StatusDataSize)), true);
         break;
     case StatusCache::eSecurity:
         if (L >= 4) {
@@ -142,10 +145,6 @@ void JZKAnswerParser::parseStatus(JZKClass *c, const QByteArray &p, ParsedAnswer
     case StatusCache::eBoardInfo:
         if (hasLength(p, 11, "Board information"))
             out.boardInfo(slice(p, 3, 11), qint16(signedByteAt(p, 7)));
-        break;
-    case StatusCache::eStatus17:
-    case StatusCache::eErrorList:
-        out.store(status, slice(p, 3, qMin(L, 3 + StatusCache::StatusDataSize)), true);
         break;
     case StatusCache::eStates: {
         QByteArray data = slice(p, 3, qMin(L, 3 + StatusCache::StatusDataSize));
@@ -176,7 +175,7 @@ void JZKAnswerParser::appendBUSingleUser(BoardUsers &part, const QByteArray &p, 
     const int state = wordAt(p, offset + 2);
     const int type = byteAt(p, offset + 4);
     const int mode = byteAt(p, offset + 5);
-    const QByteArray code = p.mid(offset + 6, 9);
+    const QByteArray code = p.mid(offset + 6, BoardUsers::CodeBytes);
     qDebug("[%s]: appendBUSingleUser[%i] position = %i, state = %i, type = %i, mode = %i, code = %s",
            TAG, part.userCount(), position, state, type, mode, maskedCode(code).constData());
     part.addUser(BoardUserEntry(type, mode, position, state, code));

@@ -6,6 +6,7 @@
 
 #include "jzkanswerparser.h"
 #include "jzkdevice.h"
+#include "jzkfeatures.h"
 
 namespace {
 
@@ -121,7 +122,12 @@ int JZKDriver::boardUsersAction(int devId, int operation, quint16 position, quin
     if (operation < 0 || operation > LastBoardUsersOperation
             || !device->boardUsersAllowed(operation, levelMask))
         return JZKResultRefused;
-    // Two hexadecimal digits per byte; anything that is no hexadecimal digit is skipped.
+    // Two hexadecimal digits per byte. A text that is no such code would reach the board as
+    // another code (the decoding skips what is no digit): refused, nothing sent.
+    if (!BoardUsers::isHexText(code)) {
+        qWarning("[%s]: boardUsersAction: the code is not hexadecimal, nothing sent", TAG);
+        return JZKResultRefused;
+    }
     const QByteArray codeBytes = QByteArray::fromHex(code.toLatin1());
     JZKPacket request(device->logicAddr());
     addBoardUsersCommand(request, operation, position, state, codeType, mode, codeBytes);

@@ -103,6 +103,18 @@ bool BoardUsers::access(int kind, quint8 levelMask) const
 
 int BoardUsers::maxUsersNum() const { Lock l(m_lock); return m_maxUsersNum; }
 int BoardUsers::usedUsersNum() const { Lock l(m_lock); return m_usedUsersNum; }
+bool BoardUsers::isHexText(const QString &text)
+{
+    if (text.size() % 2 != 0)
+        return false;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (!((u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F')))
+            return false;
+    }
+    return true;
+}
+
 int BoardUsers::codeFound() const { Lock l(m_lock); return m_codeFound; }
 
 void BoardUsers::setMaxUsersNum(int n)

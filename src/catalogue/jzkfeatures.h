@@ -184,6 +184,13 @@ public:
     explicit BoardUsers(const QDomElement &element);
     BoardUsers *clone() const;
 
+    // A board user's code: nine bytes, carried as text in hexadecimal digits, two a byte.
+    static constexpr int CodeBytes = 9;
+    // Whether the text holds only hexadecimal digits, two for each byte.
+    static bool isHexText(const QString &text);
+    // Whether the text is a whole code: hexadecimal digits for CodeBytes bytes.
+    static bool isCodeText(const QString &text) { return text.size() == 2 * CodeBytes && isHexText(text); }
+
     // Kinds 0, 5, 6, 9, 10 read; 1, 2, 3, 4, 7, 8, 100 write; any other kind false.
     bool access(int kind, quint8 levelMask) const;
 

@@ -75,8 +75,8 @@ JZKConnect::JZKConnect(QQmlContext *context, QObject *parent) : QObject(parent)
     m_webClient = new WebClient(QStringLiteral("JZKServicesClient"), QString());
     connect(m_webClient, &WebClient::dataReady, this, &JZKConnect::webClientDataReady);
     connect(m_webClient, &WebClient::replyError, this, &JZKConnect::webClientReplyError);
-    m_webClient->setBaseUrl(QStringLiteral("http://") + m_appSettings->jzkServicesAddress() + QLatin1Char(':')
-                            + QString::number(m_appSettings->jzkServicesPort()));
+    // Aimed at the back end once it listens.
+    aimClientAtBackend(0);
 
     // 8. The cloud login client.
     m_cloudClient = new OrbilinkServicesClient(m_appSettings->orbilinkServicesAddress(), parent);

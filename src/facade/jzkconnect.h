@@ -117,7 +117,8 @@ public:
     QString exportedConfigsDir() const { return m_exportedConfigsDir; }
     // Serial devices the system does not list (pseudo-terminals), which the back end's serial
     // link may open too; taken at the next start of the back end.
-    void setExtraSerialPorts(const QStringList &ports) { m_extraSerialPorts = ports; }
+    // The application settings page offers them at once.
+    void setExtraSerialPorts(const QStringList &ports);
     QString usersListsDir() const { return m_usersListsDir; }
     QString docsDir() const { return m_docsDir; }
     QString firmwaresDir() const { return m_firmwaresDir; }
@@ -129,6 +130,9 @@ public:
     Q_INVOKABLE bool startJZKServices(bool initOnlyConfigXML = false);
     Q_INVOKABLE bool stopJZKServices();
     Q_INVOKABLE void restartJZKServices();
+    // What the user is told when a start failed for reason (of jzkServicesStartFailed): what
+    // went wrong and what to check, with the file and the port concerned.
+    Q_INVOKABLE QString startFailureText(const QString &reason) const;
 
     // --- models and proxies ---
     Q_INVOKABLE AutomationListModel *automationListModel() const { return m_automationListModel; }
@@ -241,7 +245,9 @@ public:
     // The supported interface language a system language stands for ("en-us" when none).
     static QString detectUiLang(const QString &lang);
     Q_INVOKABLE QString getUiLanguages() const;
-    Q_INVOKABLE void showManual();
+    // Opens the user manual in the system's viewer; false when no program took it.
+    Q_INVOKABLE bool showManual();
+    Q_INVOKABLE QString manualPath() const;
     Q_INVOKABLE bool qrcodeCaptured(const QString &data);
     Q_INVOKABLE QString getFormattedDate(const QString &srcDate) const;
 
@@ -465,6 +471,11 @@ protected:
     void onRequestTransportError(const QString &msgId);
     // Whether a reboot after the last firmware upload may still be asked for (only once).
     bool mayRequestFwReboot();
+    // The copy of a chosen firmware file made for the back end goes once its upload has ended:
+    // the load refused or lost, or a state after the load that is no longer sending.
+    void firmwareLoadEnded(bool loaded);
+    void firmwareStateAnswered(int status);
+    void removeFirmwareCopy();
     void addUserAnswer(const QVariantMap &answer, bool ok, bool &success);
     void acquireUserAnswer(const QVariantMap &answer, const QString &msgId, bool ok, bool &success);
     void passwordReadAnswer(const QVariantMap &answer, bool ok, bool &success);
@@ -497,11 +508,13 @@ private:
     void stopPolling(QTimer *timer, const char *what);
     // The timer's automation; negative (and a warning) when it has none.
     int polledAutomation(QTimer *timer, const char *what) const;
-    // Whether a request may go out now: not while the last start of the back end failed and the
-    // client aims at its port, where something else may be listening. Otherwise the request is
-    // answered at once with a connection-refused error.
+    // Whether a request may go out now: only while the client aims at the back end this facade
+    // runs. Otherwise the request is answered at once with a connection-refused error.
     bool mayReachBackend(const QString &msgId, const QString &msgId2);
-    void setServicesBlocked(bool blocked);
+    // The one place that decides where the client sends: the loopback address and the port the
+    // back end started here listens on (listeningPort), or nowhere (0) while none listens. The
+    // client settings' address and port never choose: another program may listen there.
+    void aimClientAtBackend(quint16 listeningPort);
     void versionCheck(const QString &version);
     bool answerIsForOtherAutomation(const QString &msgId, const QString &msgId2) const;
 
@@ -565,9 +578,10 @@ protected:
     bool m_ghostAcquirePending = false;
     // Set once a reboot was asked for after the last firmware upload.
     bool m_fwRebootRequested = false;
+    QString m_firmwareCopy;          // the copy made of the chosen file, "" none
+    bool m_firmwareCopyLoaded = false; // its load was taken: the state polls tell its end
 
     bool m_activatedOnce = false;
-    bool m_servicesBlocked = false;
     bool m_shutDown = false;
 
     // --- models, in the order they are made ---

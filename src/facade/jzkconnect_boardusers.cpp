@@ -262,6 +262,8 @@ void JZKConnect::onRequestTransportError(const QString &msgId)
         emit automationBuGetUsersInfoResponse(false);
     } else if (msgId == QLatin1String("automation_bu_get_all_users")) {
         emit automationBuGetAllUsersResponse(false);
+    } else if (msgId == QLatin1String("automation_fwupgr_load_file")) {
+        firmwareLoadEnded(false);
     }
 }
 

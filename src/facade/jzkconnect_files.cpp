@@ -4,6 +4,7 @@
 
 #include "boarduserlistfile.h"
 #include "boarduserlistmodel.h"
+#include "configimport.h"
 #include "genericutils.h"
 #include "settingitem.h"
 #include "settinglistmodel.h"
@@ -52,44 +53,6 @@ bool removeListedFile(SettingListModel *model, int index, const char *what)
     if (!QFile::remove(path))
         return false;
     return model->removeSettingAt(index);
-}
-
-// Why a property of an imported configuration may not be applied to the sections; empty when it
-// may. A value for a setting no section holds is simply not used.
-QString propertyRefusal(const QList<SettingListModel *> &sections, const QVariantMap &property)
-{
-    const QVariant idValue = property.value(QStringLiteral("id"));
-    const QString valueText = property.value(QStringLiteral("value")).toString();
-    bool idOk = false, valueOk = false;
-    const int id = idValue.toString().toInt(&idOk, 10);
-    const int value = valueText.toInt(&valueOk, 10);
-    if (!idOk)
-        return QStringLiteral("an id that is no number");
-    for (const SettingListModel *section : sections) {
-        for (const Setting *setting : section->settings()) {
-            if (setting->id() != id)
-                continue;
-            if (!valueOk)
-                return QStringLiteral("setting %1: a value that is no integer").arg(id);
-            if (setting->value() == valueText)
-                return QString();
-            if (!setting->edit())
-                return QStringLiteral("setting %1: not editable").arg(id);
-            if (setting->max() > setting->min() && (value < setting->min() || value > setting->max()))
-                return QStringLiteral("setting %1: %2 outside %3 to %4")
-                    .arg(id)
-                    .arg(value)
-                    .arg(setting->min())
-                    .arg(setting->max());
-            if (Setting::hasItems(setting->type()) && setting->separator().isEmpty()) {
-                const SettingItemListModel *options = setting->itemModel(0);
-                if (options && options->count() > 0 && options->getIndexById(value) < 0)
-                    return QStringLiteral("setting %1: %2 is none of its choices").arg(id).arg(value);
-            }
-            return QString();
-        }
-    }
-    return QString();
 }
 
 } // namespace
@@ -263,26 +226,14 @@ QString JZKConnect::importConfigFromFile(const QString &fileFullPath)
 {
     qDebug("[%s]: Importing automation configuration from file %s", TAG, qUtf8Printable(fileFullPath));
     QVariantMap map;
-    if (!GenericUtils::readJsonFile(fileFullPath, map))
+    if (!GenericUtils::readJsonFile(fileFullPath, map, GenericUtils::MaxImportFileBytes))
         return QStringLiteral("ERROR");
-    const QVariant properties = map.value(QStringLiteral("properties"));
-    if (properties.userType() != QMetaType::QVariantList) {
-        qWarning("[%s]: WARNING, %s holds no list of properties", TAG, qUtf8Printable(fileFullPath));
-        return QStringLiteral("ERROR");
-    }
-    // Only values the board would take reach the sections: a file holding anything else is
-    // damaged or not ours, and is refused whole.
     const QList<SettingListModel *> sections = sectionModels();
-    for (const QVariant &element : properties.toList()) {
-        if (element.userType() != QMetaType::QVariantMap) {
-            qWarning("[%s]: WARNING, configuration refused: a property is no object", TAG);
-            return QStringLiteral("ERROR");
-        }
-        const QString why = propertyRefusal(sections, element.toMap());
-        if (!why.isEmpty()) {
-            qWarning("[%s]: WARNING, configuration refused: %s", TAG, qUtf8Printable(why));
-            return QStringLiteral("ERROR");
-        }
+    const QString why = ConfigImport::refusal(map, sections);
+    if (!why.isEmpty()) {
+        qWarning("[%s]: WARNING, configuration %s refused: %s", TAG, qUtf8Printable(fileFullPath),
+                 qUtf8Printable(why));
+        return QStringLiteral("ERROR");
     }
     if (!applyProperties(map, true))
         return QStringLiteral("ERROR");

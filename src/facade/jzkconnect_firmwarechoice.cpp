@@ -2,6 +2,8 @@
 // back end in the one form it takes: a bare file name in its firmware folder.
 #include "jzkconnect.h"
 
+#include "upgradefilelistmodel.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +24,8 @@ bool JZKConnect::webClientFWUpgrLoadChosenFile(int automationId, const QString &
     }
     const QString staged = m_firmwaresDir + QDir::separator() + name;
     const QString stagedCanonical = QFileInfo(staged).canonicalFilePath();
-    if (stagedCanonical.isEmpty() || stagedCanonical != source.canonicalFilePath()) {
+    const bool copy = stagedCanonical.isEmpty() || stagedCanonical != source.canonicalFilePath();
+    if (copy) {
         QFile in(filePath);
         if (!in.open(QIODevice::ReadOnly)) {
             qWarning("[%s]: firmware file not loaded: cannot read %s", TAG, qUtf8Printable(filePath));
@@ -34,6 +37,32 @@ bool JZKConnect::webClientFWUpgrLoadChosenFile(int automationId, const QString &
             return false;
         }
     }
+    if (m_firmwareCopy != staged)
+        removeFirmwareCopy(); // an earlier choice's copy whose end was never seen
+    m_firmwareCopy = copy ? staged : QString();
+    m_firmwareCopyLoaded = false;
     webClientFWUpgrLoadFile(automationId, name);
     return true;
+}
+
+void JZKConnect::firmwareLoadEnded(bool loaded)
+{
+    if (loaded)
+        m_firmwareCopyLoaded = true;
+    else
+        removeFirmwareCopy();
+}
+
+void JZKConnect::firmwareStateAnswered(int status)
+{
+    if (m_firmwareCopyLoaded && status != UpgradeFile::UPGRADE_STATUS_DEVLOAD)
+        removeFirmwareCopy();
+}
+
+void JZKConnect::removeFirmwareCopy()
+{
+    if (!m_firmwareCopy.isEmpty() && QFile::exists(m_firmwareCopy) && !QFile::remove(m_firmwareCopy))
+        qWarning("[%s]: cannot remove the firmware copy %s", TAG, qUtf8Printable(m_firmwareCopy));
+    m_firmwareCopy.clear();
+    m_firmwareCopyLoaded = false;
 }

@@ -317,6 +317,8 @@ void JZKConnect::createAppSettingsModel()
 {
     SettingListModel *form = m_appSettingsListModel;
     form->clear();
+    // The serial port is saved by its name.
+    form->setTextValuesAllowed(true);
     form->appendSetting({{KeyId, 0},
                          {KeyName, QStringLiteral("appVersion")},
                          {KeyType, QStringLiteral("label")},

@@ -2,15 +2,14 @@
 #include "jzkconnect.h"
 
 #include "appsettings.h"
-#include "boarduser.h"
 #include "boarduserlistmodel.h"
+#include "qrcodetext.h"
 #include "settingitem.h"
 #include "settinglistmodel.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QUrl>
 
 static const char *TAG = "JZKConnect";
@@ -24,10 +23,6 @@ const QStringList &supportedUiLanguages()
                                           QStringLiteral("fr-fr"), QStringLiteral("ru-ru")};
     return languages;
 }
-
-// The longest base code a QR text may carry: the codes are 16 hexadecimal digits after the
-// batch counter.
-constexpr int MaxQrBaseCodeLength = 16;
 
 } // namespace
 
@@ -74,41 +69,26 @@ QString JZKConnect::getUiLanguages() const
     return text;
 }
 
-void JZKConnect::showManual()
+QString JZKConnect::manualPath() const
 {
-    const QString path = m_docsDir + QDir::separator() + QStringLiteral("AppManual.pdf");
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return QDir::toNativeSeparators(m_docsDir + QDir::separator() + QStringLiteral("AppManual.pdf"));
+}
+
+bool JZKConnect::showManual()
+{
+    const QString path = manualPath();
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return true;
+    qWarning("[%s]: WARNING, no program opened the manual %s", TAG, qUtf8Printable(path));
+    return false;
 }
 
 bool JZKConnect::qrcodeCaptured(const QString &data)
 {
-    // The text names codes that open a gate: a log shows only its length.
-    const QStringList fields = data.split(QLatin1Char('_'), Qt::KeepEmptyParts);
-    if (fields.size() < 3) {
-        qWarning("[%s]: qrcodeCaptured: Cannot obtain all the tokens! (%i characters)", TAG, data.size());
+    QrCodeText qr;
+    if (!QrCodeText::parse(data, &qr))
         return false;
-    }
-    static const QRegularExpression hexCode(QStringLiteral("^[0-9a-fA-F]+$"));
-    const QString baseCode = fields.at(0).toLower();
-    bool countOk = false;
-    const int count = fields.at(1).toInt(&countOk, 10);
-    const QString modelName = fields.at(2);
-    if (baseCode.size() > MaxQrBaseCodeLength || !hexCode.match(baseCode).hasMatch()) {
-        qWarning("[%s]: qrcodeCaptured: QR code refused, the base code is not 1 to %i hexadecimal digits",
-                 TAG, MaxQrBaseCodeLength);
-        return false;
-    }
-    if (!countOk || count < 1 || count > BoardUserListModel::MaxQrBatch) {
-        qWarning("[%s]: qrcodeCaptured: QR code refused, the count is not 1 to %i", TAG,
-                 BoardUserListModel::MaxQrBatch);
-        return false;
-    }
-    if (BoardUser::codeTypeForModel(modelName) < 0) {
-        qWarning("[%s]: qrcodeCaptured: QR code refused, unknown transmitter model \"%s\"", TAG,
-                 qUtf8Printable(modelName));
-        return false;
-    }
-    return m_qrcTmpBoardUserListModel->addFromQrCode(baseCode, count, modelName, defaultBoardUserMode());
+    return m_qrcTmpBoardUserListModel->addFromQrCode(qr.baseCode, qr.count, qr.modelName, defaultBoardUserMode());
 }
 
 QString JZKConnect::getFormattedDate(const QString &srcDate) const

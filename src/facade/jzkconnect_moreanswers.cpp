@@ -174,12 +174,15 @@ bool JZKConnect::processMoreAnswers(const QVariantMap &answer, const QString &ms
         emit automationTimersRemoveSDResponse(success);
     } else if (is("automation_fwupgr_get_state")) {
         if (ok)
+            firmwareStateAnswered(answer.value(QStringLiteral("status")).toInt());
+        if (ok)
             emit automationFwUpgrGetStateResponse(success, answer.value(QStringLiteral("status")).toInt(),
                                                   answer.value(QStringLiteral("progress")).toInt(),
                                                   answer.value(QStringLiteral("error_code")).toInt());
         else
             emit automationFwUpgrGetStateResponse(success, -20, -1, -20);
     } else if (is("automation_fwupgr_load_file")) {
+        firmwareLoadEnded(success);
         emit automationFwUpgrLoadFileResponse(success);
     } else if (is("automation_fwupgr_reboot_device")) {
         emit automationFwUpgrRebootDeviceResponse(success);

@@ -132,6 +132,13 @@ bool JZKConnect::qrcodeMergeCapturedListWithMainOne()
 
 // --- serial devices ---
 
+void JZKConnect::setExtraSerialPorts(const QStringList &ports)
+{
+    m_extraSerialPorts = ports;
+    if (m_serialEnumerator)
+        m_serialEnumerator->setExtraPorts(ports);
+}
+
 void JZKConnect::onSerialDeviceDiscovered(const QString &portName)
 {
     qDebug("[%s]: onSerialDeviceDiscovered: %s", TAG, qPrintable(portName));

@@ -9,8 +9,8 @@
 #include "webserver.h"
 #include "webservices.h"
 
+#include <QDir>
 #include <QTime>
-#include <QUrl>
 #include <QTimer>
 
 static const char *TAG = "JZKConnect";
@@ -34,7 +34,7 @@ bool JZKConnect::startJZKServices(bool initOnlyConfigXML)
            qPrintable(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))));
     if (!data.initialize(initOnlyConfigXML)) {
         qWarning("[%s]: WARNING, cannot initialize JZKServices shared data!!", TAG);
-        setServicesBlocked(true);
+        aimClientAtBackend(0);
         emit jzkServicesStartFailed(QStringLiteral("config"));
         return false;
     }
@@ -46,9 +46,11 @@ bool JZKConnect::startJZKServices(bool initOnlyConfigXML)
 
     const int port = data.webServicePort();
     qDebug("[%s]: Starting JZKServices on port: %i", TAG, port);
-    if (m_appSettings && m_appSettings->jzkServicesPort() != port)
-        qWarning("[%s]: WARNING, the back end listens on port %i but the client settings name port %i", TAG,
-                 port, m_appSettings->jzkServicesPort());
+    if (m_appSettings && (m_appSettings->jzkServicesPort() != port
+                          || m_appSettings->jzkServicesAddress() != QLatin1String("127.0.0.1")))
+        qWarning("[%s]: WARNING, the back end listens on 127.0.0.1:%i but the client settings name %s:%i; "
+                 "the client talks to the back end", TAG, port, qUtf8Printable(m_appSettings->jzkServicesAddress()),
+                 m_appSettings->jzkServicesPort());
 
     JZKLinkOptions link;
     link.extraSerialPorts = m_extraSerialPorts;
@@ -61,11 +63,11 @@ bool JZKConnect::startJZKServices(bool initOnlyConfigXML)
         m_webServices = nullptr;
         delete m_webServer;
         m_webServer = nullptr;
-        setServicesBlocked(true);
+        aimClientAtBackend(0);
         emit jzkServicesStartFailed(QStringLiteral("port"));
         return false;
     }
-    setServicesBlocked(false);
+    aimClientAtBackend(m_webServices->serverPort());
     emit jzkServicesRunningChanged();
     return true;
 }
@@ -79,6 +81,7 @@ bool JZKConnect::stopJZKServices()
     qDebug("[%s]: Stopping JZKServices", TAG);
     // A batch of board users would go on sending into a back end that is going away.
     abortBoardUserBatch();
+    aimClientAtBackend(0);
     m_webServices->stop();
     delete m_webServices;
     m_webServices = nullptr;
@@ -95,6 +98,21 @@ void JZKConnect::restartJZKServices()
     qWarning("[%s]: Restarting JZKServices", TAG);
     stopJZKServices();
     startJZKServices(true);
+}
+
+QString JZKConnect::startFailureText(const QString &reason) const
+{
+    const QString config = QDir::toNativeSeparators(m_filesDir + QDir::separator() + QStringLiteral("config.xml"));
+    if (reason == QLatin1String("port")) {
+        return tr("Impossibile avviare i servizi: la porta %1 non è disponibile.\n"
+                  "Controllare che nessun altro programma la usi e che WebServicePort in %2 "
+                  "e Port in appSettings.ini siano uguali.")
+            .arg(SharedData::instance().webServicePort())
+            .arg(config);
+    }
+    return tr("Impossibile avviare i servizi: il file di configurazione non è leggibile.\n"
+              "Controllare il file %1; se viene cancellato, è installato di nuovo al prossimo avvio.")
+        .arg(config);
 }
 
 void JZKConnect::onApplicationStateChanged(Qt::ApplicationState state)
@@ -118,23 +136,23 @@ void JZKConnect::shutdown()
             timer->stop();
     }
     abortBoardUserBatch();
+    removeFirmwareCopy();
     if (m_webClient)
         m_webClient->abortAllRequests();
     if (jzkServicesRunning())
         stopJZKServices();
 }
 
-void JZKConnect::setServicesBlocked(bool blocked)
+void JZKConnect::aimClientAtBackend(quint16 listeningPort)
 {
-    m_servicesBlocked = blocked;
+    if (m_webClient)
+        m_webClient->setBaseUrl(listeningPort == 0 ? QString()
+                                                   : QStringLiteral("http://127.0.0.1:%1").arg(listeningPort));
 }
 
 bool JZKConnect::mayReachBackend(const QString &msgId, const QString &msgId2)
 {
-    if (!m_servicesBlocked)
-        return true;
-    const QUrl base(m_webClient->baseUrl());
-    if (base.port() != SharedData::instance().webServicePort())
+    if (m_webClient && !m_webClient->baseUrl().isEmpty())
         return true;
     qWarning("[%s]: WARNING, JZKServices is not running: %s not sent", TAG, qPrintable(msgId));
     // Answered as a refused connection would be, once the caller has returned.

@@ -15,10 +15,13 @@ ParamList splitParams(const QString &prepared)
     const QStringList chunks = prepared.split(QLatin1Char('&'), Qt::SkipEmptyParts);
     for (const QString &chunk : chunks) {
         const int eq = chunk.indexOf(QLatin1Char('='));
+        // The to-be-saved strings carry their names and values percent-encoded; the path
+        // builder encodes them once more.
+        const auto decoded = [](const QString &text) { return QUrl::fromPercentEncoding(text.toUtf8()); };
         if (eq < 0)
-            params.append({chunk, QString()});
+            params.append({decoded(chunk), QString()});
         else
-            params.append({chunk.left(eq), chunk.mid(eq + 1)});
+            params.append({decoded(chunk.left(eq)), decoded(chunk.mid(eq + 1))});
     }
     return params;
 }

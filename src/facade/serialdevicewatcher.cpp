@@ -27,15 +27,23 @@ QStringList SerialDeviceWatcher::ports()
     if (!m_read) {
         m_ports = SerialPortWatcher::presentPorts(m_extraPorts);
         m_read = true;
+        emit portsRead();
     }
     return m_ports;
+}
+
+void SerialDeviceWatcher::setExtraPorts(const QStringList &extraPorts)
+{
+    // What was there before the new paths, so that those of them that exist are reported.
+    ports();
+    m_extraPorts = extraPorts;
+    poll();
 }
 
 void SerialDeviceWatcher::poll()
 {
     if (!m_read) {
         ports();
-        emit portsRead();
         return;
     }
     const QStringList now = SerialPortWatcher::presentPorts(m_extraPorts);

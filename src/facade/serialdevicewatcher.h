@@ -20,11 +20,13 @@ public:
     QStringList ports();
     // What was read so far, without reading: empty before the first reading.
     QStringList knownPorts() const { return m_ports; }
+    // Other paths that count as present while they exist; those that exist now are reported.
+    void setExtraPorts(const QStringList &extraPorts);
 
 signals:
     void deviceDiscovered(const QString &portName);
     void deviceRemoved(const QString &portName);
-    // The first list was read (at the first poll): what knownPorts() held before was empty.
+    // The first list was read (at the first poll or question): knownPorts() was empty before.
     void portsRead();
 
 public slots:

@@ -1,6 +1,8 @@
 #include "boarduserlistfile.h"
 
 #include "boarduserlistmodel.h"
+#include "genericutils.h"
+#include "jzkfeatures.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,28 @@ namespace {
 
 const char *const Tag = "BoardUserListFile";
 const char *const UsersKey = "boardusers";
+
+// A byte as the list holds it: a number, or its decimal text.
+bool isByteValue(const QJsonValue &value)
+{
+    bool ok = value.isDouble();
+    double number = value.toDouble();
+    if (value.isString())
+        number = value.toString().toInt(&ok, 10);
+    return ok && number >= 0 && number <= 255 && number == double(int(number));
+}
+
+// Why a user of the list could not go to the board as it stands, or "" when it can.
+QString userRefusal(const QJsonObject &user)
+{
+    if (!BoardUsers::isCodeText(user.value(QStringLiteral("code")).toString()))
+        return QStringLiteral("its code is not %1 hexadecimal digits").arg(2 * BoardUsers::CodeBytes);
+    if (!isByteValue(user.value(QStringLiteral("type"))))
+        return QStringLiteral("its type is not a number from 0 to 255");
+    if (!isByteValue(user.value(QStringLiteral("mode"))))
+        return QStringLiteral("its mode is not a number from 0 to 255");
+    return QString();
+}
 
 } // namespace
 
@@ -43,6 +67,12 @@ ReadStatus parse(const QByteArray &bytes, QVariantMap *root, QString *error)
             *error = QStringLiteral("user %1 is not an object").arg(i);
             return ReadStatus::Invalid;
         }
+        // The list is sent to the board as it stands, after the board's users were removed.
+        const QString refusal = userRefusal(array.at(i).toObject());
+        if (!refusal.isEmpty()) {
+            *error = QStringLiteral("user %1: %2").arg(i).arg(refusal);
+            return ReadStatus::Invalid;
+        }
     }
     *root = object.toVariantMap();
     return ReadStatus::Ok;
@@ -55,8 +85,11 @@ ReadStatus read(const QString &path, QVariantMap *root)
         qWarning("[%s]: Cannot read board-user list %s", Tag, qUtf8Printable(path));
         return ReadStatus::Missing;
     }
+    QByteArray bytes;
+    if (!GenericUtils::readBounded(file, GenericUtils::MaxImportFileBytes, &bytes))
+        return ReadStatus::Invalid;
     QString error;
-    const ReadStatus status = parse(file.readAll(), root, &error);
+    const ReadStatus status = parse(bytes, root, &error);
     if (status != ReadStatus::Ok)
         qWarning("[%s]: Board-user list %s refused: %s", Tag, qUtf8Printable(path), qUtf8Printable(error));
     return status;

@@ -121,12 +121,6 @@ bool isSafeName(const QString &name)
     return pattern.match(name).hasMatch();
 }
 
-bool isInteger(const QString &value)
-{
-    static const QRegularExpression pattern(QStringLiteral("^-?[0-9]+$"));
-    return pattern.match(value).hasMatch();
-}
-
 } // namespace
 
 SettingListModel::SettingListModel(QObject *parent) : ItemListModel<Setting>(parent) {}
@@ -320,11 +314,17 @@ bool SettingListModel::setValue(int row, const QString &newValue)
     return true;
 }
 
+bool SettingListModel::isIntegerText(const QString &value)
+{
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("-?[0-9]+")));
+    return pattern.match(value).hasMatch();
+}
+
 QString SettingListModel::refusal(const QString &name, const QString &value) const
 {
     if (!isSafeName(name))
         return QStringLiteral("not a register name");
-    if (!m_textValuesAllowed && !isInteger(value))
+    if (!m_textValuesAllowed && !isIntegerText(value))
         return QStringLiteral("the value is not an integer");
     return QString();
 }

@@ -87,6 +87,9 @@ public:
     bool updateFromList(const QVariantList &values, bool mark);
 
     // Whether the to-be-saved values may be any text rather than integers only (off by default).
+    // A decimal integer as the board takes it: digits with an optional leading minus, no
+    // blanks, no plus sign.
+    static bool isIntegerText(const QString &value);
     void setTextValuesAllowed(bool allowed) { m_textValuesAllowed = allowed; }
     bool textValuesAllowed() const { return m_textValuesAllowed; }
 

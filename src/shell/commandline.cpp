@@ -31,6 +31,49 @@ bool CommandLine::parse(const QStringList &arguments, QString *error)
     return ok;
 }
 
+QStringList CommandLine::withoutFrameworkOptions(const QStringList &arguments)
+{
+    // The options the application object takes for itself (and removes from the list later),
+    // with a value given as the next argument or after "=", and those without one.
+    static const QStringList valued = {
+        QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"), QStringLiteral("geometry"),
+        QStringLiteral("qwindowicon"), QStringLiteral("icon"), QStringLiteral("qwindowtitle"),
+        QStringLiteral("title"), QStringLiteral("session"), QStringLiteral("display"), QStringLiteral("name"),
+        QStringLiteral("style"), QStringLiteral("stylesheet"), QStringLiteral("qmljsdebugger")};
+    static const QStringList bare = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                     QStringLiteral("testability"), QStringLiteral("nograb"),
+                                     QStringLiteral("dograb"), QStringLiteral("sync")};
+    QStringList kept;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (i == 0 || !argument.startsWith(QLatin1Char('-'))) {
+            kept << argument;
+            continue;
+        }
+        QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const int equals = name.indexOf(QLatin1Char('='));
+        const bool inlineValue = equals >= 0;
+        if (inlineValue)
+            name.truncate(equals);
+        if (valued.contains(name)) {
+            if (!inlineValue)
+                ++i; // its value
+            continue;
+        }
+        if (!inlineValue && bare.contains(name))
+            continue;
+        kept << argument;
+    }
+    return kept;
+}
+
+bool CommandLine::openGlRequested(const QStringList &arguments)
+{
+    CommandLine early;
+    return early.parse(withoutFrameworkOptions(arguments)) && early.isSet(early.openglOption);
+}
+
 void CommandLine::process(const QCoreApplication &app)
 {
     m_parser.process(app);

@@ -23,6 +23,12 @@ public:
     void process(const QCoreApplication &app);
 
     bool isSet(const QCommandLineOption &option) const { return m_parser.isSet(option); }
+    // Whether the full argument list asks for OpenGL, read before the application object
+    // exists (the rendering choice must be made then), so with the framework's own options
+    // (-platform, -style, -qmljsdebugger=...) still in it.
+    static bool openGlRequested(const QStringList &arguments);
+    // The arguments without the framework's own options and their values.
+    static QStringList withoutFrameworkOptions(const QStringList &arguments);
     // Sets the start-up switches and logFilePath from the options read.
     void applyFlags() const;
 

@@ -4,6 +4,10 @@
 
 #include <cstdio>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 static const char *TAG = "FileRotationLogSink";
 
 FileRotationLogSink::FileRotationLogSink() : m_fallback(stderr)
@@ -35,8 +39,17 @@ bool FileRotationLogSink::open(QIODevice::OpenMode mode)
     }
     m_stream.setDevice(nullptr);
     m_file.setFileName(m_path);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Text | mode))
+    // The log tells what the technician did on the boards: only the owner may read it, from the
+    // moment it exists (a file left by an older run is narrowed too).
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | ((mode & QIODevice::Truncate) ? O_TRUNC : O_APPEND);
+    const int fd = ::open(QFile::encodeName(m_path).constData(), flags, S_IRUSR | S_IWUSR);
+    if (fd < 0)
         return false;
+    if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0
+        || !m_file.open(fd, QIODevice::WriteOnly | QIODevice::Text | mode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
     m_stream.setDevice(&m_file);
     m_stream.setCodec("UTF-8");
     return true;
@@ -44,6 +57,9 @@ bool FileRotationLogSink::open(QIODevice::OpenMode mode)
 
 bool FileRotationLogSink::init()
 {
+    // The previous run's lines stay in the backup: it is narrowed to the owner as well.
+    if (QFile::exists(m_backupPath))
+        QFile::setPermissions(m_backupPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!open(QIODevice::Truncate)) {
         qWarning("[%s]: Cannot open log file (init)", TAG);
         return false;

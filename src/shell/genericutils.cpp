@@ -120,7 +120,19 @@ bool GenericUtils::saveJsonMap(const QString &path, const QVariantMap &map)
     return true;
 }
 
-bool GenericUtils::readJsonFile(const QString &path, QVariantMap &map)
+bool GenericUtils::readBounded(QFile &file, qint64 maxBytes, QByteArray *content)
+{
+    // Read one byte past the bound rather than trust the size: a file may grow meanwhile.
+    const QByteArray bytes = maxBytes < 0 ? file.readAll() : file.read(maxBytes + 1);
+    if (maxBytes >= 0 && bytes.size() > maxBytes) {
+        qWarning("[%s]: %s refused: larger than %lld bytes", TAG, qUtf8Printable(file.fileName()), maxBytes);
+        return false;
+    }
+    *content = bytes;
+    return true;
+}
+
+bool GenericUtils::readJsonFile(const QString &path, QVariantMap &map, qint64 maxBytes)
 {
     if (!fileExists(path))
         return false;
@@ -129,8 +141,11 @@ bool GenericUtils::readJsonFile(const QString &path, QVariantMap &map)
         qWarning("[%s]: Cannot read %s: %s", TAG, qUtf8Printable(path), qUtf8Printable(file.errorString()));
         return false;
     }
+    QByteArray content;
+    if (!readBounded(file, maxBytes, &content))
+        return false;
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(content, &error);
     if (error.error != QJsonParseError::NoError) {
         qWarning("[%s]: Invalid json in %s: %s", TAG, qUtf8Printable(path), qUtf8Printable(error.errorString()));
         return false;

@@ -39,8 +39,16 @@ public:
     // Writes the map as an indented JSON object, whole or not at all; creates missing folders.
     static bool saveJsonMap(const QString &path, const QVariantMap &map);
     // Reads a JSON object file into the map. False, with the map untouched, when the file is
-    // missing or unreadable, or holds no valid JSON object.
-    static bool readJsonFile(const QString &path, QVariantMap &map);
+    // missing or unreadable, larger than maxBytes (when not negative) or holds no valid JSON
+    // object.
+    static bool readJsonFile(const QString &path, QVariantMap &map, qint64 maxBytes = -1);
+    // The largest board-user list or configuration file an import takes: far above any real one
+    // (a board's whole users or settings take some tens of KiB), so that a wrong or hostile file
+    // is refused before it is read whole.
+    static constexpr qint64 MaxImportFileBytes = 4 * 1024 * 1024;
+    // The whole content of an open file of at most maxBytes; false, with a warning naming the
+    // file, for a larger one (nothing past the bound is read).
+    static bool readBounded(QFile &file, qint64 maxBytes, QByteArray *content);
     // The "Version" attribute of a data file's root element ("" when there is none).
     static QString getXmlVersion(const QString &path);
     // Copies the files (never replacing one) and sub-folders of source into target.

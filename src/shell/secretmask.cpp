@@ -79,6 +79,21 @@ QString maskTextPairs(const QString &text)
     return out;
 }
 
+// The back end's answer envelope, "<response state=\"ok\" version=\"1.1\" >payload</response>": where
+// its payload begins and ends, when the body is one.
+bool envelopeBounds(const QByteArray &body, int *payloadStart, int *payloadEnd)
+{
+    if (!body.trimmed().startsWith("<response"))
+        return false;
+    const int openEnd = body.indexOf('>', body.indexOf("<response"));
+    const int close = body.lastIndexOf("</response>");
+    if (openEnd < 0 || close <= openEnd)
+        return false;
+    *payloadStart = openEnd + 1;
+    *payloadEnd = close;
+    return true;
+}
+
 } // namespace
 
 QString mask()
@@ -129,6 +144,12 @@ QString maskUrl(const QUrl &url, bool hideHost)
 
 QString maskBody(const QByteArray &body)
 {
+    // The payload inside the envelope is masked as a bare body is.
+    int payloadStart = 0;
+    int payloadEnd = 0;
+    if (envelopeBounds(body, &payloadStart, &payloadEnd))
+        return QString::fromUtf8(body.left(payloadStart)) + maskBody(body.mid(payloadStart, payloadEnd - payloadStart))
+               + QString::fromUtf8(body.mid(payloadEnd));
     const QByteArray trimmed = body.trimmed();
     const bool looksJson = trimmed.startsWith('{') || trimmed.startsWith('[');
     if (looksJson) {
@@ -142,10 +163,9 @@ QString maskBody(const QByteArray &body)
             return QString::fromUtf8(out.toJson(QJsonDocument::Compact));
         }
     }
-    QString text = QString::fromUtf8(body);
-    if (looksJson)
-        text = maskJsonPairs(text);
-    return maskTextPairs(maskForm(text));
+    // Whatever else it is (a cut envelope, text around a JSON object), a quoted secret name
+    // followed by a colon still names a secret.
+    return maskTextPairs(maskForm(maskJsonPairs(QString::fromUtf8(body))));
 }
 
 QString maskText(const QString &text)

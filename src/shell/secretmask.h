@@ -26,8 +26,9 @@ QString maskUrl(const QUrl &url, bool hideHost = false);
 QString maskForm(const QString &form);
 
 // A request or answer body: a JSON document has its secret members masked at every depth (a
-// secret member's whole value, whatever its type); any other text is masked as a form body and,
-// when it still looks like JSON that could not be parsed, every "name": value pair of a secret name.
+// secret member's whole value, whatever its type), also as the payload of the back end's answer
+// envelope ("<response ...>payload</response>"); any other text is masked as a form body and
+// every "name": value pair of a secret name in it.
 QString maskBody(const QByteArray &body);
 
 // Free text such as an error message that may quote a URL: "name=value" of secret names masked.

@@ -214,6 +214,22 @@ QString WebServer::JZKSResp_DeviceAction(const ApiCall &call)
     return jsonPayload(QJsonObject{{respcodeKey(), resultText(result)}});
 }
 
+namespace {
+
+// The values of a status the board has just answered. A board without any error in its history
+// answers the error list with no data: that is an empty list, not a missing one.
+int statusJson(const JZKDevice &device, int stateId, QJsonObject &obj)
+{
+    const int result = device.appendStatusJSON(stateId, obj);
+    if (result != 0 && stateId == JZKDevice::eErrorList && device.statusData(stateId).isEmpty()) {
+        obj.insert(QStringLiteral("errors"), QJsonArray());
+        return 0;
+    }
+    return result;
+}
+
+} // namespace
+
 QString WebServer::JZKSResp_DeviceState(const ApiCall &call)
 {
     const RequestParams &params = call.params;
@@ -249,7 +265,7 @@ QString WebServer::JZKSResp_DeviceState(const ApiCall &call)
         } else {
             result = sendStateRequest(device->id(), stateId);
             if (result == JZKDriver::JZKResultDone)
-                result = device->appendStatusJSON(stateId, element);
+                result = statusJson(*device, stateId, element);
         }
         element.insert(QStringLiteral("id"), number(device->id()));
         element.insert(respcodeKey(), resultText(result));
@@ -287,7 +303,7 @@ QJsonObject WebServer::oneStatus(const JZKDevice &device, int stateId, const Req
     QJsonObject answer{{respcodeKey(), resultText(result)}};
     if (result != JZKDriver::JZKResultDone)
         return answer;
-    device.appendStatusJSON(stateId, answer);
+    statusJson(device, stateId, answer);
     quint8 language = 0;
     if (stateId == JZKDevice::eErrors && requestLanguage(params, language)) {
         QString text;

@@ -23,6 +23,9 @@ using FeatureApi::putKnown;
 enum BoardUsersAction {
     UsersInfo = 0,
     UsersRemove = 2,
+    UsersAdd = 3,
+    UsersSearch = 6,
+    UsersModify = 7,
     UsersReadFirst = 9,
     UsersReadNext = 10,
     UsersRemoveSelection = 100,
@@ -52,6 +55,15 @@ bool readRequest(const QJsonObject &json, UsersRequest *request)
     request->code = body.text(QStringLiteral("code"));
     if (!body.valid())
         return false;
+    // A code that is not the board's whole code in hexadecimal would be stored or looked for
+    // as another one.
+    const bool sendsCode = request->action == UsersAdd || request->action == UsersSearch
+                           || request->action == UsersModify;
+    if (sendsCode && !BoardUsers::isCodeText(request->code)) {
+        qWarning("[%s]: JZKSResp_DeviceBoardUsers: the code is not %i hexadecimal digits", TAG,
+                 2 * BoardUsers::CodeBytes);
+        return false;
+    }
     if (request->action != UsersRemoveSelection)
         return true;
     for (const QJsonValue &element : json.value(QStringLiteral("positions")).toArray()) {

@@ -1,5 +1,7 @@
 #include "requestreader.h"
 
+#include "refusallog.h"
+
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -10,8 +12,8 @@
 // The request's own messages, as every other line about one request.
 static const char *TAG = "WebRequest";
 
-RequestReader::RequestReader(qintptr descriptor, int headLimitMs, int bodyLimitMs, Done done)
-    : m_descriptor(descriptor), m_bodyLimitMs(bodyLimitMs), m_done(std::move(done)),
+RequestReader::RequestReader(qintptr descriptor, int headLimitMs, int bodyLimitMs, RefusalLog *refusals, Done done)
+    : m_descriptor(descriptor), m_bodyLimitMs(bodyLimitMs), m_refusals(refusals), m_done(std::move(done)),
       m_notifier(new QSocketNotifier(descriptor, QSocketNotifier::Read, this)), m_deadline(new QTimer(this))
 {
     m_deadline->setSingleShot(true);
@@ -84,7 +86,7 @@ void RequestReader::finish(const char *reason)
     if (m_over)
         return;
     if (reason)
-        qWarning("[%s]: Request closed without answer: %s", TAG, qPrintable(m_assembler.limitReason()));
+        m_refusals->note(QStringLiteral("[%1]: Request closed without answer: %2").arg(QLatin1String(TAG), m_assembler.limitReason()));
     if (isComplete()) {
         m_notifier->setEnabled(false);
         m_deadline->stop();

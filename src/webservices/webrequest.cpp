@@ -1,6 +1,7 @@
 #include "webrequest.h"
 
 #include "debugflags.h"
+#include "refusallog.h"
 #include "webanswer.h"
 #include "webserver.h"
 
@@ -14,9 +15,11 @@
 static const char *TAG = "WebRequest";
 
 WebRequest::WebRequest(qintptr socketDescriptor, quint16 listeningPort, const WebTimings &timings,
-                       std::atomic<int> *liveCount, const QByteArray &request, const QString &body)
+                       std::atomic<int> *liveCount, RefusalLog *refusals, const QByteArray &request,
+                       const QString &body)
     : m_socketDescriptor(socketDescriptor), m_listeningPort(listeningPort), m_timings(timings),
-      m_request(request), m_body(body), m_thread(new QThread), m_ownerThread(QThread::currentThread()), m_liveCount(liveCount)
+      m_request(request), m_body(body), m_thread(new QThread), m_ownerThread(QThread::currentThread()), m_liveCount(liveCount),
+      m_refusals(refusals)
 {
     ++*m_liveCount;
     moveToThread(m_thread);
@@ -58,16 +61,16 @@ bool WebRequest::isPurgeable() const
     return QDateTime::currentMSecsSinceEpoch() - m_startedAtMs > m_timings.abandonedAfterMs;
 }
 
-QByteArray WebRequest::answerFor(const HttpRequest &request) const
+QByteArray WebRequest::answerFor(const HttpRequest &request)
 {
     const QString refusal = refusalReason(request.head, m_listeningPort);
     if (!refusal.isEmpty()) {
-        qWarning("[%s]: Request refused, %s", TAG, qPrintable(refusal));
+        m_refusals->note(QStringLiteral("[%1]: Request refused, %2").arg(QLatin1String(TAG), refusal));
         return buildXmlResponse(QLatin1String(StateDeny), QString());
     }
     if (webDebug)
         qDebug("[%s]: WEB REQUEST: %s", TAG, qPrintable(requestTrace(request)));
-    return m_webServer ? routeRequest(m_webServer, request) : QByteArray();
+    return m_webServer ? routeRequest(m_webServer, request, [this] { markFinished(); }) : QByteArray();
 }
 
 void WebRequest::evtDoWork()
@@ -77,6 +80,8 @@ void WebRequest::evtDoWork()
         const HttpRequest request = parseHttpRequest(m_request, m_body);
         if (!request.path.isNull())
             m_socket->write(answerFor(request));
+        else
+            m_refusals->note(QStringLiteral("[%1]: Request closed without answer: malformed request line").arg(QLatin1String(TAG)));
         flushAndClose();
     }
     delete m_socket;
@@ -127,7 +132,8 @@ void WebRequest::flushAndClose()
     qDebug("[%s]: Closing connection", TAG);
 }
 
-QByteArray WebRequest::routeRequest(WebServer *webServer, const HttpRequest &request)
+QByteArray WebRequest::routeRequest(WebServer *webServer, const HttpRequest &request,
+                                    const std::function<void()> &releasePlace)
 {
     QString path = request.path;
     if (path.endsWith(QLatin1Char('/')))
@@ -136,7 +142,7 @@ QByteArray WebRequest::routeRequest(WebServer *webServer, const HttpRequest &req
     if (path == QLatin1String("/pages.json"))
         return webServer->handlePagesJson(request.params);
     if (path == QLatin1String("/login.aspx"))
-        return webServer->handleLogin(request.params);
+        return webServer->handleLogin(request.params, releasePlace);
     if (path == QLatin1String("/logout.aspx"))
         return webServer->handleLogout(request.params);
     if (path == QLatin1String("/jzks.json"))

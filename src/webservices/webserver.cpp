@@ -210,7 +210,7 @@ QByteArray WebServer::handleAutomationJson(const RequestParams &params, const QJ
     return dispatch(automationCategories(), params, body, false, false);
 }
 
-QByteArray WebServer::handleLogin(const RequestParams &params)
+QByteArray WebServer::handleLogin(const RequestParams &params, const std::function<void()> &releasePlace)
 {
     if (!params.contains(QStringLiteral("username")) || !params.contains(QStringLiteral("password")))
         return failAnswer(InvalidParameters);
@@ -238,8 +238,10 @@ QByteArray WebServer::handleLogin(const RequestParams &params)
             userLanguage = user->language();
         }
     }
-    // Guessing is slowed per name, known or not, so the wait tells no names either.
-    m_loginThrottle.waitTurn(userName);
+    // Guessing is slowed per name, known or not, so the wait tells no names either. An attempt
+    // that gets no turn is refused unchecked, as the connection limit refuses: try again later.
+    if (m_loginThrottle.waitTurn(userName, releasePlace) == LoginThrottle::Turn::Refused)
+        return buildXmlResponse(QLatin1String(StateDeny), QString());
     const bool match = known ? User::checkStored(storedDigest, password) : User::checkUnknown(password);
     m_loginThrottle.record(userName, match);
     if (!match)

@@ -2,6 +2,8 @@
 
 #include "httprequest.h"
 #include "loginthrottle.h"
+
+#include <functional>
 #include "session.h"
 
 #include <QByteArray>
@@ -46,7 +48,9 @@ public:
 
     // --- routes ---
     QByteArray handlePagesJson(const RequestParams &params);
-    QByteArray handleLogin(const RequestParams &params);
+    // releasePlace: called when the login must wait its turn, so that the waiting request
+    // stops counting against the connection limit.
+    QByteArray handleLogin(const RequestParams &params, const std::function<void()> &releasePlace = {});
     QByteArray handleLogout(const RequestParams &params);
     QByteArray handleJzksJson(const RequestParams &params, const QJsonObject &body);
     QByteArray handleAutomationJson(const RequestParams &params, const QJsonObject &body);

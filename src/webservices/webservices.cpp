@@ -19,10 +19,12 @@ static const char *TAG = "WebServices";
 static const int PurgeBacklog = 1024;
 
 WebServices::WebServices(WebServer *webServer, const WebTimings &timings)
-    : m_webServer(webServer), m_timings(timings), m_purgeTimer(new QTimer), m_refusalReport(new QTimer(this))
+    : m_webServer(webServer), m_timings(timings), m_purgeTimer(new QTimer), m_refusals(timings.refusalReportMs),
+      m_refusalReport(new QTimer(this))
 {
     m_refusalReport->setInterval(m_timings.refusalReportMs);
-    connect(m_refusalReport, &QTimer::timeout, this, &WebServices::reportRefusals);
+    connect(m_refusalReport, &QTimer::timeout, this, [this] { m_refusals.flush(); });
+    m_refusalReport->start();
     connect(this, &QTcpServer::acceptError, this, &WebServices::onAcceptError);
     m_purgeTimer->setInterval(m_timings.firstPurgeMs);
     connect(m_purgeTimer, &QTimer::timeout, this, &WebServices::purgeCompletedRequest);
@@ -49,6 +51,7 @@ WebServices::~WebServices()
     }
     // Each waits for its thread, whose own limits bound the wait.
     qDeleteAll(requests);
+    m_refusals.flush(true);
     if (driver)
         driver->setStopping(false);
 }
@@ -94,7 +97,7 @@ void WebServices::incomingConnection(qintptr handle)
         oldest->abandon();
         oldest->deleteLater();
     }
-    m_readers.append(new RequestReader(handle, m_timings.headLimitMs, m_timings.bodyLimitMs,
+    m_readers.append(new RequestReader(handle, m_timings.headLimitMs, m_timings.bodyLimitMs, &m_refusals,
                                        [this](RequestReader *reader) { requestRead(reader); }));
 }
 
@@ -112,7 +115,7 @@ void WebServices::requestRead(RequestReader *reader)
         refuse(handle);
         return;
     }
-    auto *request = new WebRequest(handle, serverPort(), m_timings, &m_liveRequests,
+    auto *request = new WebRequest(handle, serverPort(), m_timings, &m_liveRequests, &m_refusals,
                                    reader->assembler().buffer(), reader->assembler().body());
     {
         std::lock_guard<std::mutex> locker(m_requestsLock);
@@ -121,25 +124,9 @@ void WebServices::requestRead(RequestReader *reader)
     request->start(m_webServer);
 }
 
-void WebServices::reportRefusals()
-{
-    if (m_refusedSinceReport == 0) {
-        m_refusalReport->stop();
-        return;
-    }
-    qWarning("[%s]: Connection refused: %i requests at work, %i refused since the last report", TAG,
-             liveRequestCount(), m_refusedSinceReport);
-    m_refusedSinceReport = 0;
-}
-
 void WebServices::refuse(qintptr handle)
 {
-    // The first refusal is reported at once, the rest of a flood once a period, counted.
-    ++m_refusedSinceReport;
-    if (!m_refusalReport->isActive()) {
-        reportRefusals();
-        m_refusalReport->start();
-    }
+    m_refusals.note(QStringLiteral("[%1]: Connection refused: %2 requests at work").arg(QLatin1String(TAG)).arg(liveRequestCount()));
     // The request has been read whole, so the close after the answer is an orderly one, never a
     // reset. The short answer fits the empty send buffer of a new connection: one send without
     // waiting; a peer that is already gone loses it.

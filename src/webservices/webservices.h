@@ -1,5 +1,6 @@
 #pragma once
 
+#include "refusallog.h"
 #include "webtimings.h"
 
 #include <QAbstractSocket>
@@ -48,7 +49,6 @@ private slots:
 private:
     void requestRead(RequestReader *reader);
     void refuse(qintptr handle);
-    void reportRefusals();
 
     bool m_listening = false;
     WebServer *m_webServer;
@@ -62,7 +62,8 @@ private:
     QElapsedTimer m_sincePurge;
     // Oldest first; owned.
     QList<RequestReader *> m_readers;
-    // Refusals since the last report, which a flood must not turn into a line each.
-    int m_refusedSinceReport = 0;
+    // Every kind of refusal, of the listener and of its requests: a flood must not turn into a
+    // line each. The timer reports the counts of a flood's end.
+    RefusalLog m_refusals;
     QTimer *m_refusalReport;
 };

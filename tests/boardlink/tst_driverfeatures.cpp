@@ -189,9 +189,13 @@ private slots:
         auto act = [&](int op, int position, const QString &code) {
             return rig.run([&] { return d.boardUsersAction(id, op, quint16(position), 170, 1, 2, code, AdminLevel); });
         };
-        // Characters that are no hexadecimal digits are skipped.
+        // A code that is not hexadecimal would reach the board as another one: refused unsent.
         qint64 mark = rig.sim.mark();
-        QCOMPARE(act(3, 0, "0a:0b:0c:0d"), 0);
+        QCOMPARE(act(3, 0, "0a:0b:0c:0d"), 3);
+        QCOMPARE(act(7, 1, "not-hex!"), 3);
+        QCOMPARE(act(3, 0, "0a0b0c0"), 3);
+        QVERIFY(rig.sim.requests(mark).isEmpty());
+        QCOMPARE(act(3, 0, "0a0b0c0d"), 0);
         QCOMPARE(rig.sim.requests(mark), QStringList{"0104:0703" + QString(16, '*')});
         QCOMPARE(act(3, 0, "112233"), 0);
         QCOMPARE(rig.sim.show(Kora4).value("users").toInt(), 2);

@@ -18,17 +18,22 @@ const QStringList Boards{"1:kora1:1", "80:pelix:1", "80:iobus1:2"};
 // requests carry them: three packets of 8, 8 and 3.
 const QStringList KoraReads{
     "0101:200001 200002 200003 200005 20000b 20000f 200014 200015",
-    "0101:200016 200017 20001e 20001f 200020 200028 200029 20002a",
-    "0101:200032 20003c 20003d"};
+    "0101:200016 200017 20001e 20001f 200020 200032 200028 200029",
+    "0101:20002a 20003c 20003d 200006"};
 
-// kora1 gets a "mode" group with the operating-mode register 6 and a second one, 7.
-bool addModeGroup(const QString &dir)
+// kora1's "mode" group, with the operating-mode register 6, gets a second register, 7.
+bool addModeRegister(const QString &dir)
 {
-    return editFile(dir, "data.xml", "<RegisterGroup Name=\"times\" Description=\"{Text326}\">",
-                    "<RegisterGroup Name=\"mode\" Description=\"{Text326}\">"
-                    "<Register Id=\"6\" Name=\"kora1_opmode\" UserLevel=\"0x0F0F\" ControlItem=\"11\"/>"
-                    "<Register Id=\"7\" Name=\"kora1_opmode2\" UserLevel=\"0x0101\" ControlItem=\"11\"/>"
-                    "</RegisterGroup><RegisterGroup Name=\"times\" Description=\"{Text326}\">");
+    const QString opMode = QStringLiteral("<Register Id=\"6\" Name=\"kora1_opmode\" Description=\"{Text078}\" Info=\"M\" "
+                                          "UserLevel=\"0x0F0F\" ControlItem=\"220\"/>");
+    return editFile(dir, "data.xml", opMode,
+                    opMode + QStringLiteral("<Register Id=\"7\" Name=\"kora1_opmode2\" UserLevel=\"0x0101\" ControlItem=\"11\"/>"));
+}
+
+// kora1 without its "mode" group.
+bool removeModeGroup(const QString &dir)
+{
+    return editFile(dir, "data.xml", "<RegisterGroup Name=\"mode\"", "<RegisterGroup Name=\"unread\"");
 }
 
 JZKRegister *reg(DriverRig &rig, int device, const QString &name)
@@ -294,7 +299,7 @@ private slots:
     void operatingModeRegisters()
     {
         DriverRig rig;
-        rig.editCatalogue = addModeGroup;
+        rig.editCatalogue = addModeRegister;
         QVERIFY(rig.start(Boards));
         QVERIFY(rig.sim.control("set 0x0101 mode 4").startsWith("ok"));
         const int id = rig.addDevice(1, "kora1", 1);
@@ -323,6 +328,7 @@ private slots:
     void operatingModesWithoutModeGroup()
     {
         DriverRig rig;
+        rig.editCatalogue = removeModeGroup;
         QVERIFY(rig.start(Boards));
         const int id = rig.addDevice(1, "kora1", 1);
         const qint64 mark = rig.sim.mark();

@@ -125,7 +125,9 @@ void TestParser::statusAnswers_data()
     QTest::newRow("errors") << hex("0300030c") << 3 << hex("0c") << true << none;
     QTest::newRow("errors short") << hex("030003") << 3 << QByteArray() << true
                                   << QStringList{"C:[JZKDevice]: eErrors response error!"};
-    QTest::newRow("command inputs") << hex("0300050102") << 5 << QByteArray() << false << none;
+    // The input bits (and output bits) are kept for the inputs pages.
+    QTest::newRow("command inputs") << hex("0300050102") << 5 << hex("0102") << true << none;
+    QTest::newRow("status 4") << hex("03000481") << 4 << hex("81") << true << none;
     QTest::newRow("security long") << hex("03000601020304") << 6 << hex("010203") << true << none;
     QTest::newRow("security one") << hex("03000601") << 6 << hex("01") << true << none;
     QTest::newRow("security short") << hex("030006") << 6 << QByteArray() << true

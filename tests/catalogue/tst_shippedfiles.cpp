@@ -46,6 +46,18 @@ QList<QDomElement> elements(const QDomElement &under, const QString &tag)
     return found;
 }
 
+// Whether version a (major.minor.patch) is b or newer.
+bool atLeast(const QString &a, const QString &b)
+{
+    const QStringList pa = a.split('.'), pb = b.split('.');
+    for (int i = 0; i < qMax(pa.size(), pb.size()); ++i) {
+        const int x = pa.value(i).toInt(), y = pb.value(i).toInt();
+        if (x != y)
+            return x > y;
+    }
+    return true;
+}
+
 QJsonArray supportedAutomations()
 {
     return QJsonDocument::fromJson(readFile("zantor_jzk_automations.json")).object().value("automations").toArray();
@@ -88,6 +100,8 @@ private slots:
     void lists();
     void gateStatesAndErrors();
     void everyElementKindIsUsed();
+    void everyGroupIsAPageSection();
+    void receiverFeatures();
 
 private:
     std::unique_ptr<ServicesHarness> m_services;
@@ -354,7 +368,7 @@ void TestShippedFiles::gateStatesAndErrors()
 void TestShippedFiles::everyElementKindIsUsed()
 {
     const QDomElement catalogue = root("data.xml");
-    QCOMPARE(catalogue.attribute("Version"), QString("1.7.1"));
+    QCOMPARE(catalogue.attribute("Version"), QString("1.7.2"));
     QCOMPARE(root("mapping.xml").attribute("Version"), QString("1.0.0"));
     for (const char *tag : {"RegisterGroup", "AllowedOpModes", "AllowedGenericCommands", "GateStates", "AllowedGateStates",
                                "BoardUsers", "Password", "Timers", "FWUpgrade", "SafetyInputs", "CommandInputs"})
@@ -382,5 +396,89 @@ void TestShippedFiles::everyElementKindIsUsed()
     QCOMPARE(blinds->timers()->controlItem()->id(), 0);
 }
 
+// The settings pages show the nine sections the front end reads and nothing else: a group of
+// any other name would leave its registers on no page and out of every export and import.
+void TestShippedFiles::everyGroupIsAPageSection()
+{
+    const QStringList sections = {"course", "times", "settings", "service", "mode",
+                                  "outputs", "safety", "command_inputs", "light_signals"};
+    SharedData &data = SharedData::instance();
+    QList<SharedData::ClassKey> keys;
+    data.classKeys(keys);
+    QStringList wrong;
+    for (const auto &key : keys) {
+        std::unique_ptr<JZKClass> c(data.cloneClass(key.first, key.second));
+        QStringList names;
+        for (int g = 0; g < c->registerGroupCount(); ++g) {
+            const JZKRegisterGroup *group = c->registerGroupAt(g);
+            if (!sections.contains(group->name()) || names.contains(group->name()))
+                wrong << key.second + ": " + group->name();
+            names << group->name();
+            if (group->description(1).isEmpty() || group->description(1).startsWith("Text"))
+                wrong << key.second + ": caption of " + group->name();
+        }
+        // The operating modes are read from the group "mode" by that name.
+        if (!c->opModeIds().isEmpty() && !names.contains("mode"))
+            wrong << key.second + ": no mode group";
+        if (const JZKRegisterGroup *mode = c->registerGroupByName("mode")) {
+            for (int r = 0; r < mode->count(); ++r) {
+                const JZKRegister *reg = mode->at(r);
+                if (reg->id() != 6 || reg->toJson(1, true).value("items").toArray().size() != c->opModeIds().size())
+                    wrong << key.second + ": " + reg->name();
+            }
+        }
+    }
+    QCOMPARE(wrong, QStringList());
+}
+
+// The receiver the program is bound to: remote-control users with the choice of output, its
+// PIN, weekly timers and special days (and so the clock), firmware upgrade, its outputs and its
+// decoding, all usable by the top level on the firmware the simulator's board and the shipped
+// file run.
+void TestShippedFiles::receiverFeatures()
+{
+    std::unique_ptr<JZKClass> pelix(SharedData::instance().cloneClass(80, "pelix"));
+    QVERIFY(pelix);
+    const quint8 level0 = 0x01;
+    QVERIFY(pelix->boardUsers() && pelix->boardUsers()->access(9, level0) && pelix->boardUsers()->access(3, level0));
+    QVERIFY(pelix->boardUsers()->controlItem());
+    QVERIFY(pelix->password() && pelix->password()->access(1, level0));
+    QVERIFY(pelix->timers() && pelix->timers()->access(2, level0) && pelix->timers()->clockAccess(1, level0));
+    QVERIFY(pelix->timers()->controlItem());
+    QVERIFY(pelix->fwUpgrade() && pelix->fwUpgrade()->access(6, level0));
+    for (const QString &minimum : {pelix->boardUsers()->minFwVer(), pelix->password()->minFwVer(),
+                                   pelix->timers()->minFwVer(), pelix->fwUpgrade()->minFwVer()}) {
+        // The simulator's board runs 1.0.0 unless told otherwise; the shipped file is 2.2.0.
+        QVERIFY2(atLeast("1.0.0", minimum), qPrintable(minimum));
+        QVERIFY2(atLeast("2.2.0", minimum), qPrintable(minimum));
+    }
+    const QList<QPair<QString, QString>> registers = {
+        {"pelix_output1mode", "outputs"}, {"pelix_output1time", "outputs"},
+        {"pelix_output2mode", "outputs"}, {"pelix_output2time", "outputs"},
+        {"pelix_decodetype", "settings"}, {"pelix_enableselflearning", "settings"},
+        {"pelix_busaddress", "settings"}, {"pelix_busspeed", "settings"}};
+    for (const auto &r : registers) {
+        const JZKRegisterGroup *group = pelix->registerGroupByName(r.second);
+        QVERIFY2(group && group->hasRegisterName(r.first), qPrintable(r.first));
+        QVERIFY2(group->registerByName(r.first)->canWrite(level0), qPrintable(r.first));
+    }
+    QVERIFY(pelix->registerGroupByName("service"));
+    // A timed output mode (2: up to 60 s, 3: up to 180 min) gives its time setting a range the
+    // time's own bounds hold.
+    const QJsonObject mode = pelix->findRegisterByName("pelix_output1mode")->toJson(1, true);
+    QStringList modes;
+    for (const QJsonValue &item : mode.value("items").toArray())
+        modes << item.toObject().value("id").toString();
+    QVERIFY(modes.contains("2") && modes.contains("3"));
+    const QJsonObject time = pelix->findRegisterByName("pelix_output1time")->toJson(1, true);
+    QVERIFY(time.value("min").toString().toInt() <= 1 && time.value("max").toString().toInt() >= 180);
+    // Self-learning follows the decoding type 2.
+    QStringList decodings;
+    for (const QJsonValue &item : pelix->findRegisterByName("pelix_decodetype")->toJson(1, true).value("items").toArray())
+        decodings << item.toObject().value("id").toString();
+    QVERIFY(decodings.contains("2"));
+}
+
 QTEST_GUILESS_MAIN(TestShippedFiles)
 #include "tst_shippedfiles.moc"
+

@@ -140,30 +140,6 @@ QString E2eRig::dataDir() const
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-bool E2eRig::prepareCatalogue(const Options &options)
-{
-    if (options.catalogueEdits.isEmpty())
-        return true;
-    const QString dir = m_home.filePath(QStringLiteral("catalogue"));
-    const QDir shipped(QStringLiteral(JZK_SOURCE_FILES_DIR));
-    if (!QDir().mkpath(dir))
-        return fail(QStringLiteral("cannot make %1").arg(dir));
-    for (const QString &name : shipped.entryList(QDir::Files)) {
-        if (!QFile::copy(shipped.filePath(name), dir + QLatin1Char('/') + name))
-            return fail(QStringLiteral("cannot copy %1").arg(name));
-    }
-    const QString dataXml = dir + QStringLiteral("/data.xml");
-    for (const auto &edit : options.catalogueEdits) {
-        if (!replaceFirstInFile(dataXml, edit.first, edit.second))
-            return fail(QStringLiteral("data.xml holds no \"%1\"").arg(QString::fromUtf8(edit.first)));
-    }
-    // The program's copy: the installer keeps a local file that is not older than its own.
-    const QString files = dataDir() + QStringLiteral("/files");
-    if (!QDir().mkpath(files) || !QFile::copy(dataXml, files + QStringLiteral("/data.xml")))
-        return fail(QStringLiteral("cannot place data.xml in the data folder"));
-    return true;
-}
-
 bool E2eRig::seedDataFolder(const QStringList &boards, const Options &options)
 {
     m_webPort = freeLoopbackPort();
@@ -188,7 +164,10 @@ bool E2eRig::seedDataFolder(const QStringList &boards, const Options &options)
             || !harness.setDevices(devices))
             return fail(QStringLiteral("cannot prepare config.xml"));
         if (options.serial
-            && (!harness.setConfigProperty(QStringLiteral("JZKDriverSerialConfig"), serialPath(), QStringLiteral("Port"))
+            && (!harness.setConfigProperty(QStringLiteral("JZKDriverSerialConfig"),
+                                              options.configuredSerialPort.isEmpty() ? serialPath()
+                                                                                     : options.configuredSerialPort,
+                                              QStringLiteral("Port"))
                 || !harness.setConfigProperty(QStringLiteral("JZKDriverSerialConfig"), QStringLiteral("38400"),
                                               QStringLiteral("Baudrate"))))
             return fail(QStringLiteral("cannot set the serial link in config.xml"));
@@ -231,9 +210,6 @@ bool E2eRig::start(const QStringList &boards, const Options &options)
     qputenv("XDG_RUNTIME_DIR", m_home.path().toLocal8Bit());
     Startup::setApplicationIdentity();
 
-    if (!prepareCatalogue(options))
-        return false;
-    const QString catalogue = options.catalogueEdits.isEmpty() ? QString() : m_home.filePath(QStringLiteral("catalogue"));
     QString simSerial;
     if (options.serial) {
         m_pty = std::make_unique<PtyPair>(m_home.path());
@@ -241,7 +217,10 @@ bool E2eRig::start(const QStringList &boards, const Options &options)
             return fail(QStringLiteral("socat could not make a pty pair"));
         simSerial = m_pty->boardPath;
     }
-    if (!m_sim.start(boards, catalogue, options.simOptions, simSerial))
+    const bool scenario = !options.scenario.isEmpty();
+    const QStringList simOptions = scenario ? QStringList{QStringLiteral("--scenario"), options.scenario} + options.simOptions
+                                            : options.simOptions;
+    if (!m_sim.start(scenario ? QStringList() : boards, QString(), simOptions, simSerial))
         return fail(QStringLiteral("boardsim: ") + m_sim.error());
     for (const QString &command : options.simCommands) {
         const QString reply = m_sim.control(command);
@@ -258,6 +237,13 @@ bool E2eRig::start(const QStringList &boards, const Options &options)
     if (qEnvironmentVariableIntValue("JZK_E2E_VERBOSE") > 0) {
         verboseDebug = true;
         webDebug = true;
+    }
+    if (options.logToFile) {
+        verboseDebug = true;
+        webDebug = true;
+        serialDebug = true;
+        logToFile = true;
+        logFilePath = m_home.filePath(QStringLiteral("session.log"));
     }
     m_program = new Program;
     QObject::connect(&m_program->engine(), &QQmlEngine::warnings, &collectEngineWarnings);
@@ -455,6 +441,36 @@ bool E2eRig::pickComboEntry(QQuickItem *combo, int index)
     return false;
 }
 
+bool E2eRig::typeInRow(const QString &rowName, const QString &text)
+{
+    QQuickItem *row = findInPage(rowName);
+    QQuickItem *field = row ? find(QStringLiteral("textField"), row) : nullptr;
+    if (!field || !click(field))
+        return false;
+    field->setProperty("text", QString());
+    typeText(field, text);
+    return field->property("text").toString() == text;
+}
+
+bool E2eRig::pickTime(const QString &rowName, int hour, int minute)
+{
+    QQuickItem *row = findInPage(rowName);
+    return row && pickComboEntry(find(QStringLiteral("combo1"), row), hour)
+           && pickComboEntry(find(QStringLiteral("combo2"), row), minute);
+}
+
+bool E2eRig::pickDate(const QDate &date, const QString &shot)
+{
+    const QString form = currentPageName();
+    QQuickItem *row = findInPage(QStringLiteral("settingRow_date"));
+    if (!row || !click(find(QStringLiteral("rowButton"), row)) || !waitForPage(QStringLiteral("calendarPage")))
+        return false;
+    currentPage()->setProperty("selectedDate", date);
+    if (!shot.isEmpty())
+        screenshot(shot);
+    return click(findInPage(QStringLiteral("footerButton_confirm"))) && waitForPage(form);
+}
+
 QString E2eRig::screenshot(const QString &step)
 {
     if (!m_window)
@@ -473,6 +489,32 @@ QString E2eRig::screenshot(const QString &step)
 QString E2eRig::tr(const char *source)
 {
     return QCoreApplication::translate("AppStringsSingleton", source);
+}
+
+QStringList E2eRig::secretsInLog(const QStringList &secrets) const
+{
+    QByteArray log;
+    for (const QString &path : {logFilePath, logFilePath + QStringLiteral(".bak")}) {
+        QFile file(path);
+        if (!logFilePath.isEmpty() && file.open(QIODevice::ReadOnly))
+            log += file.readAll() + '\n';
+    }
+    const QString text = QString::fromUtf8(log);
+    QStringList found;
+    for (const QString &secret : secrets) {
+        // A long secret (a code) counts anywhere, also inside a run of hexadecimal digits such
+        // as a frame dump; a short one (a PIN) only standing on its own, not inside a number.
+        if (secret.size() >= 8) {
+            if (text.contains(secret, Qt::CaseInsensitive))
+                found << secret;
+            continue;
+        }
+        const QRegularExpression alone(QStringLiteral("(?<![0-9A-Za-z])%1(?![0-9A-Za-z])").arg(QRegularExpression::escape(secret)),
+                                       QRegularExpression::CaseInsensitiveOption);
+        if (text.contains(alone))
+            found << secret;
+    }
+    return found;
 }
 
 QStringList E2eRig::takeQmlWarnings()

@@ -27,6 +27,7 @@
 #include "boardsimprocess.h"
 #include "ptypair.h"
 
+#include <QDate>
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
@@ -54,16 +55,22 @@ public:
         // The back end's link on a serial line: a socat pty pair, the simulator on one end and
         // config.xml's JZKDriverSerialConfig on the other (serialPath()), at 38400 baud.
         bool serial = false;
+        // A boardsim scenario file: the simulator's boards, their state and timings come from it,
+        // and the boards given to start() name only the devices of config.xml.
+        QString scenario;
+        // The port config.xml names for that line instead of its end (one that is not there):
+        // the user picks the line's end on the application settings page.
+        QString configuredSerialPort;
         // Control commands sent to the simulator before the program starts ("set 80:1 password 1234 1").
         QStringList simCommands;
-        // Edits of the shipped catalogue (data.xml) for this session: the simulator and the
-        // program's data folder both get the edited copy. Each pair replaces its first text once.
-        QList<QPair<QByteArray, QByteArray>> catalogueEdits;
         // Extra Property elements' values for config.xml (name -> Value).
         QList<QPair<QString, QString>> configProperties;
         // start() returns once the window is exposed; a benchmark of the start waits itself, in
         // a real event loop (the test library's wait sleeps between its rounds).
         bool waitForExposure = true;
+        // The program logs at full verbosity (-d -w -s) into a log file of the session, as
+        // "-l" makes it; secretsInLog() then reads it.
+        bool logToFile = false;
     };
 
     explicit E2eRig(const QString &testName);
@@ -117,12 +124,24 @@ public:
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Picks the entry of a combo box item (the row's "combo1") by its text, as the user does.
     bool pickComboEntry(QQuickItem *combo, int index);
+    // Form rows of the current page: the text typed into a row's field (emptied first), the
+    // hours (combo1) and minutes (combo2) of a time row, and the date of the row "settingRow_date"
+    // picked on the calendar page it opens (a screenshot of the calendar when shot is given),
+    // back on the form.
+    bool typeInRow(const QString &rowName, const QString &text);
+    bool pickTime(const QString &rowName, int hour, int minute);
+    bool pickDate(const QDate &date, const QString &shot = QString());
 
     // A screenshot of the window, build/screenshots/<test>/<NN>-<step>.png; its path.
     QString screenshot(const QString &step);
 
     // The text as the program shows it: the Italian source through the loaded translation.
     static QString tr(const char *source);
+
+    // Those of the texts that the session's log file or its backup holds, compared without
+    // regard to case: a text of 8 characters or more anywhere, a shorter one standing on its
+    // own (not inside a longer word or number).
+    QStringList secretsInLog(const QStringList &secrets) const;
 
     // The QML warnings since the last call.
     QStringList takeQmlWarnings();
@@ -135,7 +154,6 @@ public:
 private:
     bool fail(const QString &why);
     bool seedDataFolder(const QStringList &boards, const Options &options);
-    bool prepareCatalogue(const Options &options);
 
     QString m_testName;
     QString m_error;

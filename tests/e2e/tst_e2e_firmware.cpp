@@ -30,6 +30,12 @@ private:
             return false;
         return m_rig.answerPopup(QStringLiteral("confirm"), true) && m_rig.waitForPage(QStringLiteral("boardFwUpgradePage"));
     }
+    // The firmware version the status strip shows.
+    QString shownFirmware()
+    {
+        QQuickItem *label = m_rig.findInPage(QStringLiteral("fwVersionLabel"), 3000);
+        return label ? label->property("labelText").toString() : QString();
+    }
     QString statusLine()
     {
         QQuickItem *status = m_rig.findInPage(QStringLiteral("fwUpgradeStatus"));
@@ -66,6 +72,7 @@ void TestE2eFirmware::initTestCase()
     QVERIFY2(m_rig.waitForPage(QStringLiteral("boardFwUpgradeListPage")), qPrintable(m_rig.currentPageName()));
     m_rig.screenshot(QStringLiteral("firmware-files"));
     QCOMPARE(simFirmware(), QStringLiteral("1.1.0"));
+    QVERIFY(m_rig.waitFor([&] { return shownFirmware() == QLatin1String("1.1.0"); }));
 }
 
 void TestE2eFirmware::abortMidway()
@@ -107,9 +114,16 @@ void TestE2eFirmware::wholeUpgrade()
     QVERIFY(m_rig.waitForPage(QStringLiteral("boardFwUpgradeListPage")));
     // The board comes back running the file's version; still one reboot.
     QVERIFY(m_rig.waitFor([&] { return simFirmware() == QLatin1String("2.2.0"); }, 20000));
-    QTest::qWait(2500);
+    // Once it answers again, the program reads its information: the strip shows what it runs,
+    // here and back on the features page.
+    QVERIFY2(m_rig.waitFor([&] { return shownFirmware() == QLatin1String("2.2.0"); }, 30000), qPrintable(shownFirmware()));
     QCOMPARE(rebootRequests(mark), 1);
     m_rig.screenshot(QStringLiteral("after-reboot"));
+    QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("headerBackButton"))));
+    QVERIFY(m_rig.waitForPage(QStringLiteral("boardFeaturesPage")));
+    QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("featureRow_fwUpgrade"))));
+    QVERIFY(m_rig.waitForPage(QStringLiteral("boardFwUpgradeListPage")));
+    QCOMPARE(shownFirmware(), QStringLiteral("2.2.0"));
 }
 
 QTEST_MAIN(TestE2eFirmware)

@@ -22,6 +22,7 @@ private slots:
     void pinForm();
     void requestSwitchedOff();
     void lostBoardBlocksThePage();
+    void logHoldsNoPin();
 
 private:
     QQuickItem *field(const QString &rowName);
@@ -34,6 +35,7 @@ void TestE2ePin::initTestCase()
 {
     E2eRig::Options options;
     options.simCommands = QStringList{QStringLiteral("set 80:1 password 1234 1")};
+    options.logToFile = true;
     QVERIFY2(m_rig.start({QStringLiteral("80:pelix:1,firmware=1.1.0")}, options), qPrintable(m_rig.error()));
     QVERIFY(m_rig.waitForPage("boardAuthPage"));
     QQuickItem *pin = m_rig.find("textField", m_rig.findInPage("settingRow_password"));
@@ -166,6 +168,14 @@ void TestE2ePin::lostBoardBlocksThePage()
     QVERIFY(m_rig.sim().control("fault silent 80:1 off").startsWith("ok"));
     QVERIFY(m_rig.waitFor([&] { return !block->property("isShown").toBool(); }, 40000));
     m_rig.screenshot("board-back");
+}
+
+void TestE2ePin::logHoldsNoPin()
+{
+    // The whole session ran at full verbosity: not one of the PINs typed, sent or read is in
+    // its log, which holds the PIN requests themselves.
+    QCOMPARE(m_rig.secretsInLog({"jzk_password"}), QStringList{"jzk_password"});
+    QCOMPARE(m_rig.secretsInLog({"1234", "0042", "1111"}), QStringList());
 }
 
 QTEST_MAIN(TestE2ePin)

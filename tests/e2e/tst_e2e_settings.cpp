@@ -52,10 +52,7 @@ private:
 
 void TestE2eSettings::initTestCase()
 {
-    // The gateway's settings group is shown as the "settings" category here.
-    E2eRig::Options options;
-    options.catalogueEdits = {{R"(<RegisterGroup Name="network")", R"(<RegisterGroup Name="settings")"}};
-    QVERIFY2(m_rig.start({QStringLiteral("80:pelix:1,firmware=1.1.0")}, options), qPrintable(m_rig.error()));
+    QVERIFY2(m_rig.start({QStringLiteral("80:pelix:1,firmware=1.1.0")}), qPrintable(m_rig.error()));
     QVERIFY2(m_rig.reachFeaturesPage(), qPrintable(m_rig.currentPageName()));
 }
 

@@ -1,18 +1,27 @@
 // A technician's session from a fresh data folder, step by step in one program run against the
-// simulated gateway and an automation behind it: first start, the gateway connected, commands,
-// settings, export and import of a configuration, PIN, a link setting changed with the back end
-// restarted, the gateway lost and back, the automation opened and its clock set, the pages of its
-// board users, timers and firmware files, and the quit.
-// Each step leaves a screenshot in build/screenshots/tst_e2e_technician/.
+// simulator as ./run.sh starts it, on the receiver the program opens, with the shipped files
+// unchanged: first start, the receiver connected and its clock set from the PC's, commands,
+// every settings section with a value changed, saved and read back, a changed exported
+// configuration imported and applied, the remote-control users read, one added, the list
+// exported and merged, a timer and a special day added, PIN, a firmware upgrade with the new
+// version shown, a link setting changed with the back end restarted, the gateway lost and back,
+// and the quit. Each step leaves a screenshot in build/screenshots/tst_e2e_technician/.
 #include "e2erig.h"
 
+#include "boarduserlistmodel.h"
 #include "childprocess.h"
 #include "commandlistmodel.h"
 #include "jzkconnect.h"
+#include "settinglistmodel.h"
+#include "timerlistmodel.h"
+#include "timersdlistmodel.h"
 #include "webclient.h"
 
 #include <QDomDocument>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
@@ -27,15 +36,15 @@ private slots:
     void firstStart();
     void automationConnected();
     void commands();
+    void settings_data();
     void settings();
     void exportAndImport();
+    void boardUsers();
+    void timers();
     void pin();
-    void firmwareFiles();
+    void firmwareUpgrade();
     void linkSettingChangedAndBackEndRestarted();
     void gatewayLostAndBack();
-    void automationBoardAndItsClock();
-    void featurePages_data();
-    void featurePages();
     void quit();
 
 private:
@@ -43,10 +52,17 @@ private:
     bool openFeature(const QString &feature, const QString &page);
     // Back to the features page with the header's back button, as many pages as needed.
     bool backToFeatures();
-    // Opens the page of a feature, shows it, goes back (skips when the board lacks the feature).
-    void visitFeaturePage(const QString &feature, const QString &page, const QString &shot);
     // The clock offer the shell makes on every arrival at the features page, declined.
     void declineClockOffer();
+    // The settings categories page, its values read.
+    bool toCategoriesPage();
+    // The receiver's state in the simulator.
+    QJsonObject receiver() { return m_rig.sim().show(QStringLiteral("80:1")); }
+    int simRegister(const QString &id) { return receiver().value("registers").toObject().value(id).toInt(-1); }
+    QString usersListPath(const QString &name) const
+    {
+        return m_rig.dataDir() + QStringLiteral("/usersLists/pelix/") + name + QStringLiteral(".usr");
+    }
 
     E2eRig m_rig{QStringLiteral("tst_e2e_technician")};
 };
@@ -54,11 +70,11 @@ private:
 void TestE2eTechnician::initTestCase()
 {
     E2eRig::Options options;
-    options.simCommands = QStringList{QStringLiteral("set 80:1 password 1234 0")};
-    // One number in every place of the version: the simulator puts the major number where the
-    // program reads the minor one, and the PIN needs version 1.0.0 at least.
-    QVERIFY2(m_rig.start({QStringLiteral("80:pelix:1,firmware=1.1.1"), QStringLiteral("1:kora4:1,firmware=2.2.2")}, options),
-             qPrintable(m_rig.error()));
+    // The demo: the receiver (firmware 1.4.2, its clock months behind) with three users, a
+    // timer and a special day; a transmitter is pressed 3 s after the receiver waits for one.
+    options.scenario = QStringLiteral(JZK_DEMO_SCENARIO);
+    options.simOptions << QStringLiteral("--reboot-ms") << QStringLiteral("1000");
+    QVERIFY2(m_rig.start({QStringLiteral("80:pelix:1")}, options), qPrintable(m_rig.error()));
 }
 
 bool TestE2eTechnician::openFeature(const QString &feature, const QString &page)
@@ -108,17 +124,29 @@ void TestE2eTechnician::firstStart()
 
 void TestE2eTechnician::automationConnected()
 {
+    QSignalSpy clock(m_rig.facade(), SIGNAL(automationClockWriteResponse(bool)));
     QVERIFY2(m_rig.waitForPage(QStringLiteral("boardFeaturesPage")), qPrintable(m_rig.currentPageName()));
     QVERIFY(E2eRig::property(m_rig.window(), "automationConnected").toBool());
+    // The receiver keeps timers, so a clock: the shell offers to set it from the PC's; accepted.
+    QVERIFY(m_rig.waitForPopup(QStringLiteral("confirm"), 10000));
+    QCOMPARE(m_rig.popupMessage(QStringLiteral("confirm")), E2eRig::tr("Sincronizzare data e ora del ricevitore?"));
+    m_rig.screenshot(QStringLiteral("clock-offer"));
+    auto clockLag = [&] {
+        const QDateTime board = QDateTime::fromString(receiver().value("clock").toString(), Qt::ISODate);
+        return qAbs(board.secsTo(QDateTime::currentDateTime()));
+    };
+    QVERIFY(clockLag() > 3600);
+    QVERIFY(m_rig.answerPopup(QStringLiteral("confirm"), true));
+    QVERIFY(m_rig.waitFor([&] { return clock.count() == 1; }));
+    QCOMPARE(clock.first().value(0).toBool(), true);
+    QVERIFY2(clockLag() < 60, qPrintable(receiver().value("clock").toString()));
+    QVERIFY(m_rig.waitForOverlayGone());
     m_rig.screenshot(QStringLiteral("features"));
-    // The gateway keeps no timers, so the shell offers no clock here.
-    QVERIFY(!m_rig.waitForPopup(QStringLiteral("confirm"), 2000));
 }
 
 void TestE2eTechnician::commands()
 {
-    if (!openFeature(QStringLiteral("commands"), QStringLiteral("boardCommandsPage")))
-        QSKIP("the board offers no commands page");
+    QVERIFY(openFeature(QStringLiteral("commands"), QStringLiteral("boardCommandsPage")));
     QVERIFY(m_rig.waitFor([&] { return m_rig.currentPage()->property("state").toString() == QLatin1String("loaded"); }));
     m_rig.screenshot(QStringLiteral("commands"));
     CommandListModel *commands = m_rig.facade()->commandListModel();
@@ -137,36 +165,71 @@ void TestE2eTechnician::commands()
     QVERIFY(backToFeatures());
 }
 
+bool TestE2eTechnician::toCategoriesPage()
+{
+    return m_rig.waitForPage(QStringLiteral("settingsCategoriesPage"))
+           && m_rig.waitFor([&] { return m_rig.currentPage()->property("state").toString() == QLatin1String("loaded"); }, 30000);
+}
+
+void TestE2eTechnician::settings_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("setting"); // a combo of the section changed and saved; empty: read only
+    QTest::addColumn<QString>("registerId");
+    QTest::newRow("settings") << QStringLiteral("settings") << QStringLiteral("pelix_busspeed") << QStringLiteral("81");
+    QTest::newRow("outputs") << QStringLiteral("outputs") << QStringLiteral("pelix_output2mode") << QStringLiteral("84");
+    QTest::newRow("service") << QStringLiteral("service") << QString() << QString();
+}
+
+// Every section of the receiver's settings opened; a value changed, saved, and read back from
+// the board.
 void TestE2eTechnician::settings()
 {
-    if (!openFeature(QStringLiteral("settings"), QStringLiteral("settingsCategoriesPage")))
-        QSKIP("the board offers no settings");
-    QVERIFY(m_rig.waitFor([&] { return m_rig.currentPage()->property("state").toString() == QLatin1String("loaded"); }, 30000));
-    m_rig.screenshot(QStringLiteral("settings-categories"));
-    // The first category: a board type's own category without a page of its own stays here;
-    // one of the known categories opens its page with the settings the board holds.
-    QQuickItem *first = m_rig.findRow(QStringLiteral("settingsList"), 0, QString());
-    QVERIFY(first);
-    QVERIFY(m_rig.click(first));
-    const bool opened = m_rig.waitFor([&] {
-        QQuickItem *page = m_rig.currentPage();
-        return page && page->objectName() != QLatin1String("settingsCategoriesPage")
-            && !E2eRig::property(page, "category").toString().isEmpty();
-    }, 3000);
-    if (opened) {
-        QVERIFY(m_rig.waitForOverlayGone());
-        m_rig.screenshot(QStringLiteral("settings-category"));
-        QQuickItem *back = m_rig.findInPage(QStringLiteral("headerBackButton"));
-        QVERIFY(back && m_rig.click(back));
+    QFETCH(QString, section);
+    QFETCH(QString, setting);
+    QFETCH(QString, registerId);
+    if (m_rig.currentPageName() != QLatin1String("settingsCategoriesPage"))
+        QVERIFY(openFeature(QStringLiteral("settings"), QStringLiteral("settingsCategoriesPage")));
+    QVERIFY(toCategoriesPage());
+    if (section == QLatin1String("settings"))
+        m_rig.screenshot(QStringLiteral("settings-categories"));
+    QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("settingRow_") + section)));
+    QVERIFY(m_rig.waitForPage(QStringLiteral("boardSettingsPage")));
+    QVERIFY(m_rig.waitForOverlayGone());
+    JZKConnect *f = m_rig.facade();
+    const QMap<QString, SettingListModel *> models = {
+        {"settings", f->settingsSettingListModel()}, {"outputs", f->outputsSettingListModel()},
+        {"service", f->serviceSettingListModel()}};
+    SettingListModel *model = models.value(section);
+    QVERIFY(model && model->rowCount() > 0);
+    if (!setting.isEmpty()) {
+        const int row = E2eRig::rowNamed(model, setting);
+        QVERIFY(row >= 0);
+        const int held = simRegister(registerId);
+        const int entry = held == 1 ? 2 : 1;
+        QQuickItem *rowItem = m_rig.findRow(QStringLiteral("settingsList"), row, QStringLiteral("settingRow_") + setting);
+        QVERIFY(rowItem);
+        QVERIFY(m_rig.pickComboEntry(m_rig.find(QStringLiteral("combo1"), rowItem), entry));
+        QVERIFY(!model->getToBeSavedStr().isEmpty());
+        QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_save"))));
+        QVERIFY(m_rig.waitForPopup(QStringLiteral("alert"), 45000));
+        QCOMPARE(m_rig.popupMessage(QStringLiteral("alert")), E2eRig::tr("Operazione conclusa con successo."));
+        QVERIFY(m_rig.answerPopup(QStringLiteral("alert")));
+        // The board holds it, and the page shows what the board holds.
+        QCOMPARE(simRegister(registerId), entry);
+        QVERIFY(m_rig.waitFor([&] { return model->get(row).value(QStringLiteral("el_value")).toInt() == entry; }));
+        QCOMPARE(model->getToBeSavedStr(), QString());
     }
-    QVERIFY(m_rig.waitForPage(QStringLiteral("settingsCategoriesPage")));
+    m_rig.screenshot(QStringLiteral("settings-") + section);
+    QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("headerBackButton"))));
+    QVERIFY(toCategoriesPage());
 }
 
 void TestE2eTechnician::exportAndImport()
 {
-    if (m_rig.currentPageName() != QLatin1String("settingsCategoriesPage")
-            && !openFeature(QStringLiteral("settings"), QStringLiteral("settingsCategoriesPage")))
-        QSKIP("the board offers no settings");
+    if (m_rig.currentPageName() != QLatin1String("settingsCategoriesPage"))
+        QVERIFY(openFeature(QStringLiteral("settings"), QStringLiteral("settingsCategoriesPage")));
+    QVERIFY(toCategoriesPage());
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_exportConf"))));
     QVERIFY(m_rig.waitForPage(QStringLiteral("exportConfigPage")));
     QQuickItem *nameRow = m_rig.findInPage(QStringLiteral("settingRow_configName"));
@@ -181,63 +244,197 @@ void TestE2eTechnician::exportAndImport()
     QVERIFY(m_rig.answerPopup(QStringLiteral("alert")));
     const QString exported = m_rig.dataDir() + "/exportedConfigs/pelix/site-a.cfg";
     QVERIFY(QFileInfo::exists(exported));
-    QVERIFY(m_rig.waitForPage(QStringLiteral("settingsCategoriesPage")));
+    QVERIFY(toCategoriesPage());
 
-    // Imported again at once: the board holds it already.
+    // The exported file changed as another site would have it: output 2 timed in minutes.
+    QFile file(exported);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QJsonObject config = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    QJsonArray properties = config.value(QStringLiteral("properties")).toArray();
+    bool changed = false;
+    for (int i = 0; i < properties.size(); ++i) {
+        QJsonObject p = properties.at(i).toObject();
+        if (p.value(QStringLiteral("id")).toString() == QLatin1String("84")) {
+            QVERIFY(p.value(QStringLiteral("value")).toString() != QLatin1String("3"));
+            p.insert(QStringLiteral("value"), QStringLiteral("3"));
+            properties.replace(i, p);
+            changed = true;
+        }
+    }
+    QVERIFY2(changed, "the export holds output 2's mode");
+    config.insert(QStringLiteral("properties"), properties);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(config).toJson());
+    file.close();
+
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_importConf"))));
     QVERIFY(m_rig.waitForPage(QStringLiteral("importConfigPage")));
     m_rig.screenshot(QStringLiteral("import"));
     QQuickItem *row = m_rig.findInPage(QStringLiteral("importRow_site-a"));
     QVERIFY(row && m_rig.click(row));
-    if (m_rig.waitForPopup(QStringLiteral("confirm"), 3000))
-        QVERIFY(m_rig.answerPopup(QStringLiteral("confirm"), true));
-    QVERIFY(m_rig.waitForPopup(QStringLiteral("alert"), 30000));
-    const QString message = m_rig.popupMessage(QStringLiteral("alert"));
-    QVERIFY2(message == E2eRig::tr("La configurazione importata è uguale a quella già utilizzata dall'automazione.")
-                 || message == E2eRig::tr("La configurazione è stata importata con successo."),
-             qPrintable(message));
+    QVERIFY(m_rig.waitForPopup(QStringLiteral("confirm"), 3000));
+    QCOMPARE(m_rig.popupMessage(QStringLiteral("confirm")), E2eRig::tr("Vuoi veramente importare questa configurazione?"));
+    QVERIFY(m_rig.answerPopup(QStringLiteral("confirm"), true));
+    QVERIFY(m_rig.waitForPopup(QStringLiteral("alert"), 45000));
+    QCOMPARE(m_rig.popupMessage(QStringLiteral("alert")), E2eRig::tr("La configurazione è stata importata con successo."));
+    m_rig.screenshot(QStringLiteral("imported"));
     QVERIFY(m_rig.answerPopup(QStringLiteral("alert")));
+    // Applied: the board holds the imported value.
+    QCOMPARE(simRegister(QStringLiteral("84")), 3);
     QVERIFY(backToFeatures());
 }
 
-void TestE2eTechnician::featurePages_data()
+// The receiver's remote-control users: read into a new list, one added from a transmitter and
+// named, the list exported, and a list that differs merged with the receiver's.
+void TestE2eTechnician::boardUsers()
 {
-    QTest::addColumn<QString>("feature");
-    QTest::addColumn<QString>("page");
-    QTest::newRow("board users") << QStringLiteral("users") << QStringLiteral("boardUsersListNewSelectPage");
-    QTest::newRow("timers") << QStringLiteral("timers") << QStringLiteral("timersListPage");
+    BoardUserListModel *users = m_rig.facade()->boardUserListModel();
+    QVERIFY(openFeature(QStringLiteral("users"), QStringLiteral("boardUsersListNewSelectPage")));
+    QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_newUsersList"))));
+    QVERIFY(m_rig.waitForPage(QStringLiteral("boardUsersListAddPage")));
+    QVERIFY(m_rig.typeInRow(QStringLiteral("settingRow_newListName"), QStringLiteral("site")));
+    QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_save"))));
+    QVERIFY2(m_rig.waitForPage(QStringLiteral("boardUsersListPage"), 60000), qPrintable(m_rig.currentPageName()));
+    // The receiver's three users, read.
+    QCOMPARE(users->count(), 3);
+    QCOMPARE(receiver().value("users").toInt(), 3);
+    m_rig.screenshot(QStringLiteral("board-users"));
+
+    // One more, from the transmitter the demo presses a moment after the receiver waits.
+    QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_addUser"))));
+    QVERIFY2(m_rig.waitForPage(QStringLiteral("boardUsersAddModifyPage"), 60000), qPrintable(m_rig.currentPageName()));
+    QCOMPARE(receiver().value("users").toInt(), 4);
+    QVERIFY(m_rig.typeInRow(QStringLiteral("settingRow_userName"), QStringLiteral("Front door")));
+    m_rig.screenshot(QStringLiteral("user-added"));
+    QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_save"))));
+    QVERIFY2(m_rig.waitForPage(QStringLiteral("boardUsersListPage")), qPrintable(m_rig.currentPageName()));
+    QCOMPARE(users->count(), 4);
+
+    // Exported to a file of the technician's choice, as the file dialog reports it.
+    for (int i = 0; i < 4 && m_rig.currentPageName() != QLatin1String("boardUsersListNewSelectPage"); ++i) {
+        m_rig.key(Qt::Key_Escape);
+        m_rig.waitFor([&] { return !m_rig.currentPage()->property("isLocked").toBool(); }, 3000);
+    }
+    QVERIFY(m_rig.waitForPage(QStringLiteral("boardUsersListNewSelectPage")));
+    QQuickItem *page = m_rig.currentPage();
+    const QString exported = m_rig.dataDir() + QStringLiteral("/site-copy.usr");
+    QVERIFY(m_rig.findInPage(QStringLiteral("usersListFile_site")));
+    page->setProperty("pendingFileAction", QStringLiteral("export"));
+    page->setProperty("pendingExportSource", usersListPath(QStringLiteral("site")));
+    QVERIFY(QMetaObject::invokeMethod(page, "fileChosen", Q_ARG(QVariant, QUrl::fromLocalFile(exported))));
+    QFile file(exported);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QJsonObject list = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    QJsonArray entries = list.value(QStringLiteral("boardusers")).toArray();
+    QCOMPARE(entries.size(), 4);
+
+    // The copy, with one transmitter more that the receiver does not hold, imported and chosen:
+    // the lists differ, and the technician merges them.
+    QJsonObject extra = entries.at(0).toObject();
+    extra.insert(QStringLiteral("code"), QStringLiteral("00ffeeddccbbaa0099"));
+    extra.insert(QStringLiteral("name"), QStringLiteral("Garage"));
+    extra.insert(QStringLiteral("position"), QStringLiteral("9"));
+    entries.append(extra);
+    list.insert(QStringLiteral("boardusers"), entries);
+    const QString other = m_rig.dataDir() + QStringLiteral("/site-b.usr");
+    QFile out(other);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(QJsonDocument(list).toJson());
+    out.close();
+    QVERIFY(QMetaObject::invokeMethod(page, "importFile", Q_ARG(QVariant, other)));
+    QQuickItem *row = m_rig.findInPage(QStringLiteral("usersListFile_site-b"));
+    QVERIFY(row);
+    m_rig.screenshot(QStringLiteral("users-lists"));
+    QVERIFY(m_rig.click(row));
+    QVERIFY2(m_rig.waitForPage(QStringLiteral("boardUsersMergePage"), 60000), qPrintable(m_rig.currentPageName()));
+    m_rig.screenshot(QStringLiteral("users-merge"));
+    QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("mergeChoice0"))));
+    QVERIFY(m_rig.waitForPopup(QStringLiteral("confirm")));
+    QVERIFY(m_rig.answerPopup(QStringLiteral("confirm"), true));
+    QVERIFY2(m_rig.waitForPage(QStringLiteral("boardUsersListPage"), 60000), qPrintable(m_rig.currentPageName()));
+    // The receiver's users with the list's names.
+    QCOMPARE(users->count(), receiver().value("users").toInt());
+    bool named = false;
+    for (int i = 0; i < users->count(); ++i)
+        named = named || users->getItem(i)->name() == QLatin1String("Front door");
+    QVERIFY(named);
+    m_rig.screenshot(QStringLiteral("users-merged"));
+    QVERIFY(backToFeatures());
 }
 
-// The pages of the automation's other features: each opens and goes back.
-void TestE2eTechnician::featurePages()
+// A weekly timer and a special day added to the receiver.
+void TestE2eTechnician::timers()
 {
-    QFETCH(QString, feature);
-    QFETCH(QString, page);
-    visitFeaturePage(feature, page, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
-}
+    QVERIFY(openFeature(QStringLiteral("timers"), QStringLiteral("timersListPage")));
+    TimerListModel *timers = m_rig.facade()->timersListModel();
+    QVERIFY(m_rig.waitFor([&] { return timers->rowCount() == 1; }));
+    m_rig.screenshot(QStringLiteral("timers"));
+    QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_addTimer"))));
+    QVERIFY(m_rig.waitForPage(QStringLiteral("timersAddModifyPage")));
+    QVERIFY(m_rig.pickTime(QStringLiteral("settingRow_startTime"), 20, 0));
+    QVERIFY(m_rig.pickTime(QStringLiteral("settingRow_endTime"), 22, 30));
+    QQuickItem *days = m_rig.findInPage(QStringLiteral("settingRow_dayOfWeek"));
+    QVERIFY(days);
+    QVERIFY(m_rig.click(m_rig.find(QStringLiteral("selectBox5"), days)));
+    QVERIFY(m_rig.click(m_rig.find(QStringLiteral("selectBox6"), days)));
+    m_rig.screenshot(QStringLiteral("timer-form"));
+    QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_save"))));
+    QVERIFY2(m_rig.waitForPage(QStringLiteral("timersListPage")), qPrintable(m_rig.currentPageName()));
+    QCOMPARE(timers->rowCount(), 2);
+    QCOMPARE(receiver().value("timers").toInt(), 2);
 
-void TestE2eTechnician::firmwareFiles()
-{
-    visitFeaturePage(QStringLiteral("fwUpgrade"), QStringLiteral("boardFwUpgradeListPage"), QStringLiteral("firmware-files"));
-}
-
-void TestE2eTechnician::visitFeaturePage(const QString &feature, const QString &page, const QString &shot)
-{
-    if (!openFeature(feature, page))
-        QSKIP("the board does not offer this feature");
-    QVERIFY(m_rig.waitForOverlayGone());
-    m_rig.screenshot(shot);
+    QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_jollyDays"))));
+    QVERIFY2(m_rig.waitForPage(QStringLiteral("timersSDListPage")), qPrintable(m_rig.currentPageName()));
+    TimerSDListModel *specialDays = m_rig.facade()->timersSDListModel();
+    QCOMPARE(specialDays->rowCount(), 1);
+    QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_addSD"))));
+    QVERIFY(m_rig.waitForPage(QStringLiteral("timersSDAddModifyPage")));
+    QVERIFY(m_rig.pickDate(QDate(2027, 8, 15)));
+    m_rig.screenshot(QStringLiteral("special-day-form"));
+    QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_save"))));
+    QVERIFY2(m_rig.waitForPage(QStringLiteral("timersSDListPage")), qPrintable(m_rig.currentPageName()));
+    QCOMPARE(specialDays->rowCount(), 2);
+    QCOMPARE(receiver().value("specialDays").toInt(), 2);
+    m_rig.screenshot(QStringLiteral("special-days"));
     QVERIFY(backToFeatures());
 }
 
 void TestE2eTechnician::pin()
 {
-    if (!openFeature(QStringLiteral("password"), QStringLiteral("boardPasswordManagementPage")))
-        QSKIP("the board offers no PIN");
+    QVERIFY(openFeature(QStringLiteral("password"), QStringLiteral("boardPasswordManagementPage")));
     // The page reads the board's PIN state when it opens.
     QVERIFY(m_rig.waitFor([&] { return m_rig.facade()->currAutomationPasswordEnabled() == 0; }));
     QVERIFY(m_rig.waitForOverlayGone());
     m_rig.screenshot(QStringLiteral("pin"));
+    QVERIFY(backToFeatures());
+}
+
+// The shipped firmware written to the receiver, which reboots into it: the version shown is
+// the new one.
+void TestE2eTechnician::firmwareUpgrade()
+{
+    QVERIFY(openFeature(QStringLiteral("fwUpgrade"), QStringLiteral("boardFwUpgradeListPage")));
+    auto shownVersion = [&] {
+        QQuickItem *label = m_rig.findInPage(QStringLiteral("fwVersionLabel"), 3000);
+        return label ? label->property("labelText").toString() : QString();
+    };
+    QVERIFY(m_rig.waitFor([&] { return shownVersion() == QLatin1String("1.4.2"); }));
+    m_rig.screenshot(QStringLiteral("firmware-files"));
+    QQuickItem *row = m_rig.findRow(QStringLiteral("upgradeFiles"), 0, QStringLiteral("upgradeFile_PELIX_2.2.0"));
+    QVERIFY(row && m_rig.click(row));
+    QVERIFY(m_rig.waitForPopup(QStringLiteral("confirm")));
+    QVERIFY(m_rig.answerPopup(QStringLiteral("confirm"), true));
+    QVERIFY(m_rig.waitForPage(QStringLiteral("boardFwUpgradePage")));
+    QVERIFY(m_rig.waitForPopup(QStringLiteral("alert"), 120000));
+    QCOMPARE(m_rig.popupMessage(QStringLiteral("alert")), E2eRig::tr("Aggiornamento terminato con successo."));
+    m_rig.screenshot(QStringLiteral("firmware-upgraded"));
+    QVERIFY(m_rig.answerPopup(QStringLiteral("alert")));
+    QVERIFY(m_rig.waitForPage(QStringLiteral("boardFwUpgradeListPage")));
+    QVERIFY(m_rig.waitFor([&] { return receiver().value("firmware").toString() == QLatin1String("2.2.0"); }, 30000));
+    QVERIFY2(m_rig.waitFor([&] { return shownVersion() == QLatin1String("2.2.0"); }, 30000), qPrintable(shownVersion()));
+    m_rig.screenshot(QStringLiteral("firmware-new-version"));
     QVERIFY(backToFeatures());
 }
 
@@ -290,28 +487,6 @@ void TestE2eTechnician::gatewayLostAndBack()
     QVERIFY(m_rig.waitForPage(QStringLiteral("boardFeaturesPage")));
     declineClockOffer();
     m_rig.screenshot(QStringLiteral("gateway-back"));
-}
-
-void TestE2eTechnician::automationBoardAndItsClock()
-{
-    // The automation behind the gateway, registered as the shell does when the user picks it.
-    QSignalSpy clock(m_rig.facade(), SIGNAL(automationClockWriteResponse(bool)));
-    QQuickWindow *window = m_rig.window();
-    QVERIFY(QMetaObject::invokeMethod(window, "assignCurrentSupportedAutomationDataByBoardAlias", Q_ARG(QVariant, QVariant("kora4"))));
-    QVERIFY(QMetaObject::invokeMethod(window, "addSingleAutomation"));
-    QVERIFY(m_rig.waitFor([&] {
-        return m_rig.currentPageName() == QLatin1String("boardFeaturesPage") && !m_rig.overlayShown()
-            && E2eRig::property(window, "currentSupportedAutomationData").toMap().value("el_board_alias").toString()
-                   == QLatin1String("kora4");
-    }, 30000));
-    // It keeps timers, so a clock: the shell offers to set it from the PC's; accepted.
-    QVERIFY(m_rig.waitForPopup(QStringLiteral("confirm"), 10000));
-    QCOMPARE(m_rig.popupMessage(QStringLiteral("confirm")), E2eRig::tr("Sincronizzare data e ora del dispositivo?"));
-    m_rig.screenshot(QStringLiteral("clock-offer"));
-    QVERIFY(m_rig.answerPopup(QStringLiteral("confirm"), true));
-    QVERIFY(m_rig.waitFor([&] { return clock.count() == 1; }));
-    QCOMPARE(clock.first().value(0).toBool(), true);
-    m_rig.screenshot(QStringLiteral("automation-features"));
 }
 
 void TestE2eTechnician::quit()

@@ -1,7 +1,7 @@
-// A session of the timer pages against the simulator's gate board: the empty timer list, a
+// A session of the timer pages against the simulator's receiver, the board the program opens: the empty timer list, a
 // timer added, a time slot that ends before it starts refused, a special day added through the
 // calendar, and every timer removed; after each step the simulator holds what the pages show.
-#include "boardswitch.h"
+#include "e2erig.h"
 
 #include "jzkconnect.h"
 #include "settinglistmodel.h"
@@ -23,14 +23,7 @@ private slots:
     void timersRemoved();
 
 private:
-    int simCount(const char *key) { return m_rig.sim().show(QStringLiteral("1:1")).value(QLatin1String(key)).toInt(-1); }
-    // Picks the hours (combo1) or minutes (combo2) entry of a time row.
-    bool pickTime(const QString &rowName, int hour, int minute)
-    {
-        QQuickItem *row = m_rig.findInPage(rowName);
-        return row && m_rig.pickComboEntry(m_rig.find(QStringLiteral("combo1"), row), hour)
-               && m_rig.pickComboEntry(m_rig.find(QStringLiteral("combo2"), row), minute);
-    }
+    int simCount(const char *key) { return m_rig.sim().show(QStringLiteral("80:1")).value(QLatin1String(key)).toInt(-1); }
     bool openTimerForm()
     {
         return m_rig.waitForPage(QStringLiteral("timersListPage"))
@@ -43,9 +36,8 @@ private:
 
 void TestE2eTimers::initTestCase()
 {
-    QVERIFY2(m_rig.start({QStringLiteral("80:pelix:1,firmware=1.1.0"), QStringLiteral("1:kora4:1,firmware=2.13.0")}),
-             qPrintable(m_rig.error()));
-    QVERIFY2(openBoard(m_rig, QStringLiteral("kora4")), qPrintable(m_rig.currentPageName()));
+    QVERIFY2(m_rig.start({QStringLiteral("80:pelix:1,firmware=1.1.0")}), qPrintable(m_rig.error()));
+    QVERIFY2(m_rig.reachFeaturesPage(), qPrintable(m_rig.currentPageName()));
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("featureRow_timers"))));
     QVERIFY2(m_rig.waitForPage(QStringLiteral("timersListPage")), qPrintable(m_rig.currentPageName()));
     QQuickItem *courtesy = m_rig.findInPage(QStringLiteral("courtesyText"));
@@ -59,8 +51,8 @@ void TestE2eTimers::initTestCase()
 void TestE2eTimers::timerAdded()
 {
     QVERIFY(openTimerForm());
-    QVERIFY(pickTime(QStringLiteral("settingRow_startTime"), 8, 30));
-    QVERIFY(pickTime(QStringLiteral("settingRow_endTime"), 8, 30));
+    QVERIFY(m_rig.pickTime(QStringLiteral("settingRow_startTime"), 8, 30));
+    QVERIFY(m_rig.pickTime(QStringLiteral("settingRow_endTime"), 8, 30));
     QQuickItem *days = m_rig.findInPage(QStringLiteral("settingRow_dayOfWeek"));
     QVERIFY(days);
     QVERIFY(m_rig.click(m_rig.find(QStringLiteral("selectBox0"), days)));
@@ -82,8 +74,8 @@ void TestE2eTimers::timerAdded()
 void TestE2eTimers::badTimeSlotRefused()
 {
     QVERIFY(openTimerForm());
-    QVERIFY(pickTime(QStringLiteral("settingRow_startTime"), 9, 0));
-    QVERIFY(pickTime(QStringLiteral("settingRow_endTime"), 8, 59));
+    QVERIFY(m_rig.pickTime(QStringLiteral("settingRow_startTime"), 9, 0));
+    QVERIFY(m_rig.pickTime(QStringLiteral("settingRow_endTime"), 8, 59));
     const qint64 mark = m_rig.sim().mark();
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_save"))));
     QVERIFY(m_rig.waitForPopup(QStringLiteral("alert")));
@@ -93,7 +85,7 @@ void TestE2eTimers::badTimeSlotRefused()
     QCOMPARE(m_rig.currentPageName(), QStringLiteral("timersAddModifyPage"));
     QTest::qWait(500);
     QCOMPARE(simCount("timers"), 1);
-    QVERIFY(m_rig.sim().requests(mark).filter(QStringLiteral("0101:08")).isEmpty());
+    QVERIFY(m_rig.sim().requests(mark).filter(QStringLiteral("5001:08")).isEmpty());
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_cancel"))));
     QVERIFY(m_rig.waitForPage(QStringLiteral("timersListPage")));
     QCOMPARE(m_rig.facade()->timersListModel()->rowCount(), 1);
@@ -110,14 +102,7 @@ void TestE2eTimers::specialDayAdded()
              E2eRig::tr("Non ci sono giorni jolly configurati.\nPremere 'Aggiungi' per crearne uno."));
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_addSD"))));
     QVERIFY(m_rig.waitForPage(QStringLiteral("timersSDAddModifyPage")));
-    QQuickItem *dateRow = m_rig.findInPage(QStringLiteral("settingRow_date"));
-    QVERIFY(dateRow);
-    QVERIFY(m_rig.click(m_rig.find(QStringLiteral("rowButton"), dateRow)));
-    QVERIFY(m_rig.waitForPage(QStringLiteral("calendarPage")));
-    m_rig.currentPage()->setProperty("selectedDate", QDate(2027, 3, 5));
-    m_rig.screenshot(QStringLiteral("calendar"));
-    QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_confirm"))));
-    QVERIFY(m_rig.waitForPage(QStringLiteral("timersSDAddModifyPage")));
+    QVERIFY(m_rig.pickDate(QDate(2027, 3, 5), QStringLiteral("calendar")));
     QCOMPARE(m_rig.facade()->timersSDAddModifyListModel()->getById(0).value(QStringLiteral("el_value")).toString(),
              QStringLiteral("5/3/2027"));
     m_rig.screenshot(QStringLiteral("special-day-form"));

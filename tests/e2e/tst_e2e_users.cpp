@@ -1,8 +1,8 @@
-// A session of the board-user pages against the simulator's gate board: a new list from the
-// board, a user acquired from a transmitter and named (the list file rewritten), the list read
+// A session of the board-user pages against the simulator's receiver, the board the program
+// opens: a new list from the board, a user acquired from a transmitter and named (the list file rewritten), the list read
 // back, lists that differ merged with each choice, a search, and a removal; after each step the
 // simulator holds what the pages show.
-#include "boardswitch.h"
+#include "e2erig.h"
 
 #include "boarduserlistmodel.h"
 #include "boarduserlistproxymodel.h"
@@ -30,11 +30,12 @@ private slots:
     void search_data();
     void search();
     void userRemoved();
+    void logHoldsNoCode();
 
 private:
     QString listPath(const QString &name) const
     {
-        return m_rig.dataDir() + QStringLiteral("/usersLists/kora4/") + name + QStringLiteral(".usr");
+        return m_rig.dataDir() + QStringLiteral("/usersLists/pelix/") + name + QStringLiteral(".usr");
     }
     QJsonArray listUsers(const QString &name) const
     {
@@ -43,7 +44,7 @@ private:
             return QJsonArray();
         return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("boardusers")).toArray();
     }
-    int simUsers() { return m_rig.sim().show(QStringLiteral("1:1")).value(QStringLiteral("users")).toInt(-1); }
+    int simUsers() { return m_rig.sim().show(QStringLiteral("80:1")).value(QStringLiteral("users")).toInt(-1); }
     BoardUserListModel *users() const { return m_rig.facade()->boardUserListModel(); }
     // Back to the list choice, which lists the files again.
     bool backToListChoice()
@@ -54,16 +55,6 @@ private:
         }
         return m_rig.waitForPage(QStringLiteral("boardUsersListNewSelectPage"));
     }
-    bool typeInRow(const QString &rowName, const QString &text)
-    {
-        QQuickItem *row = m_rig.findInPage(rowName);
-        QQuickItem *field = row ? m_rig.find(QStringLiteral("textField"), row) : nullptr;
-        if (!field || !m_rig.click(field))
-            return false;
-        field->setProperty("text", QString());
-        m_rig.typeText(field, text);
-        return field->property("text").toString() == text;
-    }
 
     E2eRig m_rig{QStringLiteral("tst_e2e_users")};
     const QString m_code = QStringLiteral("00a1b2c3d4e5f60718");
@@ -73,16 +64,16 @@ void TestE2eUsers::initTestCase()
 {
     E2eRig::Options options;
     options.simOptions << QStringLiteral("--acquire-ms") << QStringLiteral("20000");
-    QVERIFY2(m_rig.start({QStringLiteral("80:pelix:1,firmware=1.1.0"), QStringLiteral("1:kora4:1,firmware=2.13.0")}, options),
-             qPrintable(m_rig.error()));
-    QVERIFY2(openBoard(m_rig, QStringLiteral("kora4")), qPrintable(m_rig.currentPageName()));
+    options.logToFile = true;
+    QVERIFY2(m_rig.start({QStringLiteral("80:pelix:1,firmware=1.1.0")}, options), qPrintable(m_rig.error()));
+    QVERIFY2(m_rig.reachFeaturesPage(), qPrintable(m_rig.currentPageName()));
     m_rig.screenshot(QStringLiteral("features"));
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("featureRow_users"))));
     QVERIFY(m_rig.waitForPage(QStringLiteral("boardUsersListNewSelectPage")));
     QQuickItem *courtesy = m_rig.findInPage(QStringLiteral("courtesyText"));
     QVERIFY(courtesy);
     QCOMPARE(courtesy->property("text").toString(),
-             E2eRig::tr("Non ci sono liste utenti salvate per questo dispositivo.\nPremere 'Nuova lista' o 'Importa lista' per procedere."));
+             E2eRig::tr("Non ci sono liste utenti salvate per questo ricevitore.\nPremere 'Nuova lista' o 'Importa lista' per procedere."));
     m_rig.screenshot(QStringLiteral("no-lists"));
 }
 
@@ -90,7 +81,7 @@ void TestE2eUsers::newListTakesTheBoardsUsers()
 {
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_newUsersList"))));
     QVERIFY(m_rig.waitForPage(QStringLiteral("boardUsersListAddPage")));
-    QVERIFY(typeInRow(QStringLiteral("settingRow_newListName"), QStringLiteral("site")));
+    QVERIFY(m_rig.typeInRow(QStringLiteral("settingRow_newListName"), QStringLiteral("site")));
     m_rig.screenshot(QStringLiteral("new-list-name"));
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_save"))));
     QVERIFY2(m_rig.waitForPage(QStringLiteral("boardUsersListPage")), qPrintable(m_rig.currentPageName()));
@@ -107,12 +98,12 @@ void TestE2eUsers::acquiredUserNamedAndSaved()
     m_rig.screenshot(QStringLiteral("acquire-waiting"));
     // The board waits for a transmitter: one is pressed.
     QVERIFY(m_rig.waitFor([&] {
-        return m_rig.sim().control(QStringLiteral("press 1:1 ") + m_code + QStringLiteral(" 64")).startsWith(QLatin1String("ok"));
+        return m_rig.sim().control(QStringLiteral("press 80:1 ") + m_code + QStringLiteral(" 64")).startsWith(QLatin1String("ok"));
     }, 10000));
     QVERIFY2(m_rig.waitForPage(QStringLiteral("boardUsersAddModifyPage")), qPrintable(m_rig.currentPageName()));
     QCOMPARE(simUsers(), 1);
     QCOMPARE(listUsers(QStringLiteral("site")).size(), 1);
-    QVERIFY(typeInRow(QStringLiteral("settingRow_userName"), QStringLiteral("Front door")));
+    QVERIFY(m_rig.typeInRow(QStringLiteral("settingRow_userName"), QStringLiteral("Front door")));
     m_rig.screenshot(QStringLiteral("user-named"));
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_save"))));
     QVERIFY2(m_rig.waitForPage(QStringLiteral("boardUsersListPage")), qPrintable(m_rig.currentPageName()));
@@ -159,7 +150,7 @@ void TestE2eUsers::differingListMerged()
     QVERIFY(backToListChoice());
     // The board holds "site"'s user; "other" names another one (and gives the board's user a name
     // only where the codes agree, which they do not).
-    const QJsonObject other{{QStringLiteral("code"), QStringLiteral("00ffeeddccbbaa0099")}, {QStringLiteral("mode"), QStringLiteral("0")},
+    const QJsonObject other{{QStringLiteral("code"), QStringLiteral("00ffeeddccbbaa0099")}, {QStringLiteral("mode"), QStringLiteral("1")},
                             {QStringLiteral("name"), QStringLiteral("Garage")}, {QStringLiteral("position"), QStringLiteral("0")},
                             {QStringLiteral("state"), QStringLiteral("170")}, {QStringLiteral("type"), QStringLiteral("64")},
                             {QStringLiteral("type_descr"), QStringLiteral("TXK-13")}};
@@ -227,7 +218,7 @@ void TestE2eUsers::search()
         QVERIFY(row);
         QVERIFY(m_rig.pickComboEntry(m_rig.find(QStringLiteral("combo1"), row), criterion));
     }
-    QVERIFY(typeInRow(QStringLiteral("settingRow_searchValue"), value));
+    QVERIFY(m_rig.typeInRow(QStringLiteral("settingRow_searchValue"), value));
     m_rig.screenshot(QStringLiteral("search-") + QTest::currentDataTag());
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_search"))));
     QVERIFY2(m_rig.waitForPage(QStringLiteral("boardUsersSearchResultsPage")), qPrintable(m_rig.currentPageName()));
@@ -260,6 +251,14 @@ void TestE2eUsers::userRemoved()
     QQuickItem *courtesy = m_rig.findInPage(QStringLiteral("courtesyText"));
     QVERIFY(courtesy && courtesy->isVisible());
     m_rig.screenshot(QStringLiteral("user-removed"));
+}
+
+void TestE2eUsers::logHoldsNoCode()
+{
+    // The whole session ran at full verbosity: the log holds its board-user requests, not one
+    // of the codes they carried.
+    QCOMPARE(m_rig.secretsInLog({QStringLiteral("jzk_boardusers")}), QStringList{QStringLiteral("jzk_boardusers")});
+    QCOMPARE(m_rig.secretsInLog({m_code, QStringLiteral("00ffeeddccbbaa0099")}), QStringList());
 }
 
 QTEST_MAIN(TestE2eUsers)

@@ -44,6 +44,8 @@ struct FacadeRig
         if (!env->writeSettings(port))
             return false;
         facade = std::make_unique<JZKConnect>(nullptr);
+        if (backend)
+            backend->serve(*facade);
         recorder = std::make_unique<SignalRecorder>(facade.get());
         return true;
     }

@@ -1,5 +1,9 @@
 #include "facadetest.h"
 
+#include "webclient.h"
+
+#include "jzkconnect.h"
+
 #include "appsettings.h"
 
 #include <QAbstractItemModel>
@@ -30,6 +34,11 @@ FacadeEnv::~FacadeEnv()
 QString FacadeEnv::dataDir() const
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+void FakeBackend::serve(JZKConnect &facade) const
+{
+    facade.webClient()->setBaseUrl(QStringLiteral("http://127.0.0.1:%1").arg(port()));
 }
 
 bool FacadeEnv::writeSettings(quint16 port, const QString &address, const QString &lang)

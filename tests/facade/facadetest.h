@@ -7,6 +7,7 @@
 //   FakeBackend backend;                  // 127.0.0.1, a free port
 //   env.writeSettings(backend.port());    // appSettings.ini aimed at it
 //   JZKConnect facade(nullptr);
+//   backend.serve(facade);                // its requests go to the stand-in
 //   SignalRecorder signals(&facade);
 //   facade.webClientGetJzkVersion();
 //   QTRY_COMPARE(backend.requests().size(), 1);
@@ -60,6 +61,8 @@ private:
 // A stand-in for the back end's listener: it records each request and answers it with what the
 // answer function returns for its target (by default 404, which the HTTP client reports as an
 // error carrying the request's message ids).
+class JZKConnect;
+
 class FakeBackend : public QTcpServer
 {
     Q_OBJECT
@@ -80,6 +83,8 @@ public:
 
     explicit FakeBackend(quint16 port = 0);
     quint16 port() const { return serverPort(); }
+    // The facade's client aimed here: the facade itself sends only to the back end it runs.
+    void serve(JZKConnect &facade) const;
     QList<Request> requests() const { return m_requests; }
     QStringList targets() const;
     void clear() { m_requests.clear(); }

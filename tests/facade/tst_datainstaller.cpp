@@ -107,8 +107,8 @@ void TestDataInstaller::secondRunKeepsFiles()
     QCOMPARE(readFile(local("data.xml")), data);
     QCOMPARE(readFile(m_data->filePath("firmwares/pelix/PELIX_2.2.0.upd")), QByteArray("user's own"));
     QCOMPARE(readFile(m_data->filePath("docs/AppManual.pdf")), QByteArray("%PDF manual v3"));
-    QVERIFY(log.contains(QtDebugMsg, "[JZKConnect]: data.xml: local file version = 1.7.1, resource file version = "
-                                     "1.7.1, comparison = 0"));
+    QVERIFY(log.contains(QtDebugMsg, "[JZKConnect]: data.xml: local file version = 1.7.2, resource file version = "
+                                     "1.7.2, comparison = 0"));
     QVERIFY(log.contains(QtDebugMsg, QString("[JZKConnect]: File %1 is OK").arg(local("mapping.xml"))));
 }
 
@@ -121,10 +121,10 @@ void TestDataInstaller::shippedVersions_data()
     QTest::newRow("older config") << "config.xml" << QByteArray("1.0.4") << QByteArray("1.0.3") << true;
     QTest::newRow("newer config") << "config.xml" << QByteArray("1.0.4") << QByteArray("2.0.0") << false;
     QTest::newRow("same config") << "config.xml" << QByteArray("1.0.4") << QByteArray("1.0.4") << false;
-    QTest::newRow("older catalogue") << "data.xml" << QByteArray("1.7.1") << QByteArray("1.6.9") << true;
-    QTest::newRow("catalogue without version") << "data.xml" << QByteArray("1.7.1") << QByteArray() << true;
+    QTest::newRow("older catalogue") << "data.xml" << QByteArray("1.7.2") << QByteArray("1.6.9") << true;
+    QTest::newRow("catalogue without version") << "data.xml" << QByteArray("1.7.2") << QByteArray() << true;
     QTest::newRow("newer mapping") << "mapping.xml" << QByteArray("1.0.0") << QByteArray("1.0.1") << false;
-    QTest::newRow("older language") << "lang_it-it.xml" << QByteArray("1.2.1") << QByteArray("1.1.9") << true;
+    QTest::newRow("older language") << "lang_it-it.xml" << QByteArray("1.2.2") << QByteArray("1.1.9") << true;
 }
 
 void TestDataInstaller::shippedVersions()

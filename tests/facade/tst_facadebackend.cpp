@@ -12,6 +12,8 @@
 #include "tst_upload_files.h"
 #include "webclient.h"
 
+#include <QDir>
+#include <QTcpServer>
 #include <QtTest>
 
 namespace {
@@ -50,6 +52,8 @@ private slots:
     void restartAfterLinkChange();
     void startOnTakenPort();
     void startWithUnreadableConfiguration();
+    void foreignListenerGetsNothing_data();
+    void foreignListenerGetsNothing();
     void stopAndShutdown();
     void restartDuringFirmwareUpload();
     void startAfterConfigurationUpdate();
@@ -269,6 +273,11 @@ void TestFacadeBackend::startOnTakenPort()
     QVERIFY(!m_facade->startJZKServices());
     QVERIFY(!m_facade->jzkServicesRunning());
     QVERIFY(names(*m_signals).contains("jzkServicesStartFailed"));
+    // The user is told which port and which files to check.
+    const QString told = m_facade->startFailureText("port");
+    QVERIFY2(told.contains(QString::number(m_port)) && told.contains("appSettings.ini")
+                 && told.contains(QDir::toNativeSeparators(m_facade->filesDir() + "/config.xml")),
+             qPrintable(told));
 
     m_signals->clear();
     m_facade->webClientGetJzkVersion();
@@ -297,6 +306,61 @@ void TestFacadeBackend::startWithUnreadableConfiguration()
     QVERIFY(!m_facade->jzkServicesRunning());
     QVERIFY(log.contains(QtWarningMsg, "[JZKConnect]: WARNING, cannot initialize JZKServices shared data!!"));
     QCOMPARE(m_signals->texts(), QStringList{"jzkServicesStartFailed(config)"});
+    QVERIFY(m_facade->startFailureText("config").contains(QDir::toNativeSeparators(m_facade->filesDir() + "/config.xml")));
+}
+
+void TestFacadeBackend::foreignListenerGetsNothing_data()
+{
+    QTest::addColumn<bool>("configReadable");
+    QTest::addColumn<QByteArray>("settings"); // appSettings.ini; "%1" stands for the foreign port
+    QTest::addColumn<int>("foreignPort");     // where another program listens; 0: the back end's
+    QTest::addColumn<bool>("starts");
+
+    QTest::newRow("unreadable config.xml")
+        << false << QByteArray("[JZKServices]\nAddress=127.0.0.1\nPort=%1\n") << 0 << false;
+    // A damaged file reads as the defaults: port 9000.
+    QTest::newRow("random bytes in appSettings.ini")
+        << true << QByteArray::fromHex("8f3a00ff5b4a5a4b5d0d0a50ef72743dfe00c3a80a1b") << 9000 << true;
+    QTest::newRow("address 127") << true << QByteArray("[JZKServices]\nAddress=127\nPort=%1\n") << -1 << true;
+}
+
+// The client talks only to the back end it runs, on the loopback address and the port that
+// back end listens on, and sends nothing while none runs, whatever the client settings say.
+void TestFacadeBackend::foreignListenerGetsNothing()
+{
+    QFETCH(bool, configReadable);
+    QFETCH(QByteArray, settings);
+    QFETCH(int, foreignPort);
+    QFETCH(bool, starts);
+    QTcpServer foreign;
+    const quint16 port = foreignPort == 0 ? m_port : foreignPort < 0 ? freeLoopbackPort() : quint16(foreignPort);
+    if (!foreign.listen(QHostAddress::LocalHost, port))
+        QSKIP(qPrintable(QString("port %1 is taken here").arg(port)));
+    QFile ini(m_env->dataDir() + "/appSettings.ini");
+    QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write(QString::fromLatin1(settings).arg(port).toLatin1());
+    ini.close();
+    if (configReadable) {
+        makeFacade();
+    } else {
+        QVERIFY(m_env->seedFile("config.xml", "<JZKServices Version=\"1.0.3\"><Properties>"));
+        m_facade = std::make_unique<Facade>(nullptr);
+        m_signals = std::make_unique<SignalRecorder>(m_facade.get());
+    }
+    // Nothing may leave for another address in a test: the client aims nowhere, or at loopback.
+    const QString host = QUrl(m_facade->webClient()->baseUrl()).host();
+    QVERIFY2(host.isEmpty() || host == "127.0.0.1", qPrintable(m_facade->webClient()->baseUrl()));
+
+    // What the program asks first, with the level-0 session id, once the start has run.
+    m_facade->webClientGetJzkVersion();
+    QCOMPARE(m_facade->startJZKServices(), starts);
+    m_facade->webClientGetJzkVersion();
+    m_facade->webClientGetAutomationState(1);
+    QVERIFY(waitFor(starts ? "jzkVersionResponse" : "webClientReplyError"));
+    if (starts)
+        QVERIFY(lastResult("jzkVersionResponse")); // its own back end answered
+    QTest::qWait(200);
+    QVERIFY(!foreign.hasPendingConnections());
 }
 
 void TestFacadeBackend::stopAndShutdown()

@@ -20,9 +20,22 @@ QVariantMap user(const QString &code, int position = 0)
             {"code", code},         {"name", "N" + code}};
 }
 
+// The table names codes by their first digits; the board's codes are nine bytes.
+QString full(const QString &label)
+{
+    return label.leftJustified(18, QLatin1Char('0'));
+}
+
+QString label(QString code)
+{
+    while (code.size() > 2 && code.endsWith(QLatin1Char('0')))
+        code.chop(1);
+    return code;
+}
+
 QString codeOfRequest(const FakeBackend::Request &request)
 {
-    return QJsonDocument::fromJson(request.body).object().value("code").toString();
+    return label(QJsonDocument::fromJson(request.body).object().value("code").toString());
 }
 
 } // namespace
@@ -114,7 +127,7 @@ void TestFacadeBatch::batch()
 
     QVariantList users;
     for (const QString &code : codes)
-        users << user(code);
+        users << user(full(code));
     if (qr) {
         m_rig.facade->qrcBoardUserListModel()->setBoardUsers(users, true, false);
     } else {
@@ -148,12 +161,12 @@ void TestFacadeBatch::batch()
     const QStringList answers = m_rig.recorder->texts().filter("automationBuAddUserResponse");
     QCOMPARE(answers.size(), sent.size());
     for (int i = 0; i < sent.size(); ++i)
-        QVERIFY2(answers.at(i).contains("," + sent.at(i) + ","), qPrintable(answers.at(i)));
+        QVERIFY2(answers.at(i).contains("," + full(sent.at(i)) + ","), qPrintable(answers.at(i)));
 
     QStringList rows;
     for (int row = 0; row < m_rig.facade->boardUserListModel()->rowCount(); ++row) {
         const BoardUser *u = m_rig.facade->boardUserListModel()->getItem(row);
-        rows << u->code() + "@" + QString::number(u->memPos());
+        rows << label(u->code()) + "@" + QString::number(u->memPos());
     }
     QCOMPARE(rows, board);
     if (qr && result)

@@ -3,6 +3,7 @@
 // into the settings sections, with bad names and bad files.
 #include "boarduserlistmodel.h"
 #include "facaderig.h"
+#include "genericutils.h"
 #include "facadetest.h"
 #include "jzkconnect.h"
 #include "logcapture.h"
@@ -41,9 +42,15 @@ QJsonObject jsonOf(const QByteArray &bytes)
     return QJsonDocument::fromJson(bytes).object();
 }
 
+// The JSON text with blanks after it up to size bytes.
+QByteArray padded(const QByteArray &json, qint64 size)
+{
+    return json + QByteArray(int(size - json.size()), ' ');
+}
+
 const QByteArray TwoUsers = R"({"boardusers":[
-    {"code":"00aa","mode":1,"name":"Anna","position":0,"state":170,"type":1,"type_descr":"ARDEN"},
-    {"code":"00bb","mode":1,"name":"Bruno","position":1,"state":170,"type":1,"type_descr":"ARDEN"}]})";
+    {"code":"00aa00000000000000","mode":1,"name":"Anna","position":0,"state":170,"type":1,"type_descr":"ARDEN"},
+    {"code":"00bb00000000000000","mode":1,"name":"Bruno","position":1,"state":170,"type":1,"type_descr":"ARDEN"}]})";
 
 // One section setting as the back end describes it.
 QVariantMap slider(int id, const char *name, const char *value, bool edit = true)
@@ -232,7 +239,7 @@ void TestFacadeFiles::writeAndRename()
 {
     m_rig.facade->boardUserListModel()->setBoardUsers(
         {QVariantMap{
-            {"position", 4}, {"state", 170}, {"mode", 1}, {"type", 1}, {"code", "00aa"}, {"name", "Anna"}}},
+            {"position", 4}, {"state", 170}, {"mode", 1}, {"type", 1}, {"code", "00aa00000000000000"}, {"name", "Anna"}}},
         false, false);
     // The board's folder is made when missing.
     QVERIFY(m_rig.facade->writeBoardUsersListToFile("kora3", "first"));
@@ -264,6 +271,14 @@ void TestFacadeFiles::importList_data()
     QTest::newRow("not JSON") << "bad.usr" << QByteArray("boardusers") << "";
     QTest::newRow("no user list") << "bad.usr" << QByteArray(R"({"users":[]})") << "";
     QTest::newRow("a user not an object") << "bad.usr" << QByteArray(R"({"boardusers":[1]})") << "";
+    QTest::newRow("at the size bound") << "site.usr" << padded(TwoUsers, GenericUtils::MaxImportFileBytes) << "site";
+    QTest::newRow("past the size bound") << "site.usr" << padded(TwoUsers, GenericUtils::MaxImportFileBytes + 1) << "";
+    QTest::newRow("a code not hexadecimal")
+        << "bad.usr" << QByteArray(TwoUsers).replace("00bb00000000000000", "not-hex!") << "";
+    QTest::newRow("a type that is no number")
+        << "bad.usr" << QByteArray(TwoUsers).replace(R"("type":1,"type_descr")", R"("type":"ARDEN","type_descr")") << "";
+    QTest::newRow("a mode that is no byte")
+        << "bad.usr" << QByteArray(TwoUsers).replace(R"("mode":1,"name":"Bruno")", R"("mode":300,"name":"Bruno")") << "";
 }
 
 void TestFacadeFiles::importList()
@@ -331,7 +346,7 @@ void TestFacadeFiles::merge_data()
         << "kora1"
         << "site"
         << QByteArray(
-               R"({"boardusers":[{"code":"00cc","mode":1,"name":"C","position":0,"state":170,"type":1}]})")
+               R"({"boardusers":[{"code":"00cc00000000000000","mode":1,"name":"C","position":0,"state":170,"type":1}]})")
         << int(JZKConnect::BU_MERGE_DONE_LISTS_DIFFER) << true;
     QTest::newRow("no board chosen") << ""
                                      << "site" << TwoUsers << int(JZKConnect::BU_MERGE_ERROR) << false;
@@ -361,8 +376,8 @@ void TestFacadeFiles::merge()
     QFETCH(bool, sendable);
     // The board's users as read, and a list kept from an earlier good merge.
     m_rig.facade->boardUserListModel()->setBoardUsers(
-        {QVariantMap{{"position", 0}, {"state", 170}, {"mode", 1}, {"type", 1}, {"code", "00aa"}},
-         QVariantMap{{"position", 1}, {"state", 170}, {"mode", 1}, {"type", 1}, {"code", "00bb"}}},
+        {QVariantMap{{"position", 0}, {"state", 170}, {"mode", 1}, {"type", 1}, {"code", "00aa00000000000000"}},
+         QVariantMap{{"position", 1}, {"state", 170}, {"mode", 1}, {"type", 1}, {"code", "00bb00000000000000"}}},
         false, false);
     QVERIFY(writeFile(usersDir() + "/earlier.usr", TwoUsers));
     chooseBoard("kora1");
@@ -413,6 +428,12 @@ void TestFacadeFiles::importConfig_data()
     QTest::newRow("not an integer") << QByteArray(R"({"properties":[{"id":"1","value":"20&x=1"}]})")
                                     << "ERROR"
                                     << "10";
+    // The number reader takes blanks and a sign; the board and the setting model do not.
+    for (const char *value : {" 20", "+20", "20 ", "20\\n", "2 0", "0x14"}) {
+        QTest::newRow(qPrintable(QStringLiteral("value \"%1\"").arg(QString::fromLatin1(value))))
+            << (QByteArray(R"({"properties":[{"id":"1","value":")") + value + R"("}]})") << "ERROR"
+            << "10";
+    }
     QTest::newRow("above the maximum")
         << QByteArray(R"({"properties":[{"id":"1","value":"100"}]})") << "ERROR"
         << "10";
@@ -430,6 +451,9 @@ void TestFacadeFiles::importConfig_data()
                                    << "10";
     QTest::newRow("not JSON") << QByteArray("{\"properties\":") << "ERROR"
                               << "10";
+    const QByteArray change = R"({"properties":[{"id":"1","value":"20"}]})";
+    QTest::newRow("at the size bound") << padded(change, GenericUtils::MaxImportFileBytes) << "&work=20" << "20";
+    QTest::newRow("past the size bound") << padded(change, GenericUtils::MaxImportFileBytes + 1) << "ERROR" << "10";
 }
 
 // Only integer values within an editable setting's limits reach the sections; a file with

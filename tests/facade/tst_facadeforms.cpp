@@ -164,6 +164,7 @@ void TestFacadeForms::qrText_data()
     QTest::newRow("count not decimal") << "1a2b_0x3_ARDEN" << false << 1;
     QTest::newRow("base code not hexadecimal") << "1a2g_3_ARDEN" << false << 1;
     QTest::newRow("empty base code") << "_3_ARDEN" << false << 1;
+    QTest::newRow("base code ending in a line end") << "1a2b\n_3_ARDEN" << false << 1;
     QTest::newRow("base code of 17 digits") << "12345678901234567_3_ARDEN" << false << 1;
     QTest::newRow("unknown model") << "1a2b_3_NOPE" << false << 1;
 }
@@ -379,6 +380,10 @@ void TestFacadeForms::appSettingsForm()
     QCOMPARE(optionNames(form, 4).first(), QString("/dev/ttyNONE (non disponibile)"));
     QCOMPARE(optionNames(form, 5).at(5), QString("38400 (default)"));
     QCOMPARE(optionNames(form, 2).size(), 255);
+    // A port is a name, not a number: it is saved as chosen.
+    form->toBeSaved("Port", "/dev/ttyS0");
+    QCOMPARE(form->getToBeSavedStr(), QString("&Port=%2Fdev%2FttyS0"));
+    form->clearToBeSavedMap();
 
     QVERIFY(services.setConfigProperty("JZKDriverType", "net"));
     QVERIFY(services.setConfigProperty("JZKDriverSerialConfig", "12345", "Baudrate"));

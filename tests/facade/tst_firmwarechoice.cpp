@@ -1,6 +1,6 @@
 // A firmware file chosen on the pages reaches the back end as a bare name in its firmware
 // folder: a stored or picked file is copied there whole, one already there is not copied, and
-// a name that is no firmware file name sends nothing.
+// a name that is no firmware file name sends nothing; the copy goes when its upload has ended.
 #include "facadetest.h"
 #include "jzkconnect.h"
 
@@ -24,6 +24,8 @@ private slots:
     void chosenFileLoadedByName();
     void refusedChoiceSendsNothing_data();
     void refusedChoiceSendsNothing();
+    void copyRemovedWhenTheUploadEnds_data();
+    void copyRemovedWhenTheUploadEnds();
 
 private:
     QString sentFile() const;
@@ -39,8 +41,11 @@ void TestFirmwareChoice::initTestCase()
     m_env.reset(new FacadeEnv);
     QVERIFY(m_env->isValid());
     m_backend.reset(new FakeBackend);
+    // An answer that is no JSON object reaches no handler: each test gives the answers itself.
+    m_backend->setAnswer([](const FakeBackend::Request &) { return FakeBackend::Answer{200, "no answer"}; });
     QVERIFY(m_env->writeSettings(m_backend->port()));
     m_facade.reset(new JZKConnect(nullptr));
+    m_backend->serve(*m_facade);
     QVERIFY(m_elsewhere.isValid());
 }
 
@@ -113,6 +118,59 @@ void TestFirmwareChoice::refusedChoiceSendsNothing()
     QTest::qWait(100);
     QCOMPARE(m_backend->requests().size(), 0);
     QVERIFY(!QFile::exists(m_facade->firmwaresDir() + QLatin1Char('/') + QFileInfo(path).fileName()));
+}
+
+// How the upload of a copied file went: the load answer, or no answer at all, then the state
+// polls. The copy stays while the upload sends; a file that was in the folder already stays.
+void TestFirmwareChoice::copyRemovedWhenTheUploadEnds_data()
+{
+    QTest::addColumn<bool>("inFolderAlready");
+    QTest::addColumn<QByteArray>("loadAnswer"); // empty: the request failed in transport
+    QTest::addColumn<QList<int>>("states");     // the statuses the polls report afterwards
+    QTest::addColumn<bool>("kept");
+    const QByteArray ok = R"({"respcode":"ok"})";
+    QTest::newRow("refused") << false << QByteArray(R"({"respcode":"fail"})") << QList<int>() << false;
+    QTest::newRow("lost in transport") << false << QByteArray() << QList<int>() << false;
+    QTest::newRow("sending") << false << ok << QList<int>{1, 1} << true;
+    QTest::newRow("complete") << false << ok << QList<int>{1, 2} << false;
+    QTest::newRow("failed on the board") << false << ok << QList<int>{1, -1} << false;
+    QTest::newRow("aborted") << false << ok << QList<int>{1, 0} << false;
+    QTest::newRow("the user's own file in the folder") << true << ok << QList<int>{2} << true;
+    QTest::newRow("the user's own file, refused") << true << QByteArray(R"({"respcode":"fail"})") << QList<int>()
+                                                  << true;
+}
+
+void TestFirmwareChoice::copyRemovedWhenTheUploadEnds()
+{
+    QFETCH(bool, inFolderAlready);
+    QFETCH(QByteArray, loadAnswer);
+    QFETCH(QList<int>, states);
+    QFETCH(bool, kept);
+    const QString folder = inFolderAlready ? m_facade->firmwaresDir() : m_elsewhere.path();
+    QFile file(folder + QStringLiteral("/PELIX_4.0.0.upd"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("firmware");
+    file.close();
+    const QString staged = m_facade->firmwaresDir() + QStringLiteral("/PELIX_4.0.0.upd");
+
+    m_backend->clear();
+    QVERIFY(m_facade->webClientFWUpgrLoadChosenFile(1, file.fileName()));
+    QTRY_COMPARE(m_backend->requests().size(), 1);
+    QVERIFY(QFile::exists(staged));
+    const QString loadId = QStringLiteral("automation_fwupgr_load_file");
+    if (loadAnswer.isEmpty())
+        emit m_facade->webClientReplyError(QStringLiteral("Connection refused"), 1u, loadId, QString());
+    else
+        m_facade->webClientDataReady(FakeBackend::envelope(loadAnswer), loadId, QString());
+    for (int status : states) {
+        const QByteArray state =
+            QByteArray(R"({"respcode":"ok","status":)") + QByteArray::number(status) + R"(,"progress":50,"error_code":0})";
+        m_facade->webClientDataReady(FakeBackend::envelope(state), QStringLiteral("automation_fwupgr_get_state"),
+                                     QString());
+    }
+    QCOMPARE(QFile::exists(staged), kept);
+    QFile::remove(staged);
+    QFile::remove(file.fileName());
 }
 
 QTEST_MAIN(TestFirmwareChoice)

@@ -63,6 +63,9 @@ void TestJzkRequest::splitParams_data()
     QTest::newRow("empty chunks") << "&&a=1&" << ParamList{{"a", "1"}};
     QTest::newRow("no value") << "&a" << ParamList{{"a", ""}};
     QTest::newRow("equals in value") << "&a=1=2" << ParamList{{"a", "1=2"}};
+    // As the settings models give them: encoded once.
+    QTest::newRow("encoded port") << "&Port=%2Fdev%2FttyS0" << ParamList{{"Port", "/dev/ttyS0"}};
+    QTest::newRow("encoded separators stay in the value") << "&a=40%26id%3D7" << ParamList{{"a", "40&id=7"}};
 }
 
 void TestJzkRequest::splitParams()

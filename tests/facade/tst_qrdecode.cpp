@@ -46,6 +46,7 @@ void TestQrDecode::initTestCase()
     m_backend.reset(new FakeBackend);
     QVERIFY(m_env->writeSettings(m_backend->port()));
     m_facade.reset(new JZKConnect(nullptr));
+    m_backend->serve(*m_facade);
 }
 
 void TestQrDecode::cleanupTestCase()

@@ -32,10 +32,11 @@ struct Catalogue
     Catalogue()
     {
         // The shipped services files, copied so that nothing here touches them.
-        const QDir files(QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../files")));
+        const QDir files(QStringLiteral(JZK_SOURCE_DIR "/files"));
         for (const char *name : {"config.xml", "data.xml", "mapping.xml"})
             QFile::copy(files.filePath(QLatin1String(name)), QDir(dir.path()).filePath(QLatin1String(name)));
-        fuzz::initializeServices(data, dir.path());
+        // A catalogue that did not load would leave every input unread.
+        fuzz::check(fuzz::initializeServices(data, dir.path()));
         data.statusTimeout = 500;
         data.settingTimeout = 1000;
         scope.reset(new SharedData::Scope(&data));
@@ -46,10 +47,7 @@ struct Catalogue
 
 Catalogue &catalogue()
 {
-    static int argc = 1;
-    static char name[] = "fuzz_answerparser";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
+    fuzz::setUp();
     static Catalogue c;
     return c;
 }

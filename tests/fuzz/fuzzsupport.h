@@ -4,6 +4,7 @@
 
 #include "shareddata.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 #include <QtGlobal>
@@ -14,6 +15,20 @@ namespace fuzz {
 
 // Drops every message: a target logs on every malformed input, which would only slow it down.
 inline void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+// Made once, before the first input: the application object that Qt's file, text and event code
+// expect (a QGuiApplication where the target builds objects of the user interface), and the quiet
+// message handler.
+template <typename Application = QCoreApplication>
+inline void setUp()
+{
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char *argv[] = {name, nullptr};
+    static const bool quieted = (qInstallMessageHandler(quiet), true);
+    Q_UNUSED(quieted);
+    static Application app(argc, argv);
+}
 
 // A property the target holds for every input; a broken one ends the run as a finding.
 inline void check(bool condition)

@@ -1,5 +1,6 @@
 #include "boarduserlistfile.h"
 #include "boarduserlistmodel.h"
+#include "genericutils.h"
 #include "logcapture.h"
 #include "modeltestsupport.h"
 
@@ -27,13 +28,19 @@ Q_DECLARE_METATYPE(Entry)
 
 namespace {
 
+// A whole code of a board (nine bytes) that begins with the given digits.
+QString full(const QString &code)
+{
+    return code.leftJustified(18, QLatin1Char('0'));
+}
+
 void fillBoard(BoardUserListModel &model, const QList<Entry> &rows)
 {
     QVariantList users;
     for (int i = 0; i < rows.size(); ++i) {
         const Entry &e = rows.at(i);
         users.append(QVariantMap{{"position", i + 1}, {"state", e.state}, {"mode", 1}, {"type", e.type},
-                                 {"code", e.code}});
+                                 {"code", full(e.code)}});
     }
     model.setBoardUsers(users, false, false);
 }
@@ -42,7 +49,7 @@ QByteArray listFile(const QList<Entry> &saved)
 {
     QVariantList users;
     for (const Entry &e : saved) {
-        users.append(QVariantMap{{"code", e.code}, {"mode", 1}, {"name", e.name}, {"position", 0},
+        users.append(QVariantMap{{"code", full(e.code)}, {"mode", 1}, {"name", e.name}, {"position", 0},
                                  {"state", e.state}, {"type", e.type}, {"type_descr", "M-" + e.name}});
     }
     return BoardUserListFile::toJson({{"boardusers", users}});
@@ -73,6 +80,7 @@ private slots:
     void merge();
     void mergeWithoutAUsableFile_data();
     void mergeWithoutAUsableFile();
+    void readRefusesFilesPastTheBound();
     void roundTripKeepsEveryField();
 
 private:
@@ -127,7 +135,7 @@ void TestBoardUserListFile::writeIsPrivateAndWhole()
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
 
     BoardUserListModel model;
-    model.insertSorted(1, 170, 1, 17, "TXK-01", "ab", "A", "");
+    model.insertSorted(1, 170, 1, 17, "TXK-01", full("ab"), "A", "");
     QVERIFY(model.writeToFile(path));
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
                                       | QFile::WriteOther | QFile::ExeOther;
@@ -156,7 +164,7 @@ void TestBoardUserListFile::parse_data()
     QTest::addColumn<int>("users");
     QTest::newRow("written form") << listFile({{170, 17, "ab", "A"}}) << ReadStatus::Ok << 1;
     QTest::newRow("compact, numbers as text, any key order")
-        << QByteArray(R"({"boardusers":[{"type":"17","state":"170","code":"ab","position":"3","mode":"1"}],"x":1})")
+        << QByteArray(R"({"boardusers":[{"type":"17","state":"170","code":"AB0000000000000000","position":"3","mode":"1"}],"x":1})")
         << ReadStatus::Ok << 1;
     QTest::newRow("CR LF line ends") << listFile({}).replace("\n", "\r\n") << ReadStatus::Ok << 0;
     QTest::newRow("empty file") << QByteArray() << ReadStatus::Invalid << 0;
@@ -167,6 +175,25 @@ void TestBoardUserListFile::parse_data()
     QTest::newRow("boardusers not a list") << QByteArray(R"({"boardusers": {}})") << ReadStatus::Invalid << 0;
     QTest::newRow("a user not an object") << QByteArray(R"({"boardusers": [{"code": "ab"}, 7]})")
                                           << ReadStatus::Invalid << 0;
+    // Every user goes to the board as it stands: a code that is not the board's whole code in
+    // hexadecimal, or a type or mode that is no byte, makes the file no list.
+    const auto user = [](const char *code, const char *type, const char *mode) {
+        return QByteArray(R"({"boardusers": [{"code": "ab0000000000000000", "mode": 1, "type": 17}, {"code": )") + code
+               + R"(, "mode": )" + mode + R"(, "type": )" + type + "}]}";
+    };
+    QTest::newRow("valid users") << user(R"("0a1b2c3d4e5f607182")", "\"64\"", "2") << ReadStatus::Ok << 2;
+    QTest::newRow("code not hexadecimal") << user(R"("not-hex!")", "64", "2") << ReadStatus::Invalid << 0;
+    QTest::newRow("code with separators") << user(R"("0a:1b:2c:3d:4e:5f:60:71:82")", "64", "2") << ReadStatus::Invalid << 0;
+    QTest::newRow("code too short") << user(R"("0a1b")", "64", "2") << ReadStatus::Invalid << 0;
+    QTest::newRow("code a number") << user("123456789012345678", "64", "2") << ReadStatus::Invalid << 0;
+    QTest::newRow("code missing") << QByteArray(R"({"boardusers": [{"mode": 1, "type": 17}]})") << ReadStatus::Invalid << 0;
+    QTest::newRow("type a text") << user(R"("0a1b2c3d4e5f607182")", "\"rolling\"", "2") << ReadStatus::Invalid << 0;
+    QTest::newRow("type an object") << user(R"("0a1b2c3d4e5f607182")", "{}", "2") << ReadStatus::Invalid << 0;
+    QTest::newRow("type over a byte") << user(R"("0a1b2c3d4e5f607182")", "256", "2") << ReadStatus::Invalid << 0;
+    QTest::newRow("mode a fraction") << user(R"("0a1b2c3d4e5f607182")", "64", "1.5") << ReadStatus::Invalid << 0;
+    QTest::newRow("mode negative") << user(R"("0a1b2c3d4e5f607182")", "64", "\"-1\"") << ReadStatus::Invalid << 0;
+    QTest::newRow("mode missing") << QByteArray(R"({"boardusers": [{"code": "ab0000000000000000", "type": 17}]})")
+                                  << ReadStatus::Invalid << 0;
 }
 
 void TestBoardUserListFile::parse()
@@ -247,7 +274,7 @@ void TestBoardUserListFile::merge()
         QCOMPARE(user->memPos(), row + 1);
         QCOMPARE(user->state(), rows.at(row).state);
         QCOMPARE(user->codeType(), rows.at(row).type);
-        QCOMPARE(user->code(), rows.at(row).code);
+        QCOMPARE(user->code(), full(rows.at(row).code));
         QCOMPARE(user->codeTypeDescr(), names.at(row).isEmpty() ? BoardUser::defaultTransmitterModel(user->codeType())
                                                                 : "M-" + names.at(row));
     }
@@ -294,13 +321,34 @@ void TestBoardUserListFile::mergeWithoutAUsableFile()
     QCOMPARE(log.texts().filter(path).size(), 1); // one clear warning naming the file
 }
 
+void TestBoardUserListFile::readRefusesFilesPastTheBound()
+{
+    // A list file far larger than any board's users is refused before it is read whole.
+    const QByteArray list = listFile({{170, 17, "ab", "A"}});
+    for (const qint64 size : {GenericUtils::MaxImportFileBytes, GenericUtils::MaxImportFileBytes + 1}) {
+        const QString path = m_dir.filePath(QStringLiteral("big-%1.usr").arg(size));
+        QVERIFY(writeBytes(path, list + QByteArray(int(size - list.size()), ' ')));
+        QVariantMap root{{"kept", true}};
+        LogCapture log;
+        const ReadStatus status = BoardUserListFile::read(path, &root);
+        if (size <= GenericUtils::MaxImportFileBytes) {
+            QCOMPARE(status, ReadStatus::Ok);
+            QCOMPARE(root.value("boardusers").toList().size(), 1);
+        } else {
+            QCOMPARE(status, ReadStatus::Invalid);
+            QCOMPARE(root, (QVariantMap{{"kept", true}}));
+            QCOMPARE(log.texts().filter(path).filter(QStringLiteral("larger than %1 bytes").arg(GenericUtils::MaxImportFileBytes)).size(), 1);
+        }
+    }
+}
+
 void TestBoardUserListFile::roundTripKeepsEveryField()
 {
     BoardUserListModel model;
     watchModel(&model);
-    model.setBoardUsers({QVariantMap{{"position", 4}, {"state", 170}, {"mode", 2}, {"type", 4}, {"code", "00a1"},
+    model.setBoardUsers({QVariantMap{{"position", 4}, {"state", 170}, {"mode", 2}, {"type", 4}, {"code", full("00a1")},
                                      {"name", "Keypad"}, {"type_descr", "TXK-17"}},
-                         QVariantMap{{"position", 9}, {"state", 0}, {"mode", 1}, {"type", 18}, {"code", "ff01"},
+                         QVariantMap{{"position", 9}, {"state", 0}, {"mode", 1}, {"type", 18}, {"code", full("ff01")},
                                      {"name", ""}, {"type_descr", "TXK-21"}}},
                         false, false);
     const QVariantMap written = model.toJsonMap();

@@ -315,6 +315,7 @@ void TestSettingListModel::refusedToBeSaved_data()
     QTest::newRow("decimal point") << "kora5_worktime" << "1.5";
     QTest::newRow("blank after the number") << "kora5_worktime" << "40 ";
     QTest::newRow("plus sign") << "kora5_worktime" << "+4";
+    QTest::newRow("line break after the number") << "kora5_worktime" << "40\n";
     QTest::newRow("encoded separator") << "kora5_worktime" << "40%26id%3D7";
     QTest::newRow("non-ASCII digits") << "kora5_worktime" << QString::fromUtf8("٤٠");
 }

@@ -83,12 +83,25 @@ private:
     QStringList unexpected;
 };
 
-// Key releases sent to a window of the test (QML tests can only type into their own window).
+// Keys sent to a window of the test (QML tests can only type into their own window).
 class KeySender : public QObject
 {
     Q_OBJECT
 public:
+    // A whole key stroke, as the user types it.
+    Q_INVOKABLE void click(QObject *window, int key, int modifiers = 0)
+    {
+        send(window, QEvent::KeyPress, key, modifiers);
+        send(window, QEvent::KeyRelease, key, modifiers);
+    }
+    // A release alone, as the window gets it when the key's press went to a popup that closed.
     Q_INVOKABLE void release(QObject *window, int key, int modifiers = 0)
+    {
+        send(window, QEvent::KeyRelease, key, modifiers);
+    }
+
+private:
+    static void send(QObject *window, QEvent::Type type, int key, int modifiers)
     {
         auto *w = qobject_cast<QWindow *>(window);
         if (!w) {
@@ -97,7 +110,7 @@ public:
         }
         // The window-system path QTest::keyRelease takes, without its qApp: with the widgets
         // module linked that macro casts the QGuiApplication of this test to a QApplication.
-        qt_handleKeyEvent(w, QEvent::KeyRelease, key, Qt::KeyboardModifiers(modifiers));
+        qt_handleKeyEvent(w, type, key, Qt::KeyboardModifiers(modifiers));
         QCoreApplication::processEvents();
     }
 };

@@ -162,6 +162,12 @@ void TestResources::translations_data()
     QTest::newRow("ru feature") << "ru" << "Feature" << "Lista errori" << QString::fromUtf8("Список ошибок");
     QTest::newRow("ru text without entry") << "ru" << "Feature" << "Testo non nel catalogo" << "";
     QTest::newRow("ru model text") << "ru" << "TimerSDListModel" << "Personalizzato" << QString::fromUtf8("Особый");
+    QTest::newRow("ru automation state") << "ru" << "AutomationListModel" << "Disconnesso" << QString::fromUtf8("Не подключено");
+    QTest::newRow("en start failure") << "en" << "JZKConnect"
+        << "Impossibile avviare i servizi: la porta %1 non è disponibile.\nControllare che nessun altro programma la usi "
+           "e che WebServicePort in %2 e Port in appSettings.ini siano uguali."
+        << "Cannot start the services: port %1 is not available.\nCheck that no other program uses it and that "
+           "WebServicePort in %2 and Port in appSettings.ini are equal.";
     QTest::newRow("fr error text") << "fr" << "Error" << "Errore sconosciuto" << "Erreur inconnue";
 }
 

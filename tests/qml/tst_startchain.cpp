@@ -151,7 +151,14 @@ void TestStartChain::reachesTheFeaturesPage()
         QVERIFY(window->property("automationConnected").toBool());
         auto *popups = window->findChild<QQuickItem *>(QStringLiteral("popupLayer"));
         QVERIFY(popups);
-        QVERIFY2(!popups->isVisible(), "no alert or question on the way");
+        // The receiver keeps a clock: the one question on the way is the offer to set it.
+        if (popups->isVisible()) {
+            auto *confirm = window->findChild<QQuickItem *>(QStringLiteral("popupConfirm"));
+            QVERIFY2(confirm && confirm->property("state").toString() == QLatin1String("shown")
+                         && confirm->property("message").toString()
+                                == qApp->translate("AppStringsSingleton", "Sincronizzare data e ora del ricevitore?"),
+                     qPrintable(confirm ? confirm->property("state").toString() + " " + confirm->property("message").toString() : QString("none")));
+        }
         shoot(window, QStringLiteral("2-features"));
 
         QString why;

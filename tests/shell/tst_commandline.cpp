@@ -31,6 +31,8 @@ private slots:
     void flags();
     void errors_data();
     void errors();
+    void openGlBeforeTheApplication_data();
+    void openGlBeforeTheApplication();
 };
 
 void TestCommandLine::flags_data()
@@ -86,6 +88,36 @@ void TestCommandLine::errors()
     QString text;
     QVERIFY(!commandLine.parse(QStringList{"jzkconnect"} + arguments, &text));
     QCOMPARE(text, error);
+}
+
+// The rendering choice is read from the whole argument list, the framework's own options
+// (which the application object removes later) still in it.
+void TestCommandLine::openGlBeforeTheApplication_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("opengl");
+    QTest::newRow("-o") << QStringList{"-o"} << true;
+    QTest::newRow("--opengl -d") << QStringList{"--opengl", "-d"} << true;
+    QTest::newRow("none") << QStringList() << false;
+    QTest::newRow("-d") << QStringList{"-d"} << false;
+    QTest::newRow("-o then -platform") << QStringList{"-o", "-platform", "xcb"} << true;
+    QTest::newRow("-platform then -o") << QStringList{"-platform", "offscreen", "-o"} << true;
+    QTest::newRow("--platform=") << QStringList{"--platform=xcb", "-o"} << true;
+    QTest::newRow("-style") << QStringList{"-style", "Fusion", "-o"} << true;
+    QTest::newRow("-style=") << QStringList{"-style=Fusion", "--opengl"} << true;
+    QTest::newRow("-qmljsdebugger=") << QStringList{"-qmljsdebugger=port:3768,block", "-o"} << true;
+    QTest::newRow("-reverse flag") << QStringList{"-reverse", "-o", "-t"} << true;
+    QTest::newRow("-platform without -o") << QStringList{"-platform", "offscreen"} << false;
+    QTest::newRow("-style without -o") << QStringList{"-style", "opengl"} << false;
+    QTest::newRow("-qmljsdebugger without -o") << QStringList{"-qmljsdebugger=port:1"} << false;
+    QTest::newRow("unknown option of ours") << QStringList{"-o", "--bogus"} << false;
+}
+
+void TestCommandLine::openGlBeforeTheApplication()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, opengl);
+    QCOMPARE(CommandLine::openGlRequested(QStringList{"jzkconnect"} + arguments), opengl);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

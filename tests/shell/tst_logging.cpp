@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray readFile(const QString &path)
@@ -71,6 +73,7 @@ private slots:
     void console();
     void initEmptiesTheFile();
     void initFailure();
+    void filesAreOwnerOnly();
     void rotation_data();
     void rotation();
     void renameFailureKeepsAppending();
@@ -163,6 +166,41 @@ void TestLogging::initFailure()
     QTest::ignoreMessage(QtWarningMsg, "[FileRotationLogSink]: Cannot open log file (init)");
     QVERIFY(!s.sink.init());
     QVERIFY(!s.sink.writesToFile());
+}
+
+void TestLogging::filesAreOwnerOnly()
+{
+    // Whatever the process's default, the log and its backup are the owner's alone: a log of
+    // a verbose run tells what was done on the boards.
+    const mode_t umaskBefore = ::umask(022);
+    const auto restore = qScopeGuard([umaskBefore] { ::umask(umaskBefore); });
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    QTemporaryDir dir;
+    for (const bool earlierRun : {false, true}) {
+        const QString path = dir.filePath(earlierRun ? "old.log" : "new.log");
+        if (earlierRun) {
+            writeFile(path, "line of an earlier run\n");
+            writeFile(path + ".bak", "backup of an earlier run\n");
+            QVERIFY(QFile::setPermissions(path, ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+            QVERIFY(QFile::setPermissions(path + ".bak", ownerOnly | QFileDevice::ReadOther));
+        }
+        QuietSink s(path);
+        s.sink.setSizeLimit(10);
+        QVERIFY(s.sink.init());
+        QCOMPARE(QFile::permissions(path) & others, QFileDevice::Permissions());
+        if (earlierRun)
+            QCOMPARE(QFile::permissions(path + ".bak") & others, QFileDevice::Permissions());
+        s.sink.getCurrentStream(0) << "0123456789abc\n";
+        s.sink.getCurrentStream(0).flush();
+        s.sink.getCurrentStream(0) << "after the rotation\n";
+        s.sink.getCurrentStream(0).flush();
+        QCOMPARE(readFile(path + ".bak"), QByteArray("0123456789abc\n"));
+        QCOMPARE(readFile(path), QByteArray("after the rotation\n"));
+        for (const QString &file : {path, path + ".bak"})
+            QCOMPARE(QFile::permissions(file) & others, QFileDevice::Permissions());
+    }
 }
 
 void TestLogging::rotation_data()

@@ -37,6 +37,17 @@ void TestSecretMask::body_data()
     QTest::newRow("cut json") << QByteArray(R"({"password":"abc","x":1,"code":"de)")
                               << R"({"password":"***","x":1,"code":"***")";
     QTest::newRow("cut json, number") << QByteArray(R"({"pin": 4321, "a)") << R"({"pin": "***", "a)";
+    // The back end's answers carry their JSON inside an envelope.
+    QTest::newRow("answer envelope")
+        << QByteArray("<response state=\"ok\" version=\"1.1\" >{\"respcode\": \"ok\", \"password\": \"1234\", "
+                      "\"boardusers\": [{\"code\": \"00a1b2c3d4e5f60718\", \"position\": \"0\"}]}</response>")
+        << "<response state=\"ok\" version=\"1.1\" >{\"boardusers\":[{\"code\":\"***\",\"position\":\"0\"}],"
+           "\"password\":\"***\",\"respcode\":\"ok\"}</response>";
+    QTest::newRow("cut answer envelope")
+        << QByteArray("<response state=\"ok\" version=\"1.1\" >{\"password\": \"1234\", \"x\": 1")
+        << "<response state=\"ok\" version=\"1.1\" >{\"password\": \"***\", \"x\": 1";
+    QTest::newRow("envelope of a plain text") << QByteArray("<response state=\"fail\" version=\"1.1\" >Invalid session</response>")
+                                              << "<response state=\"fail\" version=\"1.1\" >Invalid session</response>";
     QTest::newRow("nothing secret") << QByteArray("respcode=ok&cat=jzk") << "respcode=ok&cat=jzk";
 }
 

@@ -258,7 +258,7 @@ void TstBoardSimProcess::answersReadByTheParser_data()
     row("reset errors", MainGate, "02 03", 0, "-", "");
     row("gate command not listed", MainGate, "10 0b", 3, "-", "");
     row("firmware service", MainGate, "60 0b", 0, "service", "0");
-    row("no users on the gateway", Gateway, "07 00", 3, "-", "");
+    row("gate command on the gateway", Gateway, "10 02", 3, "-", "");
 }
 
 void TstBoardSimProcess::answersReadByTheParser()

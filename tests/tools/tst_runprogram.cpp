@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -56,6 +57,8 @@ class TstRunProgram : public QObject
 private slots:
     void run_data();
     void run();
+    void runBuildsOnlyWhatItRuns_data();
+    void runBuildsOnlyWhatItRuns();
 };
 
 void TstRunProgram::run_data()
@@ -65,6 +68,8 @@ void TstRunProgram::run_data()
 
     QTest::newRow("no display, the window closed") << QString() << false;
     QTest::newRow("a display, the script stopped") << QStringLiteral(":77") << true;
+    // The printed screenshot command is run as shown while the program waits.
+    QTest::newRow("no display, a screenshot as shown") << QString() << true;
 }
 
 void TstRunProgram::run()
@@ -127,6 +132,22 @@ void TstRunProgram::run()
     if (programWaits) {
         QVERIFY2(output.contains("waiting"), qPrintable(output));
         QVERIFY(listening(simPort));
+        if (display.isEmpty()) {
+            const QRegularExpressionMatch hint =
+                QRegularExpression(QStringLiteral("\\(e\\.g\\. ([^\\n]*shot\\.png)\\)")).match(output);
+            QVERIFY2(hint.hasMatch(), qPrintable(output));
+            QProcess shot;
+            shot.setWorkingDirectory(build.path());
+            shot.setProcessChannelMode(QProcess::MergedChannels);
+            QProcessEnvironment shotEnv = QProcessEnvironment::systemEnvironment();
+            shotEnv.remove("DISPLAY");
+            shotEnv.remove("XAUTHORITY");
+            shot.setProcessEnvironment(shotEnv);
+            shot.start(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), hint.captured(1)});
+            QVERIFY(shot.waitForFinished(20000));
+            QVERIFY2(shot.exitCode() == 0, qPrintable(hint.captured(1) + ": " + QString::fromUtf8(shot.readAll())));
+            QVERIFY(QFileInfo(build.filePath("shot.png")).size() > 0);
+        }
         script.terminate(); // as a Ctrl-C or a service stop reaches the script
     }
     QVERIFY(script.waitForFinished(20000));
@@ -165,6 +186,59 @@ void TstRunProgram::run()
     // Nothing left behind: neither the simulator nor the program.
     QVERIFY(!listening(simPort));
     QVERIFY(!alive(readFile(build.filePath("standin.pid")).trimmed().toLongLong()));
+}
+
+// ./run.sh builds the program and the simulator only, and configures a build folder only once;
+// ./test.sh configures and builds everything. A stand-in cmake records what it is asked.
+void TstRunProgram::runBuildsOnlyWhatItRuns_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("configured");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("run, fresh folder") << "jzk_build_targets jzkconnect boardsim" << false
+                                       << QStringList{"-S", "--build --target jzkconnect boardsim"};
+    QTest::newRow("run, configured before") << "jzk_build_targets jzkconnect boardsim" << true
+                                            << QStringList{"--build --target jzkconnect boardsim"};
+    QTest::newRow("test") << "jzk_build" << true << QStringList{"-S", "--build"};
+}
+
+void TstRunProgram::runBuildsOnlyWhatItRuns()
+{
+    QFETCH(QString, step);
+    QFETCH(bool, configured);
+    QFETCH(QStringList, calls);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir().mkpath(dir.filePath("stub")) && QDir().mkpath(dir.filePath("build")));
+    QFile cmake(dir.filePath("stub/cmake"));
+    QVERIFY(cmake.open(QIODevice::WriteOnly));
+    // Each call as one line: its first argument, then for a build the targets asked for.
+    cmake.write("#!/bin/bash\n"
+                "if [ \"$1\" = --build ]; then t=\"\"; while [ $# -gt 0 ]; do\n"
+                "  [ \"$1\" = --target ] && t=\" --target\" && shift && continue\n"
+                "  [ -n \"$t\" ] && t=\"$t $1\"; shift; done; echo \"--build$t\" >> \"$CMAKE_LOG\"\n"
+                "else echo \"$1\" >> \"$CMAKE_LOG\"; fi\n");
+    cmake.close();
+    QVERIFY(cmake.setPermissions(cmake.permissions() | QFileDevice::ExeOwner));
+    if (configured) {
+        QFile cache(dir.filePath("build/CMakeCache.txt"));
+        QVERIFY(cache.open(QIODevice::WriteOnly));
+    }
+    QProcess bash;
+    bash.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PATH", dir.filePath("stub") + ":" + env.value("PATH"));
+    env.insert("JZK_BUILD", dir.filePath("build"));
+    env.insert("CMAKE_LOG", dir.filePath("calls"));
+    bash.setProcessEnvironment(env);
+    bash.start(QStringLiteral("/bin/bash"),
+               {QStringLiteral("-c"), QStringLiteral("source " JZK_SOURCE_ROOT "/scripts/common.sh && ") + step});
+    QVERIFY(bash.waitForFinished(20000));
+    QVERIFY2(bash.exitCode() == 0, bash.readAll().constData());
+    QCOMPARE(readFile(dir.filePath("calls")).split('\n', Qt::SkipEmptyParts), calls);
+    // run.sh asks for exactly this step.
+    if (step.startsWith("jzk_build_targets"))
+        QVERIFY(readFile(QStringLiteral(JZK_SOURCE_ROOT "/run.sh")).contains("\n" + step + "\n"));
 }
 
 QTEST_GUILESS_MAIN(TstRunProgram)

@@ -238,6 +238,16 @@ void TestApiAutomation::answers_data()
     QTest::newRow("state, safety inputs")
         << none << jzks("cat=jzk_state&id=1&state_id=6") << QByteArray("ok")
         << QByteArray(R"({"respcode":"ok","states":["0","0","0"],"enableMask":"0x00ff07"})") << QStringList{"0101: 0306"};
+    // The inputs and errors pages: the command inputs' bits and the error history.
+    QTest::newRow("state, command inputs")
+        << QStringList{"set 1:1 input 1 1"} << jzks("cat=jzk_state&id=1&state_id=5") << QByteArray("ok")
+        << QByteArray(R"({"respcode":"ok","states":["1","0"],"enableMask":"0x001f"})") << QStringList{"0101: 0305"};
+    QTest::newRow("state, error history")
+        << QStringList{"set 1:1 error 9", "set 1:1 error 7"} << jzks("cat=jzk_state&id=1&state_id=19") << QByteArray("ok")
+        << QByteArray(R"({"respcode":"ok","errors":["7","9","7"]})") << QStringList{"0101: 0313"};
+    QTest::newRow("state, empty error history")
+        << none << jzks("cat=jzk_state&id=2&state_id=19") << QByteArray("ok")
+        << QByteArray(R"({"respcode":"ok","errors":[]})") << QStringList{"0b01: 0313"};
     QTest::newRow("state id 17 asks for status 0")
         << none << jzks("cat=jzk_state&id=1&state_id=17") << QByteArray("ok") << QByteArray(R"({"respcode":"ok"})")
         << QStringList{"0101: 0300"};

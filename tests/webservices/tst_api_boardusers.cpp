@@ -212,7 +212,7 @@ void TestApiBoardUsers::refusals_data()
     const QByteArray fail = ApiRig::answer("ok", R"({"respcode": "fail"})");
     const QStringList none;
 
-    QTest::newRow("level: a user may not add") << QByteArray(R"({"action_id": "3", "type": "1", "code": "01"})")
+    QTest::newRow("level: a user may not add") << QByteArray(R"({"action_id": "3", "type": "1", "code": "0a00c3d4e5f6071829"})")
                                                << QByteArray(SessionLevel3) << QByteArray("&id=1") << "" << deny << none;
     QTest::newRow("level: a user may read") << QByteArray(R"({"action_id": "5", "position": "40"})")
                                             << QByteArray(SessionLevel3) << QByteArray("&id=1") << "" << fail
@@ -227,6 +227,19 @@ void TestApiBoardUsers::refusals_data()
                                           << QByteArray("&id=1") << "" << invalid << none;
     QTest::newRow("bad member: type over 8 bits") << QByteArray(R"({"action_id": "3", "type": "256", "code": "01"})") << admin
                                                   << QByteArray("&id=1") << "" << invalid << none;
+    // A code must be the board's whole code in hexadecimal, or it would be stored as another.
+    QTest::newRow("bad code: not hexadecimal") << QByteArray(R"({"action_id": "3", "type": "1", "code": "not-hex!"})") << admin
+                                               << QByteArray("&id=1") << "" << invalid << none;
+    QTest::newRow("bad code: separators") << QByteArray(R"({"action_id": "3", "type": "1", "code": "0a:00:c3:d4:e5:f6:07:18:29"})")
+                                          << admin << QByteArray("&id=1") << "" << invalid << none;
+    QTest::newRow("bad code: too short") << QByteArray(R"({"action_id": "3", "type": "1", "code": "0a00c3d4e5f60718"})") << admin
+                                         << QByteArray("&id=1") << "" << invalid << none;
+    QTest::newRow("bad code: missing") << QByteArray(R"({"action_id": "3", "type": "1"})") << admin << QByteArray("&id=1") << ""
+                                       << invalid << none;
+    QTest::newRow("bad code: modify") << QByteArray(R"({"action_id": "7", "position": "1", "type": "1", "code": "0a00c3d4e5f607182z"})")
+                                      << admin << QByteArray("&id=1") << "" << invalid << none;
+    QTest::newRow("bad code: search") << QByteArray(R"({"action_id": "6", "type": "1", "code": "0a00c3d4e5f6071829ff"})") << admin
+                                      << QByteArray("&id=1") << "" << invalid << none;
     QTest::newRow("bad member: mode a flag") << QByteArray(R"({"action_id": "8", "mode": true})") << admin
                                              << QByteArray("&id=1") << "" << invalid << none;
     QTest::newRow("bad member: a position to remove") << QByteArray(R"({"action_id": "100", "positions": [3, "x"]})") << admin

@@ -88,7 +88,7 @@ void TestApiPages::answers_data()
                       R"("selected":"true"},{"cat":"jzk_mode","id":"1","type":"manual","haschild":"false","descr":"Manual",)"
                       R"("iconurl":"images/zantor1/jzk/manual.png","datetime":"000000000000000000","enabled":"true",)"
                       R"("selected":"false"}]})")
-        << QStringList{"0101: 0300 0301"};
+        << QStringList{"0101: 0300 0301", "0101: 200006", "0101: 200006"};
     QTest::newRow("detail, no class")
         << none << pages("cat=jzk&id=3") << QByteArray("ok")
         << QByteArray(R"({"respcode":"ok","lang":"en-us","title":"Ghost","id":"3","type":"","gatestate":"Offline",)"
@@ -101,16 +101,41 @@ void TestApiPages::answers_data()
     QTest::newRow("settings")
         << none << pages("cat=jzk_menu&id=2") << QByteArray("ok")
         << QByteArray(R"({"respcode":"ok","lang":"en-us","title":"Gateway","id":"2","type":"pelix",)"
-                      R"("sections":[{"name":"network","descr":"Network"}],"network":[)"
+                      R"("sections":[{"name":"settings","descr":"Receiver"},{"name":"outputs","descr":"Outputs"},)"
+                      R"({"name":"service","descr":"Service"}],"settings":[)"
                       R"({"descr":"Bus address","edit":"true","id":"80","info":"F1","max":"247","min":"1",)"
                       R"("name":"pelix_busaddress","type":"slider","value":"1"},)"
                       R"({"descr":"Bus speed","edit":"true","id":"81","info":"F2","items":[{"id":"0","name":"9600 baud"},)"
                       R"({"id":"1","name":"19200 baud"},{"id":"2","name":"38400 baud"}],"name":"pelix_busspeed",)"
-                      R"("type":"combo","value":"0"}]})")
-        << QStringList{"5001: 200050 200051"};
-    QTest::newRow("settings, level that reads nothing")
+                      R"("type":"combo","value":"0"},)"
+                      R"({"descr":"Decoding type","edit":"true","id":"86","info":"F3","items":[{"id":"0","name":"Fixed code"},)"
+                      R"({"id":"1","name":"Rolling code"},{"id":"2","name":"Rolling and fixed code"}],"name":"pelix_decodetype",)"
+                      R"("type":"combo","value":"0"},)"
+                      R"({"descr":"Self-learning","edit":"true","id":"87","info":"F4","name":"pelix_enableselflearning",)"
+                      R"("off":"0","on":"1","type":"switch","value":"0"}],"outputs":[)"
+                      R"({"descr":"Output 1 mode","edit":"true","id":"82","info":"O1","items":[{"id":"0","name":"Pulse"},)"
+                      R"x({"id":"1","name":"Toggle"},{"id":"2","name":"Timed (seconds)"},{"id":"3","name":"Timed (minutes)"}],)x"
+                      R"("name":"pelix_output1mode","type":"combo","value":"0"},)"
+                      R"({"descr":"Output 1 time","edit":"true","id":"83","info":"O2","max":"180","min":"1",)"
+                      R"("name":"pelix_output1time","type":"slider","value":"5"},)"
+                      R"({"descr":"Output 2 mode","edit":"true","id":"84","info":"O3","items":[{"id":"0","name":"Pulse"},)"
+                      R"x({"id":"1","name":"Toggle"},{"id":"2","name":"Timed (seconds)"},{"id":"3","name":"Timed (minutes)"}],)x"
+                      R"("name":"pelix_output2mode","type":"combo","value":"0"},)"
+                      R"({"descr":"Output 2 time","edit":"true","id":"85","info":"O4","max":"180","min":"1",)"
+                      R"("name":"pelix_output2time","type":"slider","value":"5"}],"service":[)"
+                      R"({"descr":"Text075","name":"jzk_version","type":"label","value":"1.0.0"},)"
+                      R"({"descr":"Codes received","edit":"false","id":"88","info":"S1","name":"pelix_receivedcodes",)"
+                      R"("type":"label","value":"0"}]})")
+        << QStringList{"5001: 200050 200051 200056 200057 200052 200053 200054 200055", "5001: 200058"};
+    // The lowest level reads the receiver's service data only, and writes nothing.
+    QTest::newRow("settings, level 3")
         << none << pages("cat=jzk_menu&id=2", SessionLevel3) << QByteArray("ok")
-        << QByteArray(R"({"respcode":"ok","lang":"en-us","title":"Gateway","id":"2","type":"pelix"})") << none;
+        << QByteArray(R"({"respcode":"ok","lang":"en-us","title":"Gateway","id":"2","type":"pelix",)"
+                      R"("sections":[{"name":"service","descr":"Service"}],"service":[)"
+                      R"({"descr":"Text075","name":"jzk_version","type":"label","value":"1.0.0"},)"
+                      R"({"descr":"Codes received","edit":"false","id":"88","info":"S1","name":"pelix_receivedcodes",)"
+                      R"("type":"label","value":"0"}]})")
+        << QStringList{"5001: 200058"};
     QTest::newRow("settings, no device") << none << pages("cat=jzk_menu&id=9") << QByteArray("fail") << invalid << none;
 
     // The gate state page: "id" as the request gave it.

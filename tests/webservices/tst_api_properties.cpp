@@ -25,8 +25,8 @@ QByteArray jzks(const QByteArray &query, const char *session = SessionLevel0)
 
 // The reads of kora1's registers readable at level 0, eight to a request, in class order.
 const QStringList Level0Reads{"0101: 200001 200002 200003 200005 20000b 20000f 200014 200015",
-                              "0101: 200016 200017 20001e 20001f 200020 200028 200029 20002a",
-                              "0101: 200032 20003c 20003d"};
+                              "0101: 200016 200017 20001e 20001f 200020 200032 200028 200029",
+                              "0101: 20002a 20003c 20003d 200006"};
 
 } // namespace
 
@@ -65,21 +65,25 @@ void TestApiProperties::answers_data()
         R"({"respcode":"ok","properties":[{"id":"1","value":"25"},{"id":"2","value":"30"},{"id":"3","value":"30"},)"
         R"({"id":"5","value":"90"},{"id":"11","value":"70"},{"id":"15","value":"5"},{"id":"20","value":"0"},)"
         R"({"id":"21","value":"0"},{"id":"22","value":"0"},{"id":"23","value":"0"},{"id":"30","value":"0"},)"
-        R"({"id":"31","value":"0"},{"id":"32","value":"0"},{"id":"40","value":"0"},{"id":"41","value":"0"},)"
-        R"({"id":"42","value":"0"},{"id":"50","value":"0"},{"id":"60","value":"0"},{"id":"61","value":"0"}]})";
+        R"({"id":"31","value":"0"},{"id":"32","value":"0"},{"id":"50","value":"0"},{"id":"40","value":"0"},)"
+        R"({"id":"41","value":"0"},{"id":"42","value":"0"},{"id":"60","value":"0"},{"id":"61","value":"0"},)"
+        R"({"id":"6","value":"0"}]})";
     QTest::newRow("getproperties, level 0") << none << jzks("cat=jzk_getproperties&id=1") << QByteArray("ok")
                                             << level0Values << Level0Reads;
     QTest::newRow("getproperties, level 3")
         << none << jzks("cat=jzk_getproperties&id=1", SessionLevel3) << QByteArray("ok")
-        << QByteArray(R"({"respcode":"ok","properties":[{"id":"42","value":"0"},{"id":"50","value":"0"},)"
-                      R"({"id":"60","value":"0"},{"id":"61","value":"0"}]})")
-        << QStringList{"0101: 20002a 200032 20003c 20003d"};
-    QTest::newRow("getproperties, level that reads nothing")
-        << none << jzks("cat=jzk_getproperties&id=2", SessionLevel3) << QByteArray("ok") << deny << none;
+        << QByteArray(R"({"respcode":"ok","properties":[{"id":"50","value":"0"},{"id":"42","value":"0"},)"
+                      R"({"id":"60","value":"0"},{"id":"61","value":"0"},{"id":"6","value":"0"}]})")
+        << QStringList{"0101: 200032 20002a 20003c 20003d 200006"};
+    QTest::newRow("getproperties, level 3 on the receiver")
+        << none << jzks("cat=jzk_getproperties&id=2", SessionLevel3) << QByteArray("ok")
+        << QByteArray(R"({"respcode":"ok","properties":[{"id":"88","value":"0"}]})") << QStringList{"5001: 200058"};
     QTest::newRow("getproperties, board silent")
         << QStringList{"fault silent 0x5001"} << jzks("cat=jzk_getproperties&id=2") << QByteArray("ok")
-        << QByteArray(R"({"respcode":"fail","properties":[{"id":"80","value":"-1"},{"id":"81","value":"-1"}]})")
-        << QStringList{"5001: 200050 200051"};
+        << QByteArray(R"({"respcode":"fail","properties":[{"id":"80","value":"-1"},{"id":"81","value":"-1"},)"
+                      R"({"id":"86","value":"-1"},{"id":"87","value":"-1"},{"id":"82","value":"-1"},{"id":"83","value":"-1"},)"
+                      R"({"id":"84","value":"-1"},{"id":"85","value":"-1"},{"id":"88","value":"-1"}]})")
+        << QStringList{"5001: 200050 200051 200056 200057 200052 200053 200054 200055", "5001: 200058"};
     QTest::newRow("getproperties, no class") << none << jzks("cat=jzk_getproperties&id=3") << QByteArray("ok")
                                              << deny << none;
     QTest::newRow("getproperties, no device") << none << jzks("cat=jzk_getproperties&id=9") << QByteArray("fail")

@@ -1,12 +1,16 @@
 #include "debugflags.h"
 #include "httpclient.h"
 #include "logcapture.h"
+#include "loginthrottle.h"
 #include "servicesharness.h"
 #include "webanswer.h"
 #include "webserver.h"
 #include "webservices.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
+#include <QThread>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QtTest>
 
@@ -28,6 +32,7 @@ WebTimings testTimings()
     timings.flushLimitMs = 1000;
     timings.firstPurgeMs = 600000;
     timings.purgeMs = 600000;
+    timings.refusalReportMs = 250;
     return timings;
 }
 
@@ -71,8 +76,11 @@ private slots:
     void answers_data();
     void answers();
     void oversizedRequestsAreLogged();
+    void refusalFloodsLoggedCounted_data();
+    void refusalFloodsLoggedCounted();
     void traceMasksSecrets();
     void connectionLimitCountsLiveRequests();
+    void parallelGuessersHoldNoPlaces();
     void purgeRemovesFinishedRequests();
     void manyClientsAtOnce();
     void stopAndDestroyWithRequestAtWork();
@@ -163,8 +171,62 @@ void TestWebServices::oversizedRequestsAreLogged()
         QCOMPARE(exchange.received, QByteArray());
         QVERIFY(exchange.closed);
     }
-    QVERIFY(log.contains(QtWarningMsg, QStringLiteral("[WebRequest]: Request closed without answer: head longer than 16384 bytes")));
-    QVERIFY(log.contains(QtWarningMsg, QStringLiteral("[WebRequest]: Request closed without answer: announced body of 2000000 bytes")));
+    QVERIFY(log.contains(QtWarningMsg, QStringLiteral("[WebRequest]: Request closed without answer: head longer than 16384 bytes, "
+                                                      "1 refused since the last report")));
+    QVERIFY(log.contains(QtWarningMsg, QStringLiteral("[WebRequest]: Request closed without answer: announced body of 2000000 bytes, "
+                                                      "1 refused since the last report")));
+}
+
+void TestWebServices::refusalFloodsLoggedCounted_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QString>("line"); // what each report line of the kind begins with
+
+    const QByteArray host = "Host: 127.0.0.1:" + QByteArray::number(m_port) + "\r\n";
+    QTest::newRow("cross-site Origin") << QByteArray("GET /logout.aspx?sessionid=x HTTP/1.1\r\n" + host + "Origin: http://a.example\r\n\r\n")
+                                       << "[WebRequest]: Request refused, it carries an Origin header";
+    QTest::newRow("another site's image") << QByteArray("GET /logout.aspx?sessionid=x HTTP/1.1\r\n" + host + "Sec-Fetch-Site: cross-site\r\n\r\n")
+                                          << "[WebRequest]: Request refused, it comes from another site";
+    QTest::newRow("bad Host") << QByteArray("GET /logout.aspx?sessionid=x HTTP/1.1\r\nHost: a.example\r\n\r\n")
+                              << "[WebRequest]: Request refused, its Host is not this loopback server";
+    QTest::newRow("over-long head") << QByteArray("GET /x HTTP/1.1\r\nX-Pad: " + QByteArray(17 * 1024, 'p'))
+                                    << "[WebRequest]: Request closed without answer: head longer than";
+    QTest::newRow("over-long body") << QByteArray("POST /x HTTP/1.1\r\n" + host + "Content-Length: 2000000\r\n\r\n")
+                                    << "[WebRequest]: Request closed without answer: announced body of";
+    QTest::newRow("malformed") << QByteArray("GET \r\n\r\n") << "[WebRequest]: Request closed without answer: malformed";
+}
+
+void TestWebServices::refusalFloodsLoggedCounted()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QString, line);
+    // A web page's flood of one kind: the log tells how many, in a line a period at most,
+    // not a line each.
+    const int flood = 40;
+    static const QRegularExpression counted(QStringLiteral(", (\\d+) refused since the last report$"));
+    LogCapture log;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const auto reported = [&] {
+        int lines = 0;
+        int sum = 0;
+        for (const QString &text : log.texts()) {
+            const QRegularExpressionMatch m = counted.match(text);
+            if (text.startsWith(line) && m.hasMatch()) {
+                ++lines;
+                sum += m.captured(1).toInt();
+            }
+        }
+        return qMakePair(lines, sum);
+    };
+    QList<QList<QByteArray>> clients;
+    for (int i = 0; i < flood; ++i)
+        clients << QList<QByteArray>{request};
+    talkAll(m_port, clients);
+    QTRY_COMPARE_WITH_TIMEOUT(reported().second, flood, 8000);
+    const int periods = int(elapsed.elapsed() / testTimings().refusalReportMs);
+    QVERIFY2(reported().first <= periods + 2, qPrintable(log.texts().filter(line).join('\n')));
+    QCOMPARE(log.texts().filter(line).size(), reported().first); // no line of the kind without its count
 }
 
 void TestWebServices::traceMasksSecrets()
@@ -230,6 +292,86 @@ void TestWebServices::connectionLimitCountsLiveRequests()
     listener.reset();
     QVERIFY(QFile::remove(big.fileName()));
     data.maxIncomingConnections = limit;
+}
+
+// How many attempts for one name a client sending them one after the other could have had
+// checked within ms: the free ones, then one per growing delay.
+int sequentialChecksWithin(qint64 ms)
+{
+    int checks = LoginThrottle::FreeFailures;
+    qint64 at = 0;
+    for (int failures = LoginThrottle::FreeFailures;; ++failures) {
+        at += std::min<qint64>(qint64(LoginThrottle::FirstDelayMs) << std::min(failures - LoginThrottle::FreeFailures, 16),
+                               LoginThrottle::MaxDelayMs);
+        if (at > ms)
+            return checks;
+        ++checks;
+    }
+}
+
+void TestWebServices::parallelGuessersHoldNoPlaces()
+{
+    // Sixty clients guess one name's password as fast as they are answered, while another
+    // client polls: the poller is served, and the guesses are checked no faster than one
+    // client's would be.
+    auto server = std::make_unique<WebServer>(m_services->dir(), QStringLiteral("config.xml"), true);
+    const quint16 port = freeLoopbackPort();
+    auto listener = std::make_unique<WebServices>(server.get(), testTimings());
+    QVERIFY(listener->start(port));
+    const QByteArray head = " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n\r\n";
+    const QByteArray guess = "GET /login.aspx?username=admin&password=guess" + head;
+    const QByteArray poll = "GET /jzks.json?sessionid=Qm7xRt2w&cat=none" + head;
+    const QByteArray wrongPassword = envelope("fail", "Invalid username or password");
+    const QByteArray deny = envelope("deny", "");
+
+    std::atomic<bool> attacking{true};
+    std::atomic<int> checked{0};
+    std::atomic<int> other{0};
+    std::atomic<int> running{0};
+    std::vector<std::thread> threads;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 60; ++i) {
+        ++running;
+        threads.emplace_back([&] {
+            while (attacking) {
+                const QByteArray answer = httpExchange(port, {guess}, 0, 10000).received;
+                if (answer == wrongPassword)
+                    ++checked;
+                else if (answer != deny)
+                    ++other;
+            }
+            --running;
+        });
+    }
+    const int polls = 40;
+    std::atomic<int> served{0};
+    ++running;
+    threads.emplace_back([&] {
+        QThread::msleep(200); // the guessers are at it
+        for (int i = 0; i < polls; ++i) {
+            if (httpExchange(port, {poll}, 0, 10000).received == envelope("fail", "Invalid parameters"))
+                ++served;
+            QThread::msleep(50);
+        }
+        attacking = false;
+        --running;
+    });
+    while (running > 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const qint64 attackMs = clock.elapsed();
+    for (std::thread &thread : threads)
+        thread.join();
+
+    qDebug("%d of %d polls served; %d guesses checked in %lld ms (one client: %d)", served.load(), polls, checked.load(),
+           attackMs, sequentialChecksWithin(attackMs));
+    QVERIFY2(served >= polls * 9 / 10, qPrintable(QString("%1 of %2 polls served").arg(served).arg(polls)));
+    QCOMPARE(other.load(), 0);
+    QVERIFY(checked >= LoginThrottle::FreeFailures);
+    QVERIFY2(checked <= sequentialChecksWithin(attackMs) + 1,
+             qPrintable(QString("%1 guesses checked in %2 ms").arg(checked).arg(attackMs)));
+    // The name's slow-down ends with the right password, after its wait.
+    QVERIFY(talkAll(port, {{"GET /login.aspx?username=admin&password=quilt" + head}}, 0, 15000).constFirst().received.contains("state=\"ok\""));
 }
 
 void TestWebServices::purgeRemovesFinishedRequests()

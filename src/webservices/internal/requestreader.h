@@ -10,6 +10,7 @@
 
 class QSocketNotifier;
 class QTimer;
+class RefusalLog;
 
 // Collects one request from an accepted connection on the listener's thread, without ever
 // waiting: the bytes are taken as they come, and the head must be whole within headLimitMs of
@@ -25,7 +26,8 @@ class RequestReader : public QObject
 public:
     using Done = std::function<void(RequestReader *)>;
 
-    RequestReader(qintptr descriptor, int headLimitMs, int bodyLimitMs, Done done);
+    // Refusals (a request over its limits) are logged through refusals.
+    RequestReader(qintptr descriptor, int headLimitMs, int bodyLimitMs, RefusalLog *refusals, Done done);
     ~RequestReader() override;
 
     bool isComplete() const { return m_assembler.state() == HttpRequestAssembler::Complete; }
@@ -43,6 +45,7 @@ private:
 
     qintptr m_descriptor;
     const int m_bodyLimitMs;
+    RefusalLog *const m_refusals;
     Done m_done;
     HttpRequestAssembler m_assembler;
     QSocketNotifier *m_notifier;

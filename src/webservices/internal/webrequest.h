@@ -7,9 +7,11 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 class QTcpSocket;
+class RefusalLog;
 class QThread;
 class WebServer;
 
@@ -22,9 +24,11 @@ class WebRequest : public QObject
     Q_OBJECT
 
 public:
-    // liveCount counts the requests at work: this one from now until its answer is out.
+    // liveCount counts the requests at work: this one from now until its answer is out. A
+    // refused request is logged through refusals.
     WebRequest(qintptr socketDescriptor, quint16 listeningPort, const WebTimings &timings,
-               std::atomic<int> *liveCount, const QByteArray &request, const QString &body);
+               std::atomic<int> *liveCount, RefusalLog *refusals, const QByteArray &request,
+               const QString &body);
     ~WebRequest() override;
 
     bool start(WebServer *webServer);
@@ -33,14 +37,16 @@ public:
     // without finishing it longer than the abandon time after the start.
     bool isPurgeable() const;
 
-    // The answer a request gets from the server's routes, by exact path.
-    static QByteArray routeRequest(WebServer *webServer, const HttpRequest &request);
+    // The answer a request gets from the server's routes, by exact path. releasePlace: the
+    // request no longer holds a place among those at work (a login waiting its turn).
+    static QByteArray routeRequest(WebServer *webServer, const HttpRequest &request,
+                                   const std::function<void()> &releasePlace = {});
 
 private slots:
     void evtDoWork();
 
 private:
-    QByteArray answerFor(const HttpRequest &request) const;
+    QByteArray answerFor(const HttpRequest &request);
     void flushAndClose();
     void markFinished();
     void markWorkEnded();
@@ -56,6 +62,7 @@ private:
     QTcpSocket *m_socket = nullptr;
     WebServer *m_webServer = nullptr;
     std::atomic<int> *const m_liveCount;
+    RefusalLog *const m_refusals;
     std::atomic<bool> m_finished{false};
     qint64 m_startedAtMs = 0;
     // Set as the thread's last touch of this object. Whoever deletes it reads the flag under

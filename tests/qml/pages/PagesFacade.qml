@@ -54,6 +54,7 @@ QtObject {
     signal automationFwUpgrLoadFileResponse(bool responseOk)
     signal automationFwUpgrRebootDeviceResponse(bool responseOk)
     signal automationFwUpgrAbortResponse(bool responseOk)
+    signal webClientReplyError(string errorStr, int errorCode, string msgId, string msgId2)
 
     function record(name, args) {
         calls = calls.concat([name + "(" + Array.prototype.slice.call(args).join(",") + ")"])
@@ -79,7 +80,9 @@ QtObject {
 
     function getFormattedTime(h, m) { return (h < 10 ? "0" : "") + h + ":" + (m < 10 ? "0" : "") + m }
     function getFormattedDate(d, m, y) { return d + " " + m + " " + y }
-    function showManual() {}
+    property bool manualResult: true
+    function showManual() { record("showManual", arguments); return manualResult }
+    function manualPath() { return "/data/docs/AppManual.pdf" }
 
     function createBoardUsersListListModel(board) { record("createBoardUsersListListModel", arguments); return listFiles.count }
     function checkBoardUsersListFileName(board, name) { record("checkBoardUsersListFileName", arguments); return nameCheckResult }

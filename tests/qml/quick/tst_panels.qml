@@ -10,8 +10,10 @@ Item {
 
     property int baseStackDepth: 1
     property bool automationConnected: true
-    property var data: ({})
-    function field(name, fallback) { return data[name] === undefined ? fallback : data[name] }
+    // Not "data": that would take the place of the item's default property, and the panel and
+    // the strip below would be in no window.
+    property var fields: ({})
+    function field(name, fallback) { return fields[name] === undefined ? fallback : fields[name] }
     function currentAutomationStateCategory() { return field("el_state_category", "") }
     function currentAutomationLogicId() { return field("el_logicaddr", "") }
     function currentAutomationClass() { return field("el_class", -1) }
@@ -58,7 +60,7 @@ Item {
             panel.hide()
             tryCompare(panel, "visible", false)
             changes.clear()
-            root.data = ({})
+            root.fields = ({})
         }
 
         function test_sliderBounds_data() {
@@ -114,10 +116,40 @@ Item {
             ]
         }
         function test_stripByClass(data) {
-            root.data = { el_class: data.cls, el_outputs: [1, 0, 1], el_maneveurs: "12" }
+            root.fields = { el_class: data.cls, el_outputs: [1, 0, 1], el_maneveurs: "12" }
             compare(findChild(strip, "maneveursGroup").visible, data.maneuvers)
             compare(findChild(strip, "outputsGroup").visible, data.outputs)
             compare(findChild(strip, "outputDots").count, 3)
+        }
+
+        // The pills follow their texts: a longer state text pushes what follows instead of
+        // being drawn over it, in either order of texts.
+        function test_stripPillsFollowTheirTexts_data() {
+            return [
+                { tag: "short, then long", first: "Ok", then: "Disconnesso dalla centrale" },
+                { tag: "empty, then long", first: "", then: "Disconnesso" },
+                { tag: "long, then short", first: "Disconnesso dalla centrale", then: "Ok" }
+            ]
+        }
+        function test_stripPillsFollowTheirTexts(data) {
+            strip.showFwVersion = true
+            var dot = findChild(strip, "stateDot")
+            var pill = findChild(strip, "stateLabel")
+            var fw = findChild(strip, "fwLabel")
+            var version = findChild(strip, "fwVersionLabel")
+            function left(item) { return item.mapToItem(strip, 0, 0).x }
+            var texts = [data.first, data.then]
+            for (var i = 0; i < texts.length; ++i) {
+                root.fields = { el_class: 80, el_state_descr: texts[i], el_fw_version: i === 0 ? "1.0" : "10.20.30" }
+                var text = findChild(pill, "firstLine")
+                compare(text.text, texts[i])
+                // The layout places the row at its next polish.
+                tryVerify(function() { return pill.width >= text.implicitWidth }, 2000, "pill narrower than its text")
+                tryVerify(function() { return left(fw) >= left(pill) + pill.width }, 2000, "the pill over \"FW\"")
+                verify(left(pill) >= left(dot) + dot.width, "the pill over the dot")
+                tryVerify(function() { return version.width >= findChild(version, "pillText").implicitWidth }, 2000)
+            }
+            strip.showFwVersion = false
         }
 
         function test_stripErrorLine_data() {
@@ -128,7 +160,7 @@ Item {
             ]
         }
         function test_stripErrorLine(data) {
-            root.data = { el_class: 1, el_state_descr: "Aperto", el_error_code: data.code,
+            root.fields = { el_class: 1, el_state_descr: "Aperto", el_error_code: data.code,
                           el_error_descr: data.descr, el_error_level: data.level, el_state_category: 3 }
             compare(findChild(strip, "stateLabel").labelText, "Aperto")
             compare(findChild(strip, "stateLabel").labelText2, data.text)

@@ -41,6 +41,7 @@ Item {
         function init() {
             jzkConnect.clearCalls()
             jzkConnect.startResult = true
+            jzkConnect.startFailureReason = ""
             jzkConnect.supportedFeatures = ["commands", "settings"]
             jzkConnect.currAutomationPasswordEnabled = -1
         }
@@ -61,6 +62,32 @@ Item {
             compare(popups().alertPopup.title, "Errore")
             verify(alertMessage().indexOf("Errore di comunicazione:") === 0, alertMessage())
             verify(!jzkConnect.called("webClientGetSupportedAutomations"))
+            verify(!overlay().isShown)
+        }
+
+        // The first start tells what to check in its one alert.
+        function test_failedStartTellsWhatToCheck() {
+            jzkConnect.startResult = false
+            jzkConnect.startFailureReason = "port"
+            startWindow()
+            tryCompare(popups().alertPopup, "state", "shown")
+            verify(alertMessage().indexOf("Errore di comunicazione:") === 0, alertMessage())
+            verify(alertMessage().indexOf("check port") > 0, alertMessage())
+        }
+
+        // A restart after the first start (the serial settings saved) fails: nobody else tells.
+        function test_failedRestartIsShown_data() {
+            return [ { tag: "configuration", reason: "config" }, { tag: "port", reason: "port" } ]
+        }
+        function test_failedRestartIsShown(data) {
+            runStartChain()
+            jzkConnect.jzkServicesRestartNeeded()
+            verify(overlay().isShown)
+            tryVerify(function() { return jzkConnect.called("restartJZKServices") }, 3000)
+            jzkConnect.jzkServicesStartFailed(data.reason)
+            compare(popups().alertPopup.state, "shown")
+            compare(popups().alertPopup.title, "Errore")
+            compare(alertMessage(), "check " + data.reason)
             verify(!overlay().isShown)
         }
 
@@ -176,6 +203,34 @@ Item {
             compare(popups().confirmPopup.state, "hidden")
         }
 
+        // After the reboot of a firmware upgrade, each good state answer reads the board's
+        // information again until the version has changed; those reads lead nowhere else.
+        function test_informationReadAgainAfterTheUpgradeReboot() {
+            runStartChain()
+            jzkConnect.automationStateResponse(true)
+            jzkConnect.automationInformationResponse(true)
+            compare(currentPageName(), "boardFeaturesPage")
+            var shipped = jzkConnect.automationRow
+            jzkConnect.automationRow = Object.assign({}, shipped, { el_fw_version: "1.4.2" })
+            jzkConnect.automationStateResponse(true)
+            jzkConnect.automationFwUpgrRebootDeviceResponse(true)
+            jzkConnect.clearCalls()
+            jzkConnect.automationStateResponse(true)
+            compare(jzkConnect.calls, ["webClientGetAutomationInformation(1)"])
+            // Still the old version: asked again at the next good state answer.
+            jzkConnect.automationInformationResponse(true)
+            jzkConnect.automationStateResponse(true)
+            compare(jzkConnect.calls.length, 2)
+            jzkConnect.automationRow = Object.assign({}, shipped, { el_fw_version: "2.2.0" })
+            jzkConnect.automationInformationResponse(true)
+            jzkConnect.clearCalls()
+            jzkConnect.automationStateResponse(true)
+            compare(jzkConnect.calls, [])
+            compare(currentPageName(), "boardFeaturesPage")
+            verify(!jzkConnect.called("webClientPasswordRead"))
+            jzkConnect.automationRow = shipped
+        }
+
         function test_backKey_data() {
             return [
                 { tag: "overlay shown: nothing", overlay: true, popup: false, expectExit: false },
@@ -191,7 +246,7 @@ Item {
                 overlay().showCustomParameters("x", -1, false, false, false, false)
             if (data.popup)
                 popups().showAlert("x", "y", null)
-            keySender.release(window, Qt.Key_Escape)
+            keySender.click(window, Qt.Key_Escape)
             if (data.overlay) {
                 verify(!popups().isPopupShown())
                 verify(overlay().isShown)
@@ -201,10 +256,32 @@ Item {
                 compare(popups().confirmPopup.state, "shown")
                 compare(popups().confirmPopup.message, "Vuoi veramente chiudere l'applicazione?")
                 // Alt+Left and Back work the same way; a second Back closes the question.
-                keySender.release(window, Qt.Key_Left, Qt.AltModifier)
+                keySender.click(window, Qt.Key_Left, Qt.AltModifier)
                 verify(!popups().isPopupShown())
             }
             compare(currentPageName(), "boardWaitingPage")
+        }
+
+        // The press went to an open popup or list, which handled it: the release alone that the
+        // window gets afterwards does nothing.
+        function test_releaseOfAKeyAPopupTookDoesNothing_data() {
+            return [ { tag: "Return", key: Qt.Key_Return }, { tag: "Enter", key: Qt.Key_Enter },
+                     { tag: "Escape", key: Qt.Key_Escape } ]
+        }
+        function test_releaseOfAKeyAPopupTookDoesNothing(data) {
+            runStartChain()
+            window.requestActivate()
+            tryCompare(window, "active", true)
+            var page = window.stackFind("boardWaitingPage")
+            var entered = 0
+            page.enterPressed.connect(function() { entered++ })
+            keySender.release(window, data.key)
+            compare(entered, 0)
+            verify(!popups().isPopupShown())
+            compare(currentPageName(), "boardWaitingPage")
+            // The whole stroke still acts.
+            keySender.click(window, data.key)
+            compare(entered + (popups().isPopupShown() ? 1 : 0), 1)
         }
 
         function test_enterGoesToThePageWhateverIsShown() {
@@ -215,8 +292,8 @@ Item {
             var entered = 0
             page.enterPressed.connect(function() { entered++ })
             popups().showAlert("x", "y", null)
-            keySender.release(window, Qt.Key_Return)
-            keySender.release(window, Qt.Key_Enter)
+            keySender.click(window, Qt.Key_Return)
+            keySender.click(window, Qt.Key_Enter)
             compare(entered, 2)
         }
 

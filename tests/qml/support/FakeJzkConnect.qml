@@ -20,9 +20,11 @@ QtObject {
     signal automationStateResponse(bool responseOk)
     signal automationManeveursResponse(bool responseOk)
     signal automationInformationResponse(bool responseOk)
+    signal automationFwUpgrRebootDeviceResponse(bool responseOk)
     signal automationPasswordReadResponse(bool responseOk)
     signal notCompatibleJzkVersion()
     signal jzkServicesRestartNeeded()
+    signal jzkServicesStartFailed(string reason)
     // What the pages listen to.
     signal automationJZKResponse(bool responseOk)
     signal automationSettingsListResponse(bool responseOk)
@@ -53,7 +55,14 @@ QtObject {
     }
     function clearCalls() { calls = [] }
 
-    function startJZKServices() { record("startJZKServices", arguments); return startResult }
+    // The reason the start fails for, told by the signal before the start returns.
+    property string startFailureReason: ""
+    function startJZKServices() {
+        record("startJZKServices", arguments)
+        if (!startResult && startFailureReason !== "")
+            jzkServicesStartFailed(startFailureReason)
+        return startResult
+    }
     function restartJZKServices() { record("restartJZKServices", arguments) }
     function webClientGetJzkVersion() { record("webClientGetJzkVersion", arguments) }
     function webClientGetSupportedAutomations() { record("webClientGetSupportedAutomations", arguments) }
@@ -73,7 +82,9 @@ QtObject {
     function stopAutomationErrorRequest() { record("stopAutomationErrorRequest", arguments) }
     function stopFwUpgradeStateRequest() { record("stopFwUpgradeStateRequest", arguments) }
     function writeBoardUsersListToFile(board, fileName) { record("writeBoardUsersListToFile", arguments); return true }
-    function showManual() { record("showManual", arguments) }
+    function showManual() { record("showManual", arguments); return true }
+    function manualPath() { return "/data/docs/AppManual.pdf" }
+    function startFailureText(reason) { return "check " + reason }
 
     property var automationRow: ({ el_id: 1, el_name: "Automation", el_type: "pelix", el_class: 80,
                                    el_class_icon: "Orbilink/device-io.png", el_state_category: 0,

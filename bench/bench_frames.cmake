@@ -1,1 +1,0 @@
-jzk_bench(bench_frames SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/bench_frames.cpp LIBS jzkboardlink)
