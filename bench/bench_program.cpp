@@ -1,18 +1,28 @@
-// The whole program as a user runs it, measured inside its own process: the real program
-// (its main()'s set-up, the QML shell and pages, the facade, the back end in the process) on a
-// fresh data folder against the board simulator over loopback TCP. Prints one table:
-//   the program's start to the first state shown (the shell marks the automation connected) and
-//   to the features page; the state poll's latency through the whole stack, a call of the QML
-//   on the facade to its answer signal, with the board asked every time; resident memory after
-//   the start and after POLL_SECONDS of the program's own polling, and the processor time that
-//   polling used; a firmware upload through the facade's request, its pieces per second against
-//   the serial wire limit.
+// The whole program as a user runs it: the real program (its main()'s set-up, the QML shell and
+// pages, the facade, the back end in the process) on a fresh data folder against the board
+// simulator over loopback TCP, beside a bare Qt Quick window of the same size and style (a
+// Controls button) as the yardstick of what the framework itself costs. Prints one table:
+//   the start of a fresh process to the first frame of the bare window and to the first state
+//   the program shows (the frame after the shell marks the automation connected) and its
+//   features page, each the median of START_RUNS fresh processes started in turn (the bench
+//   starts itself as the child), and their ratio; the state poll's latency through the whole
+//   stack, a call of the QML on the facade to its answer signal, with the board asked every
+//   time; resident memory after the start and after POLL_SECONDS of the program's own polling,
+//   the processor time that polling used and the frames it drew, beside the bare window left
+//   alone as long in a process of its own; a firmware upload through the facade's request, its
+//   pieces per second against the serial wire limit.
 //
-//   bench_program [POLL_SECONDS [POLLS]]   (default 3600 s of polling, 300 timed state polls)
+//   bench_program [POLL_SECONDS [POLLS]]   (default 3600 s of polling, 300 timed state polls;
+//                                           JZK_BENCH_START_RUNS, default 3)
+//   bench_program --program-start   (a child: the program's start alone; the bare window is
+//                                    bench_barewindow)
 //
 // Run under a display (xvfb-run) or with QT_QPA_PLATFORM=offscreen; scripts/bench.sh and
 // scripts/poll-soak.sh do that.
+#include "benchprocess.h"
 #include "boardsimprocess.h"
+#include "debugflags.h"
+#include "startupglobals.h"
 #include "e2erig.h"
 #include "jzkconnect.h"
 #include "jzkupload.h"
@@ -29,34 +39,19 @@
 #include <QTest>
 #include <QTimer>
 #include <QEventLoop>
+#include <QProcess>
+#include <QQmlApplicationEngine>
 
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
 
-double residentMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
+using namespace BenchProcess;
 
 void row(const QString &measure, const QString &value)
 {
@@ -64,13 +59,88 @@ void row(const QString &measure, const QString &value)
     std::fflush(stdout);
 }
 
-// The event loop for a while, as the program runs it (QTest::qWait sleeps between its rounds,
-// which would hold back every answer the main thread has to take in).
-void spin(int ms)
+E2eRig::Options programOptions()
 {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    E2eRig::Options options;
+    // Every state poll asks the board: the cached state would time the back end alone.
+    options.configProperties = {{QStringLiteral("GetStatusTimeout"), QStringLiteral("0")}};
+    return options;
+}
+
+// The simulator's own start, to be taken off the program's.
+qint64 simulatorStartMs()
+{
+    QElapsedTimer clock;
+    clock.start();
+    BoardSimProcess probe;
+    probe.start({"80:pelix:1"});
+    return clock.elapsed();
+}
+
+// Child: the program's start, to the first frame after the shell marked the automation
+// connected and to its features page, each less the simulator's own start. Prints
+// "program SHOWN_MS FEATURES_MS".
+int programStart()
+{
+    const qint64 simMs = simulatorStartMs();
+    E2eRig rig(QStringLiteral("bench_program_start"));
+    E2eRig::Options options = programOptions();
+    options.waitForExposure = false;
+    if (!rig.start({"80:pelix:1,firmware=1.1.1"}, options))
+        return 1;
+    QObject *root = rig.window();
+    qint64 connectedMs = -1;
+    qint64 shownMs = -1;
+    QObject::connect(rig.window(), &QQuickWindow::frameSwapped, rig.window(), [&] {
+        if (connectedMs >= 0 && shownMs < 0)
+            shownMs = sinceSpawnMs();
+    });
+    if (!spinUntil([&] {
+            if (connectedMs < 0 && E2eRig::property(root, "automationConnected").toBool())
+                connectedMs = sinceSpawnMs();
+            return connectedMs >= 0;
+        }, 60000))
+        return 1;
+    if (!spinUntil([&] { return shownMs >= 0; }, 1000))
+        shownMs = connectedMs;
+    if (!spinUntil([&] { return rig.currentPageName() == QLatin1String("boardFeaturesPage") && !rig.overlayShown(); },
+                   60000))
+        return 1;
+    const qint64 featuresMs = sinceSpawnMs();
+    std::printf("program %lld %lld\n", static_cast<long long>(shownMs - simMs),
+                static_cast<long long>(featuresMs - simMs));
+    rig.facade()->shutdown();
+    return 0;
+}
+
+// A child process, told when it was started; childFigures() waits for it and gives its printed
+// figures, or an empty list when it failed.
+QProcess *spawnChild(const QString &program, const QStringList &arguments)
+{
+    auto *child = new QProcess;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("JZK_BENCH_TRACE"));
+    env.insert(QLatin1String(SpawnedVariable), QString::number(monotonicMs()));
+    child->setProcessEnvironment(env);
+    child->setProcessChannelMode(QProcess::SeparateChannels);
+    child->setStandardErrorFile(QProcess::nullDevice());
+    child->start(program, arguments);
+    return child;
+}
+
+QStringList childFigures(QProcess *child, int timeoutMs)
+{
+    QStringList figures;
+    if (child->waitForFinished(timeoutMs) && child->exitStatus() == QProcess::NormalExit && child->exitCode() == 0) {
+        figures = QString::fromLatin1(child->readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
+    } else {
+        std::fprintf(stderr, "bench_program: %s did not finish well (%s)\n", qPrintable(child->program()),
+                     qPrintable(child->errorString()));
+        child->kill();
+    }
+    child->waitForFinished(5000);
+    delete child;
+    return figures;
 }
 
 double percentile(std::vector<double> values, double p)
@@ -85,44 +155,73 @@ double percentile(std::vector<double> values, double p)
 
 int main(int argc, char **argv)
 {
+    sinceSpawnMs();
     QApplication app(argc, argv);
     const int pollSeconds = argc > 1 ? std::max(1, atoi(argv[1])) : 3600;
     const int polls = argc > 2 ? std::max(10, atoi(argv[2])) : 300;
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-
-    // The simulator's own start, to be taken off the program's.
-    QElapsedTimer clock;
-    clock.start();
-    {
-        BoardSimProcess probe;
-        probe.start({"80:pelix:1"});
+    // JZK_BENCH_TRACE=1: the program's log lines with their times of day and its web requests,
+    // to see where the start goes (the program's own handler takes over at its start).
+    if (qEnvironmentVariableIntValue("JZK_BENCH_TRACE") > 0) {
+        verboseDebug = true;
+        webDebug = true;
+        showTimestamps = true;
+    } else {
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     }
-    const qint64 simStartMs = clock.elapsed();
+
+    if (argc > 1 && qstrcmp(argv[1], "--program-start") == 0)
+        return programStart();
+
+    // The starts, each in a fresh process: the bare window and the program in turn, so that a
+    // change of the machine's load meets both.
+    const int startRuns = std::max(1, qEnvironmentVariableIsSet("JZK_BENCH_START_RUNS")
+                                          ? qEnvironmentVariableIntValue("JZK_BENCH_START_RUNS") : 3);
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString bareWindow = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_barewindow");
+    std::vector<double> bareStarts, shownStarts, featuresStarts;
+    for (int i = 0; i < startRuns; ++i) {
+        const QStringList bare = childFigures(spawnChild(bareWindow, {QStringLiteral("1")}), 60000);
+        if (bare.size() == 4)
+            bareStarts.push_back(bare.at(1).toDouble());
+        const QStringList program = childFigures(spawnChild(self, {QStringLiteral("--program-start")}), 120000);
+        if (program.size() == 3) {
+            shownStarts.push_back(program.at(1).toDouble());
+            featuresStarts.push_back(program.at(2).toDouble());
+        }
+    }
 
     E2eRig rig(QStringLiteral("bench_program"));
-    E2eRig::Options options;
-    // Every state poll asks the board: the cached state would time the back end alone.
-    options.configProperties = {{QStringLiteral("GetStatusTimeout"), QStringLiteral("0")}};
-    clock.restart();
-    if (!rig.start({"80:pelix:1,firmware=1.1.1"}, options)) {
+    if (!rig.start({"80:pelix:1,firmware=1.1.1"}, programOptions())) {
         std::fprintf(stderr, "bench_program: %s\n", qPrintable(rig.error()));
         return 1;
     }
     QObject *root = rig.window();
-    if (!rig.waitFor([&] { return E2eRig::property(root, "automationConnected").toBool(); }, 60000)) {
+    if (qEnvironmentVariableIntValue("JZK_BENCH_TRACE") > 0) {
+        QObject::connect(rig.window(), &QQuickWindow::beforeSynchronizing, [] { qDebug("[bench]: frame begins"); });
+        QObject::connect(rig.window(), &QQuickWindow::frameSwapped, [] { qDebug("[bench]: frame swapped"); });
+    }
+    if (!spinUntil([&] { return E2eRig::property(root, "automationConnected").toBool(); }, 60000)) {
         std::fprintf(stderr, "bench_program: the automation never showed as connected\n");
         return 1;
     }
-    const qint64 connectedMs = clock.elapsed() - simStartMs;
     rig.waitForPage(QStringLiteral("boardFeaturesPage"), 60000);
-    const qint64 featuresMs = clock.elapsed() - simStartMs;
-    rig.waitFor([] { return false; }, 2000);
+    spin(2000);
     const double rssStart = residentMiB();
 
     std::printf("| %-66s | %24s |\n|%s|%s|\n", "measure", "value", QByteArray(68, '-').constData(),
                 QByteArray(26, '-').constData());
-    row(QStringLiteral("program start to the first state shown (automation connected)"), QStringLiteral("%1 ms").arg(connectedMs));
-    row(QStringLiteral("program start to the board's features page"), QStringLiteral("%1 ms").arg(featuresMs));
+    const QString runs = QStringLiteral("median of %1").arg(startRuns);
+    const double bareStart = percentile(bareStarts, 0.5);
+    const double shownStart = percentile(shownStarts, 0.5);
+    row(QStringLiteral("bare Qt Quick window, process start to its first frame (%1)").arg(runs),
+        bareStarts.empty() ? QStringLiteral("failed") : QStringLiteral("%1 ms").arg(bareStart, 0, 'f', 0));
+    row(QStringLiteral("program start to the first state shown (%1)").arg(runs),
+        shownStarts.empty() ? QStringLiteral("failed") : QStringLiteral("%1 ms").arg(shownStart, 0, 'f', 0));
+    if (!bareStarts.empty() && !shownStarts.empty() && bareStart > 0)
+        row(QStringLiteral("  its ratio to the bare window's start"), QStringLiteral("%1").arg(shownStart / bareStart, 0, 'f', 2));
+    row(QStringLiteral("program start to the board's features page (%1)").arg(runs),
+        featuresStarts.empty() ? QStringLiteral("failed")
+                               : QStringLiteral("%1 ms").arg(percentile(featuresStarts, 0.5), 0, 'f', 0));
     row(QStringLiteral("resident memory after the start"), QStringLiteral("%1 MiB").arg(rssStart, 0, 'f', 1));
 
     // The state poll as a page's binding makes it: QML calls the facade; timed to the answer
@@ -192,13 +291,20 @@ int main(int argc, char **argv)
         QStringLiteral("%1 / %2 pieces/s").arg(38400 / 10.0 / bytesPerPiece, 0, 'f', 1).arg(115200 / 10.0 / bytesPerPiece, 0, 'f', 1));
 
     // The program left alone on the features page, polling as it does for a user.
+    // The bare window beside it, on the same display: it opens during the settling below and
+    // closes only after the measurement, so that neither event redraws the program's window
+    // within it.
+    QProcess *bareIdle = spawnChild(bareWindow, {QString::number(pollSeconds + 5)});
     QMetaObject::invokeMethod(root, "startAllStateRequestTimers");
+    spin(3000);
+    int frames = 0;
+    QObject::connect(rig.window(), &QQuickWindow::frameSwapped, [&frames] { ++frames; });
     const double cpuBefore = cpuSeconds();
     QElapsedTimer idle;
     idle.start();
     double rssPeak = residentMiB();
     while (idle.elapsed() < qint64(pollSeconds) * 1000) {
-        spin(1000);
+        spin(5000);
         rssPeak = std::max(rssPeak, residentMiB());
     }
     const double cpu = cpuSeconds() - cpuBefore;
@@ -207,6 +313,14 @@ int main(int argc, char **argv)
         QStringLiteral("%1 MiB (%2)").arg(residentMiB(), 0, 'f', 1).arg(rssPeak, 0, 'f', 1));
     row(QStringLiteral("processor time while idle-polling, share of one core"),
         QStringLiteral("%1 %").arg(100.0 * cpu / wall, 0, 'f', 2));
+    row(QStringLiteral("frames drawn while idle-polling"), QString::number(frames));
+    const QStringList bare = childFigures(bareIdle, pollSeconds * 1000 + 60000);
+    if (bare.size() == 4) {
+        row(QStringLiteral("bare window left alone as long: processor time, resident memory"),
+            QStringLiteral("%1 %, %2 MiB").arg(bare.at(2).toDouble(), 0, 'f', 2).arg(bare.at(3)));
+        row(QStringLiteral("  the program's idle-polling above it"),
+            QStringLiteral("+%1 points of a core").arg(100.0 * cpu / wall - bare.at(2).toDouble(), 0, 'f', 2));
+    }
     facade->shutdown();
     return 0;
 }

@@ -72,7 +72,10 @@ string(APPEND entries
   "    <file alias=\"firmwares/pelix/PELIX_${JZK_FIRMWARE_SEED_VERSION}.upd\">${firmware}</file>\n")
 file(GENERATE OUTPUT ${gen}/generated.qrc CONTENT "<RCC>\n  <qresource prefix=\"/\">\n${entries}  </qresource>\n</RCC>\n")
 
-# The QML: every file under qml/, at qrc:/qml/..., and the QZXing module's qmldir.
+# The QML: every file under qml/, at qrc:/qml/..., and the QZXing module's qmldir. The Qt Quick
+# Compiler turns every file into compiled code beside its source in the resources, so the
+# program never parses its QML at start. Its resource list is read when configuring: written
+# then, and only when it changed.
 file(GLOB_RECURSE qml_sources CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/qml/*.qml ${CMAKE_SOURCE_DIR}/qml/*.js ${CMAKE_SOURCE_DIR}/qml/qmldir
   ${CMAKE_SOURCE_DIR}/qml/*/qmldir)
@@ -83,20 +86,19 @@ foreach(f ${qml_sources})
 endforeach()
 string(APPEND qml_entries
   "    <file alias=\"imports/QZXing/qmldir\">${CMAKE_SOURCE_DIR}/resources/imports/QZXing/qmldir</file>\n")
-file(GENERATE OUTPUT ${gen}/qml.qrc CONTENT "<RCC>\n  <qresource prefix=\"/\">\n${qml_entries}  </qresource>\n</RCC>\n")
+file(WRITE ${gen}/qml.qrc.new "<RCC>\n  <qresource prefix=\"/\">\n${qml_entries}  </qresource>\n</RCC>\n")
+configure_file(${gen}/qml.qrc.new ${gen}/qml.qrc COPYONLY)
+find_package(Qt5QuickCompiler REQUIRED)
+qtquick_compiler_add_resources(qml_compiled ${gen}/qml.qrc)
 
 add_custom_command(OUTPUT ${gen}/qrc_generated.cpp
   COMMAND Qt5::rcc --name jzkgenerated -o ${gen}/qrc_generated.cpp ${gen}/generated.qrc
   DEPENDS ${gen}/generated.qrc ${image_outputs} ${qm_files} ${sound} ${manual} ${firmware}
   COMMENT "Compiling the generated resources")
-add_custom_command(OUTPUT ${gen}/qrc_qml.cpp
-  COMMAND Qt5::rcc --name jzkqml -o ${gen}/qrc_qml.cpp ${gen}/qml.qrc
-  DEPENDS ${gen}/qml.qrc ${qml_sources} ${CMAKE_SOURCE_DIR}/resources/imports/QZXing/qmldir
-  COMMENT "Compiling the QML resources")
 
-add_library(jzkresources OBJECT ${gen}/qrc_generated.cpp ${gen}/qrc_qml.cpp)
-set_source_files_properties(${gen}/qrc_generated.cpp ${gen}/qrc_qml.cpp PROPERTIES SKIP_AUTOGEN ON)
-target_link_libraries(jzkresources PUBLIC Qt5::Core)
+add_library(jzkresources OBJECT ${gen}/qrc_generated.cpp ${qml_compiled})
+set_source_files_properties(${gen}/qrc_generated.cpp ${qml_compiled} PROPERTIES SKIP_AUTOGEN ON)
+target_link_libraries(jzkresources PUBLIC Qt5::Core Qt5::Qml)
 target_link_libraries(jzkconnect PRIVATE jzkresources)
 
 # For the checks of the QML sources and of the image names.

@@ -318,7 +318,11 @@ ApplicationWindow {
             console.warn("WARNING: Cannot update current automation data because index is -1!")
             return false
         }
-        currentAutomationData = jzkConnect.automationListModel().get(currentAutomationIdx)
+        // The polling brings the same state every two seconds: an equal snapshot is not taken
+        // again, so no binding on it runs and no frame is drawn for it.
+        var next = jzkConnect.automationListModel().get(currentAutomationIdx)
+        if (currentAutomationData === null || JSON.stringify(next) !== JSON.stringify(currentAutomationData))
+            currentAutomationData = next
         return true
     }
     function assignCurrentSupportedAutomationData(realIdx) {
@@ -400,8 +404,22 @@ ApplicationWindow {
         }
     }
 
+    // The back end's start blocks the main thread, so the start overlay is drawn first: over the
+    // empty window it appears at once (no fade), and the back end starts right after the first
+    // frame that shows it. The timer is the bound when no frame comes.
+    property bool startPending: false
+    function startAfterFirstFrame() {
+        if (!startPending)
+            return
+        startPending = false
+        startTimer.stop()
+        root.startServices()
+    }
+    onFrameSwapped: if (startPending) Qt.callLater(root.startAfterFirstFrame)
+
     Component.onCompleted: {
         startChainActive = true
+        startPending = true
         showStartOverlay()
         startTimer.start()
     }
@@ -410,7 +428,7 @@ ApplicationWindow {
         id: startTimer
         interval: 300
         repeat: false
-        onTriggered: root.startServices()
+        onTriggered: root.startAfterFirstFrame()
     }
     Timer {
         id: restartTimer
@@ -596,6 +614,7 @@ ApplicationWindow {
         objectName: "loadingOverlay"
         anchors.fill: parent
         z: 10
+        animationDuration: root.startPending ? 0 : 180
     }
 
     PopupLayer {

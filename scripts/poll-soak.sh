@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program left polling its automation for a long time: bench_program starts the whole
 # program (window, shell, facade, back end) against the board simulator on a fresh data folder,
-# prints its start and state-poll figures, then lets it poll as it does for a user and prints its
-# resident memory and processor time after that.
+# prints its start (fresh processes, beside a bare Qt Quick window of the same size and style:
+# bench_barewindow) and state-poll figures, then lets it poll as it does for a user and prints its
+# resident memory, processor time and frames drawn after that, beside the bare window's.
 #
 #   scripts/poll-soak.sh [SECONDS]     (default JZK_POLL_SECONDS, else 3600: an hour)
 #

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the board simulator in the background on a free loopback port with the demo scenario and
 # the program (build/bin/jzkconnect) in a window, connected to it. Without a display the window
-# opens on a virtual X server (Xvfb). Ctrl-C, or closing the window, stops both.
+# opens on a virtual X server (Xvfb), drawn by the software renderer. Ctrl-C, or closing the
+# window, stops both.
 #
 #   scripts/run-program.sh [jzkconnect options, e.g. -d -t]
 #
@@ -106,7 +107,10 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
         exit 1
     fi
     echo "No display: the window opens on a virtual X server (xvfb-run, 1280x800)."
-    JZK_SAY_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "${launch[@]}" &
+    # No graphics card there: the window is drawn by Qt Quick's software renderer rather than
+    # through a software OpenGL stack, which would cost memory and processor time for nothing.
+    # On a real display the framework's default stays.
+    JZK_SAY_DISPLAY=1 QT_QUICK_BACKEND=${QT_QUICK_BACKEND:-software} xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "${launch[@]}" &
 else
     "${launch[@]}" &
 fi

@@ -35,6 +35,7 @@ void AppSettingsForm::watchSerialDevices()
                      &JZKConnect::onSerialDeviceDiscovered);
     QObject::connect(m_watcher, &SerialDeviceWatcher::deviceRemoved, &m_core.q,
                      &JZKConnect::onSerialDeviceRemoved);
+    QObject::connect(m_watcher, &SerialDeviceWatcher::portsRead, &m_core.q, [this] { refreshSerialPorts(); });
 }
 
 void AppSettingsForm::setExtraPorts(const QStringList &ports)
@@ -99,8 +100,10 @@ void AppSettingsForm::create()
     const SharedData &data = SharedData::instance();
     const bool serial = data.driverType() == QLatin1String("serial");
     int portIndex = 0;
+    // The ports known so far: at the back end's start the watcher has not read them yet, and
+    // the form takes them when it does (refreshSerialPorts).
     const QVariantList ports =
-        serialPortOptions(m_watcher ? m_watcher->ports() : QStringList(), data.serialPort(), portIndex);
+        serialPortOptions(m_watcher ? m_watcher->knownPorts() : QStringList(), data.serialPort(), portIndex);
     form->appendSetting({{KeyId, 4},
                          {KeyName, QStringLiteral("Port")},
                          {KeyType, QStringLiteral("combo")},

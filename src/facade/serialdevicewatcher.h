@@ -17,13 +17,17 @@ public:
 
     // Notifications on or off; off, nothing is polled.
     void setEnabled(bool enabled);
-    QStringList ports() const { return m_ports; }
+    QStringList ports();
+    // What was read so far, without reading: empty before the first reading.
+    QStringList knownPorts() const { return m_ports; }
     // Other paths that count as present while they exist; those that exist now are reported.
     void setExtraPorts(const QStringList &extraPorts);
 
 signals:
     void deviceDiscovered(const QString &portName);
     void deviceRemoved(const QString &portName);
+    // The first list was read (at the first poll or question): knownPorts() was empty before.
+    void portsRead();
 
 public slots:
     void poll();
@@ -31,5 +35,6 @@ public slots:
 private:
     QStringList m_extraPorts;
     QStringList m_ports;
+    bool m_read = false;
     QTimer m_timer;
 };

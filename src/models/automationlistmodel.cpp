@@ -114,6 +114,7 @@ int AutomationListModel::updateStates(int id, const QVariantMap &answer)
     const int row = rowToUpdate(id, "states");
     if (row < 0)
         return -1;
+    const QVariantList before = rowValues(row);
     Automation *a = itemAt(row);
     if (a->aclass() == Automation::IO) {
         // A gateway-like board has no gate state: it is either reachable or not.
@@ -135,7 +136,7 @@ int AutomationListModel::updateStates(int id, const QVariantMap &answer)
         a->setStateId(answer.value(QStringLiteral("state_id")).toInt());
         a->setOpeningPercentage(answer.value(QStringLiteral("value")).toInt());
     }
-    rowChanged(row);
+    rowChangedSince(row, before);
     return row;
 }
 
@@ -144,12 +145,13 @@ int AutomationListModel::updateError(int id, const QVariantMap &answer)
     const int row = rowToUpdate(id, "error");
     if (row < 0)
         return -1;
+    const QVariantList before = rowValues(row);
     Automation *a = itemAt(row);
     const QVariantList errors = answer.value(QStringLiteral("errors")).toList();
     a->setErrorCode(errors.isEmpty() ? 0 : errors.first().toInt());
     a->setErrorLevel(answer.value(QStringLiteral("errlevel")).toInt());
     a->setErrorDescr(answer.value(QStringLiteral("descr")).toString());
-    rowChanged(row);
+    rowChangedSince(row, before);
     return row;
 }
 
@@ -160,11 +162,12 @@ int AutomationListModel::updateManeveursCount(int id, const QVariantList &counte
         return -1;
     // Each counter is a 32-bit unsigned value: read in 64 bits, "4294967295" stays itself and
     // the sum of two cannot overflow.
+    const QVariantList before = rowValues(row);
     qint64 sum = 0;
     for (int i = 0; i < qMin(2, counters.size()); ++i)
         sum += counters.at(i).toLongLong();
     itemAt(row)->setManeveurs(sum);
-    rowChanged(row);
+    rowChangedSince(row, before);
     return row;
 }
 
@@ -173,10 +176,11 @@ int AutomationListModel::updateFwVersion(int id, const QVariantList &info)
     const int row = rowToUpdate(id, "fw version", info.size() >= 8, "NOT found or bad data");
     if (row < 0)
         return -1;
+    const QVariantList before = rowValues(row);
     // The board information holds the major number at 4, the minor at 5, the patch at 6: the
     // same reading as the version the back end reports, which the feature list compares with.
     itemAt(row)->setFwVersion(info.at(4).toString() + QLatin1Char('.') + info.at(5).toString()
                               + QLatin1Char('.') + info.at(6).toString());
-    rowChanged(row);
+    rowChangedSince(row, before);
     return row;
 }

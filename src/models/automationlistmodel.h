@@ -48,7 +48,8 @@ public:
 
     Automation *getById(int id) const;
 
-    // Each update returns the row it changed, or -1 when no automation has the id.
+    // Each update returns the automation's row, or -1 when no automation has the id; the row is
+    // signalled only when one of its values changed (the polling repeats the same answers).
     int updateStates(int id, const QVariantMap &answer);
     int updateError(int id, const QVariantMap &answer);
     int updateManeveursCount(int id, const QVariantList &counters);

@@ -29,3 +29,21 @@ void ListModelBase::rowChanged(int row)
     const QModelIndex idx = index(row, 0);
     emit dataChanged(idx, idx, {});
 }
+
+QVariantList ListModelBase::rowValues(int row) const
+{
+    QVariantList values;
+    const QModelIndex idx = index(row, 0);
+    const QList<int> roles = roleNames().keys();
+    for (int role : roles)
+        values.append(data(idx, role));
+    return values;
+}
+
+bool ListModelBase::rowChangedSince(int row, const QVariantList &before)
+{
+    if (rowValues(row) == before)
+        return false;
+    rowChanged(row);
+    return true;
+}

@@ -22,7 +22,10 @@
 //   model reset, the old items deleted at once, countChanged always (also for an empty or an
 //   unchanged list). Items are never reused across fills.
 // - An update in place finds its row (findRow), changes the item's fields and calls
-//   rowChanged(row): one dataChanged for that row with an empty role list.
+//   rowChanged(row): one dataChanged for that row with an empty role list. The updates that the
+//   polling makes every few seconds take rowValues(row) first and call rowChangedSince(row,
+//   before) instead: an answer that changes nothing then signals nothing, so no binding runs
+//   and no frame is drawn for it.
 // - A single removal goes through removeItem(), which defers the item's deletion.
 // - Values read from the back end's answers are texts; they are converted leniently through
 //   QVariant (a text that is no number gives 0). Counters that the board reports as 32-bit
@@ -64,6 +67,9 @@ protected:
 
     // dataChanged for one whole row (every role).
     void rowChanged(int row);
+    // Every role's value of a row, and rowChanged only when one of them differs from before.
+    QVariantList rowValues(int row) const;
+    bool rowChangedSince(int row, const QVariantList &before);
 };
 
 // A list model over items it owns, in display order. A fill replaces every item inside one model

@@ -51,6 +51,14 @@ QHash<int, QByteArray> ManeveurListModel::roleNames() const
 
 void ManeveurListModel::setManeveurs(const QStringList &counts)
 {
+    if (counts.size() == count() && !counts.isEmpty()) {
+        for (int i = 0; i < counts.size(); ++i) {
+            const QVariantList before = rowValues(i);
+            itemAt(i)->setCount(counts.at(i).toLongLong(nullptr, 10));
+            rowChangedSince(i, before);
+        }
+        return;
+    }
     QList<Maneveur *> list;
     list.reserve(counts.size());
     for (int i = 0; i < counts.size(); ++i) {

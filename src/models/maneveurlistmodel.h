@@ -42,6 +42,8 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // One row per text, whatever its value; a text that is no number counts 0.
+    // One row per text, whatever its value; a text that is no number counts 0. The polling asks
+    // every few seconds: as many counters as rows are updated in place, each row signalled only
+    // when its count changed; another number of counters refills the list.
     void setManeveurs(const QStringList &counts);
 };

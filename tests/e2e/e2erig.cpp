@@ -256,7 +256,7 @@ bool E2eRig::start(const QStringList &boards, const Options &options)
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
     if (!m_window)
         return fail(QStringLiteral("the main page is no window"));
-    if (!QTest::qWaitForWindowExposed(m_window, 10000))
+    if (options.waitForExposure && !QTest::qWaitForWindowExposed(m_window, 10000))
         return fail(QStringLiteral("the window was never shown"));
     // Only this run's screenshots stay in the test's folder.
     QDir(screenshotRoot() + QLatin1Char('/') + m_testName).removeRecursively();

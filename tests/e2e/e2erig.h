@@ -65,6 +65,9 @@ public:
         QStringList simCommands;
         // Extra Property elements' values for config.xml (name -> Value).
         QList<QPair<QString, QString>> configProperties;
+        // start() returns once the window is exposed; a benchmark of the start waits itself, in
+        // a real event loop (the test library's wait sleeps between its rounds).
+        bool waitForExposure = true;
         // The program logs at full verbosity (-d -w -s) into a log file of the session, as
         // "-l" makes it; secretsInLog() then reads it.
         bool logToFile = false;

@@ -89,6 +89,8 @@ private slots:
     void exportOfProperties();
     void pendingExportDroppedOnFailure();
     void propertiesReachTheSections();
+    void repeatedPollAnswers_data();
+    void repeatedPollAnswers();
 
 private:
     void deliver(const QByteArray &payload, const QString &msgId, const QString &msgId2 = QString())
@@ -370,3 +372,55 @@ void TestFacadeAnswers::propertiesReachTheSections()
 
 QTEST_GUILESS_MAIN(TestFacadeAnswers)
 #include "tst_facadeanswers.moc"
+
+// The polling asks the same every few seconds: an answer equal to the last one changes no model
+// (no binding runs, no frame is drawn for it), while its response signal still comes.
+void TestFacadeAnswers::repeatedPollAnswers_data()
+{
+    QTest::addColumn<QString>("msgId");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QByteArray>("changed");
+    QTest::newRow("state") << "automation_state" << "automations"
+        << QByteArray(R"({"respcode":"ok","state_id":"4","descr":"Open","errlevel":"0","category":"3","value":"100"})")
+        << QByteArray(R"({"respcode":"ok","state_id":"5","descr":"Closing","errlevel":"0","category":"2","value":"60"})");
+    QTest::newRow("error") << "automation_error" << "automations"
+        << QByteArray(R"({"respcode":"ok","errors":["9"],"errlevel":"2","descr":"Obstacle"})")
+        << QByteArray(R"({"respcode":"ok","errors":[],"errlevel":"0","descr":""})");
+    QTest::newRow("maneuvers: the automation's count") << "automation_maneveurs" << "automations"
+        << QByteArray(R"({"respcode":"ok","states":["10","20","1","0","0","0"]})")
+        << QByteArray(R"({"respcode":"ok","states":["11","20","1","0","0","0"]})");
+    QTest::newRow("maneuvers: the counters") << "automation_maneveurs" << "maneuvers"
+        << QByteArray(R"({"respcode":"ok","states":["10","20","1","0","0","0"]})")
+        << QByteArray(R"({"respcode":"ok","states":["10","20","1","0","0","3"]})");
+}
+
+void TestFacadeAnswers::repeatedPollAnswers()
+{
+    QFETCH(QString, msgId);
+    QFETCH(QString, model);
+    QFETCH(QByteArray, payload);
+    QFETCH(QByteArray, changed);
+    QAbstractItemModel *watched = models().value(model)(*m_facade);
+    QSignalSpy rows(watched, &QAbstractItemModel::dataChanged);
+    QSignalSpy resets(watched, &QAbstractItemModel::modelReset);
+    auto changes = [&] {
+        const int n = rows.count() + resets.count();
+        rows.clear();
+        resets.clear();
+        return n;
+    };
+    deliver(payload, msgId, "2");
+    QVERIFY(changes() > 0);
+    const QString shown = probe(*m_facade, model + "#0.el_" + (model == "maneuvers" ? "count" : "state_descr"));
+    for (int i = 0; i < 3; ++i) {
+        deliver(payload, msgId, "2");
+        QCOMPARE(changes(), 0);
+    }
+    QCOMPARE(probe(*m_facade, model + "#0.el_" + (model == "maneuvers" ? "count" : "state_descr")), shown);
+    QCOMPARE(m_signals->texts().size(), 4);
+    deliver(changed, msgId, "2");
+    QCOMPARE(changes(), 1);
+    deliver(changed, msgId, "2");
+    QCOMPARE(changes(), 0);
+}

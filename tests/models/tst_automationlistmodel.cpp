@@ -62,6 +62,8 @@ private slots:
     void maneuvers();
     void firmwareVersion_data();
     void firmwareVersion();
+    void repeatedAnswer_data();
+    void repeatedAnswer();
     void unknownId_data();
     void unknownId();
     void getById();
@@ -300,7 +302,8 @@ void TestAutomationListModel::maneuvers()
 
     Fixture f;
     QCOMPARE(f.model.updateManeveursCount(1, texts(counters)), 0);
-    QCOMPARE(f.log.take(), QStringList{rowChangedSignal(0)});
+    // The count starts at 0: a sum of 0 changes nothing and signals nothing.
+    QCOMPARE(f.log.take(), count == 0 ? QStringList() : QStringList{rowChangedSignal(0)});
     QCOMPARE(f.model.itemAt(0)->maneveurs(), count);
     QCOMPARE(role(f.model, 0, "el_maneveurs").toLongLong(), count);
 }
@@ -331,6 +334,64 @@ void TestAutomationListModel::firmwareVersion()
     QCOMPARE(f.model.getById(7)->fwVersion(), version);
     QCOMPARE(capture.contains(QtWarningMsg, "[AutomationListModel]: ID 7 NOT found or bad data, cannot update fw version!"),
              row < 0);
+}
+
+void TestAutomationListModel::repeatedAnswer_data()
+{
+    QTest::addColumn<QString>("update");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QVariant>("answer");
+    QTest::addColumn<QVariant>("changed");
+    const QVariantMap gate{{"respcode", "ok"}, {"category", "2"}, {"descr", "Opening"}, {"errlevel", "0"},
+                           {"state_id", "17"}, {"value", "40"}};
+    QVariantMap moved = gate;
+    moved.insert("value", "41");
+    QTest::newRow("gate state") << "states" << 1 << QVariant(gate) << QVariant(moved);
+    QTest::newRow("gateway outputs") << "states" << 2
+        << QVariant(QVariantMap{{"respcode", "ok"}, {"outputs", texts({"1", "0"})}})
+        << QVariant(QVariantMap{{"respcode", "ok"}, {"outputs", texts({"1", "1"})}});
+    QTest::newRow("gateway lost") << "states" << 2 << QVariant(QVariantMap{{"respcode", "fail"}})
+                                  << QVariant(QVariantMap{{"respcode", "ok"}});
+    QTest::newRow("error") << "error" << 7
+        << QVariant(QVariantMap{{"errors", texts({"12"})}, {"errlevel", "2"}, {"descr", "Motor"}})
+        << QVariant(QVariantMap{{"errors", texts({"12"})}, {"errlevel", "3"}, {"descr", "Motor"}});
+    QTest::newRow("maneuvers") << "maneuvers" << 1 << QVariant(texts({"10", "5"})) << QVariant(texts({"10", "6"}));
+    QTest::newRow("firmware") << "firmware" << 7 << QVariant(texts({"0", "0", "0", "0", "2", "1", "0", "0"}))
+                              << QVariant(texts({"0", "0", "0", "0", "2", "2", "0", "0"}));
+}
+
+// The polling brings the same answers every few seconds: only an answer that changes a value
+// of the row signals it.
+void TestAutomationListModel::repeatedAnswer()
+{
+    QFETCH(QString, update);
+    QFETCH(int, id);
+    QFETCH(QVariant, answer);
+    QFETCH(QVariant, changed);
+    Fixture f;
+    const int row = QList<int>{1, 2, 7}.indexOf(id);
+    auto apply = [&](const QVariant &value) {
+        if (update == "states")
+            return f.model.updateStates(id, value.toMap());
+        if (update == "error")
+            return f.model.updateError(id, value.toMap());
+        if (update == "maneuvers")
+            return f.model.updateManeveursCount(id, value.toList());
+        return f.model.updateFwVersion(id, value.toList());
+    };
+    QCOMPARE(apply(answer), row);
+    QCOMPARE(f.log.take(), QStringList{rowChangedSignal(row)});
+    const QVariantMap shown = f.model.get(row);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(apply(answer), row);
+        QCOMPARE(f.log.take(), QStringList());
+    }
+    QCOMPARE(f.model.get(row), shown);
+    QCOMPARE(apply(changed), row);
+    QCOMPARE(f.log.take(), QStringList{rowChangedSignal(row)});
+    QVERIFY(f.model.get(row) != shown);
+    QCOMPARE(apply(changed), row);
+    QCOMPARE(f.log.take(), QStringList());
 }
 
 void TestAutomationListModel::unknownId_data()

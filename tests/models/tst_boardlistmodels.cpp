@@ -1,3 +1,4 @@
+#include <QPointer>
 #include <QtTest>
 
 #include "commandlistmodel.h"
@@ -48,6 +49,7 @@ private slots:
     void errors();
     void maneuvers_data();
     void maneuvers();
+    void repeatedManeuvers();
     void emptyFills();
 
 private:
@@ -245,6 +247,33 @@ void TestBoardListModels::maneuvers()
                                                  .arg(row)
                                                  .arg(values.at(row))));
     }
+}
+
+// The counters come every few seconds: the same counters change nothing, a changed counter
+// changes its row in place, another number of counters refills the list.
+void TestBoardListModels::repeatedManeuvers()
+{
+    ManeveurListModel model;
+    watchModel(&model);
+    ModelSignalLog log(&model);
+    model.setManeveurs({"120", "118", "2", "0", "1", "0"});
+    QCOMPARE(log.take(), fillSignals());
+    const QPointer<Maneveur> first = model.itemAt(0);
+    model.setManeveurs({"120", "118", "2", "0", "1", "0"});
+    QCOMPARE(log.take(), QStringList());
+    model.setManeveurs({"121", "118", "2", "0", "1", "1"});
+    QCOMPARE(log.take(), (QStringList{rowChangedSignal(0), rowChangedSignal(5)}));
+    QCOMPARE(model.get(0).value("el_count").toLongLong(), 121);
+    QCOMPARE(model.get(5).value("el_count").toLongLong(), 1);
+    QCOMPARE(model.get(5).value("el_index").toInt(), 5);
+    QVERIFY(!first.isNull());
+    model.setManeveurs({"121", "118", "x", "0", "1", "1"});
+    QCOMPARE(log.take(), QStringList{rowChangedSignal(2)});
+    QCOMPARE(model.get(2).value("el_count").toLongLong(), 0);
+    model.setManeveurs({"121", "118"});
+    QCOMPARE(log.take(), fillSignals());
+    QCOMPARE(model.count(), 2);
+    QVERIFY(first.isNull());
 }
 
 // An empty fill still tells the views, and a row outside the list answers every role empty.
