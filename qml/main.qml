@@ -67,69 +67,23 @@ ApplicationWindow {
     readonly property string featureCommandInputsStr: "commandInputs"
     readonly property string featureErrorsListStr: "errorsList"
 
+    // The pages of the start, made with the window.
     property Component supportedAutomationsClassesListPage: Component { SupportedAutomationsClassesListPage {} }
-    property Component supportedAutomationsListPage: Component { SupportedAutomationsListPage {} }
     property Component boardWaitingPage: Component { BoardWaitingPage {} }
     property Component boardAuthPage: Component { BoardAuthPage {} }
     property Component boardFeaturesPage: Component { BoardFeaturesPage {} }
-    property Component boardCommandsPage: Component { BoardCommandsPage {} }
-    property Component settingsCategoriesPage: Component { SettingsCategoriesPage {} }
-    property Component courseSettingPage: Component { BoardSettingsBasicPage {
-        category: jzkConnect.settingCategoryListModel().getDescrByName("course")
-        settingListModel: jzkConnect.courseSettingListModel() } }
-    property Component timesSettingPage: Component { BoardSettingsBasicPage {
-        category: jzkConnect.settingCategoryListModel().getDescrByName("times")
-        settingListModel: jzkConnect.timesSettingListModel() } }
-    property Component settingsSettingPage: Component { BoardSettingsBasicPage {
-        category: jzkConnect.settingCategoryListModel().getDescrByName("settings")
-        settingListModel: jzkConnect.settingsSettingListModel() } }
-    property Component serviceSettingPage: Component { BoardSettingsBasicPage {
-        category: jzkConnect.settingCategoryListModel().getDescrByName("service")
-        settingListModel: jzkConnect.serviceSettingListModel() } }
-    property Component modeSettingPage: Component { BoardSettingsBasicPage {
-        category: jzkConnect.settingCategoryListModel().getDescrByName("mode")
-        settingListModel: jzkConnect.modeSettingListModel() } }
-    property Component outputsSettingPage: Component { BoardSettingsBasicPage {
-        category: jzkConnect.settingCategoryListModel().getDescrByName("outputs")
-        settingListModel: jzkConnect.outputsSettingListModel() } }
-    property Component safetySettingPage: Component { BoardSettingsBasicPage {
-        category: jzkConnect.settingCategoryListModel().getDescrByName("safety")
-        settingListModel: jzkConnect.safetySettingListModel() } }
-    property Component commandInputsSettingPage: Component { BoardSettingsBasicPage {
-        category: jzkConnect.settingCategoryListModel().getDescrByName("command_inputs")
-        settingListModel: jzkConnect.commandInputsSettingListModel() } }
-    property Component lightSignalsSettingPage: Component { BoardSettingsBasicPage {
-        category: jzkConnect.settingCategoryListModel().getDescrByName("light_signals")
-        settingListModel: jzkConnect.lightSignalsSettingListModel() } }
-    property Component exportConfigPage: Component { ExportConfigPage {} }
-    property Component importConfigPage: Component { ImportConfigPage {} }
-    property Component boardUsersListAddPage: Component { BoardUsersListAddPage {} }
-    property Component boardUsersListNewSelectPage: Component { BoardUsersListNewSelectPage {} }
-    property Component boardUsersListPage: Component { BoardUsersListPage {
-        searchMode: false
-        previousPageHandler: function() { root.stackPop(root.stackFind("boardUsersListNewSelectPage")) } } }
-    property Component boardUsersSearchResultsPage: Component { BoardUsersListPage {
-        searchMode: true
-        previousPageHandler: function() { root.stackPop() } } }
-    property Component boardUsersSearchPage: Component { BoardUsersSearchPage {} }
-    property Component boardUsersAddModifyPage: Component { BoardUsersAddModifyPage {} }
-    property Component boardUsersMergePage: Component { BoardUsersMergePage {} }
-    property Component timersListPage: Component { TimersListPage {} }
-    property Component timersAddModifyPage: Component { TimersAddModifyPage {} }
-    property Component timersSDListPage: Component { TimersSDListPage {} }
-    property Component timersSDAddModifyPage: Component { TimersSDAddModifyPage {} }
-    property Component calendarPage: Component { CalendarPage {} }
-    property Component boardPasswordManagementPage: Component { BoardPasswordManagementPage {} }
-    property Component boardFwUpgradeListPage: Component { BoardFwUpgradeListPage {} }
-    property Component boardFwUpgradePage: Component { BoardFwUpgradePage {} }
-    property Component safetyInputsPage: Component { InputsListPage { inputsType: InputListModel.SAFETY_INPUTS } }
-    property Component commandInputsPage: Component { InputsListPage { inputsType: InputListModel.COMMAND_INPUTS } }
-    property Component errorsListPage: Component { ErrorsListPage {} }
-    property Component maneveursPage: Component { ManeveursPage {} }
-    property Component qrcodeMainPage: Component { QRCodeMainPage {} }
-    property Component qrcodeAcquirePage: Component { QRCodeAcquirePage {} }
-    property Component qrcodeConfirmEditPage: Component { QRCodeConfirmEditPage {} }
-    property Component appSettingsPage: Component { AppSettingsPage {} }
+    // The pages past the start live in a table of their own, made on first use: their types are
+    // loaded when the user first goes beyond the start, not before the window's first frame.
+    property QtObject pageTable: null
+    function pageComponents() {
+        if (pageTable === null) {
+            var table = Qt.createComponent("PageComponents.qml")
+            pageTable = table.createObject(root)
+            if (pageTable === null)
+                console.error("The page table could not be made: " + table.errorString())
+        }
+        return pageTable
+    }
 
     // Snapshot accessors: a field of the current automation's row, or the default.
     function automationField(role, fallback) {

@@ -116,7 +116,7 @@ Rectangle {
                     onClicked: {
                         var page = strip.ownerPage()
                         if (page && root.stackGetCurrPageName() !== "maneveursPage")
-                            page.goNext(root.maneveursPage)
+                            page.goNext(root.pageComponents().maneveursPage)
                     }
                 }
             }

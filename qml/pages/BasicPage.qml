@@ -239,7 +239,7 @@ Rectangle {
             showInfoButton: page.headerShowInfoButton
             showNotConnectedWarning: page.headerShowNotConnectedWarning
             onPrevPressed: page.goPrevious()
-            onMenuPressed: page.goNext(root.appSettingsPage)
+            onMenuPressed: page.goNext(root.pageComponents().appSettingsPage)
             onInfoPressed: {
                 // Without a program for PDF files nothing would open: the user is told where the
                 // manual lies instead.

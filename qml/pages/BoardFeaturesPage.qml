@@ -17,24 +17,24 @@ BasicPage {
 
     function openFeature(name) {
         if (name === root.featureUsersStr)
-            goNext(root.boardUsersListNewSelectPage)
+            goNext(root.pageComponents().boardUsersListNewSelectPage)
         else if (name === root.featureCommandsStr)
-            goNext(root.boardCommandsPage)
+            goNext(root.pageComponents().boardCommandsPage)
         else if (name === root.featureSettingsStr)
-            goNext(root.settingsCategoriesPage)
+            goNext(root.pageComponents().settingsCategoriesPage)
         else if (name === root.featureTimersStr)
             readTimers()
         else if (name === root.featurePasswordStr)
-            goNext(root.boardPasswordManagementPage)
+            goNext(root.pageComponents().boardPasswordManagementPage)
         else if (name === root.featureFwUpgradeStr) {
             jzkConnect.createUpgradeFilesModel(root.currentSupportedAutomationBoardAlias())
-            goNext(root.boardFwUpgradeListPage)
+            goNext(root.pageComponents().boardFwUpgradeListPage)
         } else if (name === root.featureSafetyInputsStr)
-            goNext(root.safetyInputsPage)
+            goNext(root.pageComponents().safetyInputsPage)
         else if (name === root.featureCommandInputsStr)
-            goNext(root.commandInputsPage)
+            goNext(root.pageComponents().commandInputsPage)
         else if (name === root.featureErrorsListStr)
-            goNext(root.errorsListPage)
+            goNext(root.pageComponents().errorsListPage)
     }
 
     function readTimers() {
@@ -84,7 +84,7 @@ BasicPage {
             }
             page.hideLoadingOverlay()
             jzkConnect.timersListModel().reset()
-            page.goNext(root.timersListPage)
+            page.goNext(root.pageComponents().timersListPage)
         }
         function onAutomationTimersGetAllTimersResponse(responseOk) {
             page.hideLoadingOverlay()
@@ -92,7 +92,7 @@ BasicPage {
                 popupLayer.showAlert(AppStrings.error, AppStrings.automationTimersGetAllTimersError, null)
                 return
             }
-            page.goNext(root.timersListPage)
+            page.goNext(root.pageComponents().timersListPage)
         }
         function onAutomationClockWriteResponse(responseOk) {
             if (!responseOk)

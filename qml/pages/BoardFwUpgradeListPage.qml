@@ -24,7 +24,7 @@ BasicPage {
         popupLayer.showConfirm(AppStrings.warning, AppStrings.upgradeConfirm, function(reply) {
             popupLayer.hideConfirm()
             if (reply === "confirm")
-                page.goNext(root.boardFwUpgradePage)
+                page.goNext(root.pageComponents().boardFwUpgradePage)
         })
     }
     function fileChosen(url) {

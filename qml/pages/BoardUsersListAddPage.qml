@@ -70,7 +70,7 @@ SettingsBasicPage {
         page: page
         onFinished: {
             if (ok && root.writeBoardUsersListToFile())
-                page.goNext(root.boardUsersListPage)
+                page.goNext(root.pageComponents().boardUsersListPage)
         }
     }
 }

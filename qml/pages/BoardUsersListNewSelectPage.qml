@@ -33,7 +33,7 @@ BasicPage {
         jzkConnect.currNewUsersListName = ""
         root.boardUsersListOldName = oldName
         root.boardUsersListEditMode = editMode
-        page.goNext(root.boardUsersListAddPage)
+        page.goNext(root.pageComponents().boardUsersListAddPage)
     }
     function openFileDialog(action) {
         pendingFileAction = action
@@ -86,9 +86,9 @@ BasicPage {
         var result = jzkConnect.mergeBoardUsersList()
         if (result === JZKConnect.BU_MERGE_DONE) {
             if (root.writeBoardUsersListToFile())
-                page.goNext(root.boardUsersListPage)
+                page.goNext(root.pageComponents().boardUsersListPage)
         } else if (result === JZKConnect.BU_MERGE_DONE_LISTS_DIFFER) {
-            page.goNext(root.boardUsersMergePage)
+            page.goNext(root.pageComponents().boardUsersMergePage)
         } else {
             console.warn("Board users list " + jzkConnect.currNewUsersListName + " cannot be merged: " + result)
             popupLayer.showAlert(AppStrings.error, mergeFailedText, null)

@@ -18,8 +18,8 @@ BasicPage {
         forceHideManeveurs: true
         showSearchButton: !page.searchMode
         showQRCodeButton: false
-        onSearchPressed: page.goNext(root.boardUsersSearchPage)
-        onQrCodePressed: page.goNext(root.qrcodeMainPage)
+        onSearchPressed: page.goNext(root.pageComponents().boardUsersSearchPage)
+        onQrCodePressed: page.goNext(root.pageComponents().qrcodeMainPage)
     }
     pageSubFooterComp: ProgressBarRow {
         objectName: "usersMemoryStatus"
@@ -52,7 +52,7 @@ BasicPage {
     function editUser(row) {
         root.boardUserEditMode = true
         jzkConnect.integrateBoardUsersAddModifyModel(root.currentAutomationClass(), true, row)
-        page.goNext(root.boardUsersAddModifyPage)
+        page.goNext(root.pageComponents().boardUsersAddModifyPage)
     }
     function updateRemoveButton() {
         if (usersModel.areThereSelectedUsers)

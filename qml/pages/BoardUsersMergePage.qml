@@ -25,13 +25,13 @@ BasicPage {
                 return
             if (choice === 0) {
                 if (root.writeBoardUsersListToFile())
-                    page.goNext(root.boardUsersListPage)
+                    page.goNext(root.pageComponents().boardUsersListPage)
             } else if (choice === 1) {
                 useLocalUsers()
             } else if (choice === 2) {
                 jzkConnect.boardUserListModel().emptyNames()
                 if (root.writeBoardUsersListToFile())
-                    page.goNext(root.boardUsersListPage)
+                    page.goNext(root.pageComponents().boardUsersListPage)
             }
         })
     }
@@ -45,7 +45,7 @@ BasicPage {
         addingLocalUsers = false
         page.hideLoadingOverlay()
         if (ok) {
-            page.goNext(root.boardUsersListPage)
+            page.goNext(root.pageComponents().boardUsersListPage)
             return
         }
         // Some of the list's users may be missing on the board, others stored: the list must show
@@ -65,7 +65,7 @@ BasicPage {
                 page.batchFailed = false
                 return // the reader told why; the page stays
             }
-            page.goNext(root.boardUsersListPage)
+            page.goNext(root.pageComponents().boardUsersListPage)
             if (page.batchFailed)
                 popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
             page.batchFailed = false

@@ -35,7 +35,7 @@ SettingsBasicPage {
     }
     function showResults() {
         setCriterion(byName)
-        page.goNext(root.boardUsersSearchResultsPage)
+        page.goNext(root.pageComponents().boardUsersSearchResultsPage)
     }
     function search() {
         var by = criterion()

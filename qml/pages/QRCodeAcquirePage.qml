@@ -30,7 +30,7 @@ BasicPage {
         if (jzkConnect.qrcodeCaptured(tag)) {
             captured = true
             root.playCaptured()
-            page.goNext(root.qrcodeConfirmEditPage)
+            page.goNext(root.pageComponents().qrcodeConfirmEditPage)
             return true
         }
         popupLayer.showAlert(AppStrings.warning, AppStrings.qrcodeUnknownFormat, null)

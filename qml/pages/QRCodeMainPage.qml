@@ -87,7 +87,7 @@ BasicPage {
                 height: applicationInfo.rowDelegateHeightBig
                 onClicked: {
                     if (modelData.id === "read")
-                        page.goNext(root.qrcodeAcquirePage)
+                        page.goNext(root.pageComponents().qrcodeAcquirePage)
                     else if (modelData.id === "send")
                         page.send()
                     else

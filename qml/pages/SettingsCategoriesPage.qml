@@ -24,15 +24,15 @@ SettingsBasicPage {
     }
 
     readonly property var categoryPages: ({
-        "course": root.courseSettingPage,
-        "times": root.timesSettingPage,
-        "settings": root.settingsSettingPage,
-        "service": root.serviceSettingPage,
-        "mode": root.modeSettingPage,
-        "outputs": root.outputsSettingPage,
-        "safety": root.safetySettingPage,
-        "command_inputs": root.commandInputsSettingPage,
-        "light_signals": root.lightSignalsSettingPage
+        "course": root.pageComponents().courseSettingPage,
+        "times": root.pageComponents().timesSettingPage,
+        "settings": root.pageComponents().settingsSettingPage,
+        "service": root.pageComponents().serviceSettingPage,
+        "mode": root.pageComponents().modeSettingPage,
+        "outputs": root.pageComponents().outputsSettingPage,
+        "safety": root.pageComponents().safetySettingPage,
+        "command_inputs": root.pageComponents().commandInputsSettingPage,
+        "light_signals": root.pageComponents().lightSignalsSettingPage
     })
 
     function initialized() {
@@ -66,9 +66,9 @@ SettingsBasicPage {
                 popupLayer.showAlert(AppStrings.information, AppStrings.noImportConfigFiles, null)
                 return
             }
-            goNext(root.importConfigPage)
+            goNext(root.pageComponents().importConfigPage)
         } else if (actionId === "exportConf") {
-            goNext(root.exportConfigPage)
+            goNext(root.pageComponents().exportConfigPage)
         }
     }
 

@@ -21,7 +21,7 @@ BasicPage {
                 return
             var realRow = jzkConnect.getRealJzkSupportedAutomationClassIndex(row)
             root.selectedClass = jzkConnect.jzkSupportedAutomationClassListModel().get(realRow).el_class
-            page.goNext(root.supportedAutomationsListPage)
+            page.goNext(root.pageComponents().supportedAutomationsListPage)
         }
     }
 }

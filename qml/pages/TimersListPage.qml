@@ -26,7 +26,7 @@ BasicPage {
     function openForm(editMode, row) {
         root.timerEditMode = editMode
         jzkConnect.integrateTimersAddModifyModel(editMode, row)
-        page.goNext(root.timersAddModifyPage)
+        page.goNext(root.pageComponents().timersAddModifyPage)
     }
     function removeAll() {
         if (timersModel.count === 0) {
@@ -99,7 +99,7 @@ BasicPage {
             } else {
                 page.hideLoadingOverlay()
                 jzkConnect.timersSDListModel().reset()
-                page.goNext(root.timersSDListPage)
+                page.goNext(root.pageComponents().timersSDListPage)
             }
         }
         function onAutomationTimersGetAllSDResponse(responseOk) {
@@ -107,7 +107,7 @@ BasicPage {
             if (!responseOk)
                 popupLayer.showAlert(AppStrings.error, AppStrings.automationTimersGetAllSDError, null)
             else
-                page.goNext(root.timersSDListPage)
+                page.goNext(root.pageComponents().timersSDListPage)
         }
     }
 

@@ -20,7 +20,7 @@ TimeFormPage {
             root.calendarStartDate = new Date(year, month - 1, day)
         else
             root.calendarStartDate = new Date()
-        page.goNext(root.calendarPage)
+        page.goNext(root.pageComponents().calendarPage)
     }
     function setMode(mode) {
         settingListModel.update(1, String(mode))

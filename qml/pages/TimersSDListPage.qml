@@ -30,7 +30,7 @@ BasicPage {
     function openForm(editMode, row) {
         root.sdEditMode = editMode
         jzkConnect.createTimersSDAddModifyModel(editMode, row)
-        page.goNext(root.timersSDAddModifyPage)
+        page.goNext(root.pageComponents().timersSDAddModifyPage)
     }
     function removeAll() {
         if (sdModel.count === 0) {

@@ -47,6 +47,8 @@ Item {
     property Component qrcodeConfirmEditPage: Component { QRCodeConfirmEditPage {} }
     property Component appSettingsPage: placeholderPage
     property Component maneveursPage: placeholderPage
+    // The window keeps the pages past the start in a table of its own; here they are the shell's.
+    function pageComponents() { return root }
 
     function currentAutomationId() { return 1 }
     function currentAutomationClass() { return automationClass }

@@ -307,7 +307,7 @@ Item {
             expectWarning("WARNING: LOADING BLOCKING OVERLAY TIMEOUT!")
             // The first page waits, then another page covers it before the time-out.
             first.showCustomParametersLoadingOverlay("x", 300, false, false, false, false)
-            window.stackPush(window.boardCommandsPage)
+            window.stackPush(window.pageComponents().boardCommandsPage)
             tryCompare(findChild(window.contentItem, "appStackView"), "busy", false)
             var second = window.stackFind("boardCommandsPage")
             verify(second !== null && first.isLocked && !second.isLocked)
@@ -329,7 +329,7 @@ Item {
 
         function test_backButtonOnlyAboveTheBottomPage() {
             runStartChain()
-            window.stackPush(window.boardCommandsPage)
+            window.stackPush(window.pageComponents().boardCommandsPage)
             tryCompare(findChild(window.contentItem, "appStackView"), "busy", false)
             var bottom = window.stackFind("boardWaitingPage")
             var top = window.stackFind("boardCommandsPage")
@@ -344,7 +344,7 @@ Item {
 
         function test_headerTextsBesideTheTitleIcon() {
             runStartChain()
-            window.stackPush(window.boardCommandsPage)
+            window.stackPush(window.pageComponents().boardCommandsPage)
             tryCompare(findChild(window.contentItem, "appStackView"), "busy", false)
             var header = findChild(window.stackFind("boardCommandsPage"), "pageHeader")
             var icon = findChild(header, "headerTitleIcon")
@@ -370,7 +370,7 @@ Item {
         function test_windowMovesPausePollingOnPollingPages(data) {
             runStartChain()
             if (data.push) {
-                window.stackPush(window.appSettingsPage)
+                window.stackPush(window.pageComponents().appSettingsPage)
                 tryCompare(findChild(window.contentItem, "appStackView"), "busy", false)
             }
             window.visibility = 2    // windowed, so it can move
