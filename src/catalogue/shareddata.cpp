@@ -14,6 +14,8 @@
 #include <QSaveFile>
 
 #include <atomic>
+#include <future>
+#include <vector>
 
 static const char *TAG = "SharedData";
 
@@ -179,15 +181,25 @@ bool holdsClearPassword(const QDomElement &user)
 } // namespace
 
 // Passwords reach the file only in the digest form; clear ones of older files are turned into it.
+// Each digest costs its many iterations (a few milliseconds), and the shipped file holds several
+// clear passwords: they are digested side by side, the document itself touched on this thread only.
 void SharedData::digestClearPasswords(const QDomDocument &doc)
 {
     const QDomNodeList users = doc.elementsByTagName(QStringLiteral("User"));
+    std::vector<QDomElement> clear;
+    std::vector<std::future<QString>> digests;
     for (int i = 0; i < users.count(); ++i) {
         QDomElement user = users.at(i).toElement();
-        if (holdsClearPassword(user))
-            user.setAttribute(QStringLiteral("Password"),
-                              PasswordDigest::make(user.attribute(QStringLiteral("Password"))));
+        if (!holdsClearPassword(user))
+            continue;
+        // The first is made on this thread (when its result is taken), the others meanwhile.
+        const QString password = user.attribute(QStringLiteral("Password"));
+        digests.push_back(std::async(clear.empty() ? std::launch::deferred : std::launch::async,
+                                     [password] { return PasswordDigest::make(password); }));
+        clear.push_back(user);
     }
+    for (size_t i = 0; i < clear.size(); ++i)
+        clear[i].setAttribute(QStringLiteral("Password"), digests[i].get());
 }
 
 bool SharedData::hasClearPasswords(const QDomDocument &doc)
