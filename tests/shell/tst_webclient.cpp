@@ -9,6 +9,9 @@
 
 namespace {
 const int ShortTimeoutMs = 200;
+// For tests that must see their requests reach the server before any time-out fires: on a loaded
+// machine 200 ms can pass before three connections are made.
+const int ReachTimeoutMs = 1500;
 
 // Every signal of one client, in the order they came.
 struct Outcomes
@@ -159,7 +162,7 @@ void TestWebClient::abortAll()
     Rig rig;
     QVERIFY(rig.listening);
     rig.server.setSilent(true);
-    rig.client.setTimeoutMs(ShortTimeoutMs);
+    rig.client.setTimeoutMs(ReachTimeoutMs);
 
     for (const char *id : {"a", "b", "c"})
         rig.client.get(QStringLiteral("/silent.json"), QString::fromLatin1(id), QString());
@@ -172,7 +175,7 @@ void TestWebClient::abortAll()
                  {"error", canceled, "a", ""}, {"error", canceled, "b", ""}, {"error", canceled, "c", ""}}));
 
     // Their time-outs are gone with them.
-    QTest::qWait(3 * ShortTimeoutMs);
+    QTest::qWait(ReachTimeoutMs + ShortTimeoutMs);
     QCOMPARE(rig.outcomes.events.size(), 3);
 }
 
@@ -183,14 +186,14 @@ void TestWebClient::destroyedWithOutstandingRequest()
     server.setSilent(true);
     auto *client = new WebClient(QStringLiteral("TestClient"), QString());
     client->setBaseUrl(server.baseUrl());
-    client->setTimeoutMs(ShortTimeoutMs);
+    client->setTimeoutMs(ReachTimeoutMs);
     Outcomes outcomes(*client);
     client->get(QStringLiteral("/silent.json"), QStringLiteral("gone"), QString());
     QTRY_COMPARE(server.requests().size(), 1);
 
     // The request goes with its client, silently; nothing of it fires later.
     delete client;
-    QTest::qWait(2 * ShortTimeoutMs);
+    QTest::qWait(ReachTimeoutMs + ShortTimeoutMs);
     QCOMPARE(outcomes.events.size(), 0);
 }
 
