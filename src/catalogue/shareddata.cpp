@@ -14,7 +14,8 @@
 #include <QSaveFile>
 
 #include <atomic>
-#include <future>
+#include <algorithm>
+#include <thread>
 #include <vector>
 
 static const char *TAG = "SharedData";
@@ -182,24 +183,36 @@ bool holdsClearPassword(const QDomElement &user)
 
 // Passwords reach the file only in the digest form; clear ones of older files are turned into it.
 // Each digest costs its many iterations (a few milliseconds), and the shipped file holds several
-// clear passwords: they are digested side by side, the document itself touched on this thread only.
+// clear passwords: they are digested side by side on at most as many threads as there are cores,
+// the document itself touched on this thread only.
 void SharedData::digestClearPasswords(const QDomDocument &doc)
 {
     const QDomNodeList users = doc.elementsByTagName(QStringLiteral("User"));
     std::vector<QDomElement> clear;
-    std::vector<std::future<QString>> digests;
+    std::vector<QString> passwords;
     for (int i = 0; i < users.count(); ++i) {
-        QDomElement user = users.at(i).toElement();
+        const QDomElement user = users.at(i).toElement();
         if (!holdsClearPassword(user))
             continue;
-        // The first is made on this thread (when its result is taken), the others meanwhile.
-        const QString password = user.attribute(QStringLiteral("Password"));
-        digests.push_back(std::async(clear.empty() ? std::launch::deferred : std::launch::async,
-                                     [password] { return PasswordDigest::make(password); }));
         clear.push_back(user);
+        passwords.push_back(user.attribute(QStringLiteral("Password")));
     }
+    std::vector<QString> digests(passwords.size());
+    std::atomic<size_t> next{0};
+    const auto digestRest = [&] {
+        for (size_t i = next++; i < passwords.size(); i = next++)
+            digests[i] = PasswordDigest::make(passwords[i]);
+    };
+    // This thread is one of the workers.
+    const size_t workers = std::min<size_t>(passwords.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> threads;
+    for (size_t i = 1; i < workers; ++i)
+        threads.emplace_back(digestRest);
+    digestRest();
+    for (std::thread &thread : threads)
+        thread.join();
     for (size_t i = 0; i < clear.size(); ++i)
-        clear[i].setAttribute(QStringLiteral("Password"), digests[i].get());
+        clear[i].setAttribute(QStringLiteral("Password"), digests[i]);
 }
 
 bool SharedData::hasClearPasswords(const QDomDocument &doc)
