@@ -36,8 +36,8 @@ Program::Start Program::start(QApplication &app)
                      &JZKConnect::onApplicationStateChanged);
 
     // The language the client settings hold, or the system's turned into a supported one.
-    const Startup::UiLanguage language{[facade] { return facade->uiLang(); },
-                                       [facade](const QString &lang, bool detect) { facade->setUiLang(lang, detect); }};
+    const Startup::UiLanguage language{[] { return facade->uiLang(); },
+                                       [](const QString &lang, bool detect) { facade->setUiLang(lang, detect); }};
     Startup::installTranslation(app, m_translator, language);
     // The forms built once take their captions from the translation just installed.
     facade->initStaticModels();
