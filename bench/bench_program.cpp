@@ -67,22 +67,12 @@ E2eRig::Options programOptions()
     return options;
 }
 
-// The simulator's own start, to be taken off the program's.
-qint64 simulatorStartMs()
-{
-    QElapsedTimer clock;
-    clock.start();
-    BoardSimProcess probe;
-    probe.start({"80:pelix:1"});
-    return clock.elapsed();
-}
-
 // Child: the program's start, to the first frame after the shell marked the automation
-// connected and to its features page, each less the simulator's own start. Prints
-// "program SHOWN_MS FEATURES_MS".
+// connected and to its features page, each less what the rig spent arranging the session
+// before it made the program (the simulator's start, the data folder): the gateway is on
+// before a user starts the program. Prints "program SHOWN_MS FEATURES_MS".
 int programStart()
 {
-    const qint64 simMs = simulatorStartMs();
     E2eRig rig(QStringLiteral("bench_program_start"));
     E2eRig::Options options = programOptions();
     options.waitForExposure = false;
@@ -107,8 +97,9 @@ int programStart()
                    60000))
         return 1;
     const qint64 featuresMs = sinceSpawnMs();
-    std::printf("program %lld %lld\n", static_cast<long long>(shownMs - simMs),
-                static_cast<long long>(featuresMs - simMs));
+    const qint64 arrangementMs = rig.arrangementMs();
+    std::printf("program %lld %lld\n", static_cast<long long>(shownMs - arrangementMs),
+                static_cast<long long>(featuresMs - arrangementMs));
     rig.facade()->shutdown();
     return 0;
 }

@@ -205,6 +205,8 @@ bool E2eRig::start(const QStringList &boards, const Options &options)
         return fail(QStringLiteral("the program runs already: one start per test process"));
     if (!m_home.isValid())
         return fail(QStringLiteral("no temporary folder"));
+    QElapsedTimer arrangement;
+    arrangement.start();
     qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", m_home.path().toLocal8Bit());
@@ -245,6 +247,7 @@ bool E2eRig::start(const QStringList &boards, const Options &options)
         logToFile = true;
         logFilePath = m_home.filePath(QStringLiteral("session.log"));
     }
+    m_arrangementMs = arrangement.elapsed();
     m_program = new Program;
     QObject::connect(&m_program->engine(), &QQmlEngine::warnings, &collectEngineWarnings);
     if (m_program->start(*app) != Program::Start::Window)

@@ -81,6 +81,9 @@ public:
     bool start(const QStringList &boards, const Options &options);
     bool start(const QStringList &boards) { return start(boards, Options()); }
     QString error() const { return m_error; }
+    // The milliseconds start() spent arranging the session (the simulator, the data folder)
+    // before it made the program: a benchmark of the program's start takes them off.
+    qint64 arrangementMs() const { return m_arrangementMs; }
 
     BoardSimProcess &sim() { return m_sim; }
     JZKConnect *facade() const;
@@ -164,4 +167,5 @@ private:
     Program *m_program = nullptr; // lives until the process ends, like the program's own
     QPointer<QQuickWindow> m_window;
     int m_shot = 0;
+    qint64 m_arrangementMs = 0;
 };
