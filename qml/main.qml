@@ -67,11 +67,38 @@ ApplicationWindow {
     readonly property string featureCommandInputsStr: "commandInputs"
     readonly property string featureErrorsListStr: "errorsList"
 
-    // The pages of the start, made with the window.
-    property Component supportedAutomationsClassesListPage: Component { SupportedAutomationsClassesListPage {} }
-    property Component boardWaitingPage: Component { BoardWaitingPage {} }
-    property Component boardAuthPage: Component { BoardAuthPage {} }
-    property Component boardFeaturesPage: Component { BoardFeaturesPage {} }
+    // The pages of the start. Their types load on the engine's loader thread from the window's
+    // completion on, while the first frame is drawn and the back end starts, so that the first
+    // frame does not wait for them; a page wanted before its load has ended waits for it there
+    // (startPage).
+    readonly property var startPageFiles: ({
+        "supportedAutomationsClassesListPage": "pages/SupportedAutomationsClassesListPage.qml",
+        "boardWaitingPage": "pages/BoardWaitingPage.qml",
+        "boardAuthPage": "pages/BoardAuthPage.qml",
+        "boardFeaturesPage": "pages/BoardFeaturesPage.qml"
+    })
+    property Component supportedAutomationsClassesListPage: null
+    property Component boardWaitingPage: null
+    property Component boardAuthPage: null
+    property Component boardFeaturesPage: null
+    function loadStartPages() {
+        // Held by the window: a component of the script alone would be collected.
+        for (var name in startPageFiles)
+            root[name] = Qt.createComponent(startPageFiles[name], Component.Asynchronous, root)
+    }
+    function startPage(name) {
+        var component = root[name]
+        if (component === null || component.status === Component.Loading) {
+            // Asked for at once, the load still running on the loader thread ends here.
+            root[name] = Qt.createComponent(startPageFiles[name], Component.PreferSynchronous, root)
+            if (component !== null)
+                component.destroy()
+            component = root[name]
+        }
+        if (component.status === Component.Error)
+            console.error("The page " + name + " could not be loaded: " + component.errorString())
+        return component
+    }
     // The pages past the start live in a table of their own, made on first use: their types are
     // loaded when the user first goes beyond the start, not before the window's first frame.
     property QtObject pageTable: null
@@ -149,7 +176,7 @@ ApplicationWindow {
         stackPush(pageObj)
     }
     function goToFeaturesPage() {
-        goToPage("boardFeaturesPage", boardFeaturesPage, true)
+        goToPage("boardFeaturesPage", startPage("boardFeaturesPage"), true)
         if (jzkConnect.featuresListModel().isFeatureSupported(featureTimersStr) && automationConnected) {
             popupLayer.showConfirm(AppStrings.information,
                                    isReceiver() ? AppStrings.updateDateTimeConfirmReceiver : AppStrings.updateDateTimeConfirm,
@@ -160,12 +187,12 @@ ApplicationWindow {
                                    })
         }
     }
-    function goToBoardAuthPage() { goToPage("boardAuthPage", boardAuthPage, true) }
-    function goToWaitingPage() { goToPage("boardWaitingPage", boardWaitingPage, true) }
+    function goToBoardAuthPage() { goToPage("boardAuthPage", startPage("boardAuthPage"), true) }
+    function goToWaitingPage() { goToPage("boardWaitingPage", startPage("boardWaitingPage"), true) }
     function goToSupportedAutomationsClassesListPage() {
         appSettings.lastBoardAlias = ""
         automationConnected = false
-        goToPage("supportedAutomationsClassesListPage", supportedAutomationsClassesListPage, true)
+        goToPage("supportedAutomationsClassesListPage", startPage("supportedAutomationsClassesListPage"), true)
     }
 
     // Start-up and registration
@@ -376,6 +403,7 @@ ApplicationWindow {
         startPending = true
         showStartOverlay()
         startTimer.start()
+        loadStartPages()
     }
 
     Timer {
