@@ -9,6 +9,8 @@
 #include <QQmlContext>
 #include <QUrl>
 
+#include <future>
+
 static const char *TAG = "Lumoset";
 
 Program::Program() = default;
@@ -21,6 +23,8 @@ Program::Start Program::start(QApplication &app)
 {
     Startup::installLogHandler();
     Startup::logStartLines();
+    // Ended before start returns: the window's load takes longer.
+    std::future<void> tlsLines = std::async(std::launch::async, &Startup::logTlsSupport);
     Startup::logRenderingChoice(opengl);
     Startup::loadFonts();
 
@@ -31,6 +35,9 @@ Program::Start Program::start(QApplication &app)
     // Also held by a static: it lives until the process ends, and stays reachable then.
     static JZKConnect *const facade = new JZKConnect(m_engine.rootContext(), nullptr);
     m_facade = facade;
+    // The catalogue is read while the window loads: the shell starts the back end after its
+    // first frame.
+    facade->prepareJZKServices();
     m_engine.rootContext()->setContextProperty(QStringLiteral("jzkConnect"), facade);
     QObject::connect(applicationInfo, &ApplicationInfo::applicationStateChanged, facade,
                      &JZKConnect::onApplicationStateChanged);

@@ -17,6 +17,12 @@ BackendControl::BackendControl(FacadeCore &core, std::function<void()> configRea
 {
 }
 
+void BackendControl::prepare()
+{
+    if (!isRunning() && !m_core.shutDown)
+        m_runner.prepareConfiguration(m_core.folders.filesDir);
+}
+
 bool BackendControl::start(bool initOnlyConfigXML)
 {
     JZKConnect &q = m_core.q;

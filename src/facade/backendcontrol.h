@@ -18,6 +18,11 @@ public:
     // stopping: what must end before the back end goes (a batch sending into it).
     BackendControl(FacadeCore &core, std::function<void()> configRead, std::function<void()> stopping);
 
+    // Begins reading the data folder's services data on a thread of its own; the next start
+    // takes that read when the files are still the ones it read.
+    void prepare();
+    // Waits for that read to end (a shutdown before the back end started).
+    void waitForPreparation() { m_runner.waitForPreparation(); }
     bool start(bool initOnlyConfigXML);
     bool stop();
     void restart();

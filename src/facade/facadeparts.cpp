@@ -118,4 +118,6 @@ void FacadeParts::shutdown()
         core.webClient->abortAllRequests();
     if (backend.isRunning())
         backend.stop();
+    else
+        backend.waitForPreparation();
 }

@@ -90,6 +90,7 @@ QString JZKConnect::firmwaresDir() const { return d->core.folders.firmwaresDir; 
 AppSettings *JZKConnect::appSettings() const { return d->core.appSettings; }
 WebClient *JZKConnect::webClient() const { return d->core.webClient; }
 
+void JZKConnect::prepareJZKServices() { d->backend.prepare(); }
 bool JZKConnect::startJZKServices(bool initOnlyConfigXML) { return d->backend.start(initOnlyConfigXML); }
 bool JZKConnect::stopJZKServices() { return d->backend.stop(); }
 void JZKConnect::restartJZKServices() { d->backend.restart(); }

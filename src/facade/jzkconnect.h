@@ -135,6 +135,9 @@ public:
     WebClient *webClient() const;
 
     // --- in-process back end (backendcontrol) ---
+    // Begins reading the data folder's services data on a thread of its own, for the next
+    // startJZKServices: the program calls it before its window loads.
+    void prepareJZKServices();
     Q_INVOKABLE bool startJZKServices(bool initOnlyConfigXML = false);
     Q_INVOKABLE bool stopJZKServices();
     Q_INVOKABLE void restartJZKServices();

@@ -51,6 +51,10 @@ void logStartLines()
     // The framework version the program was built against.
     qDebug("[%s]: App Ver=%s, Qt Ver=%s", TAG, qUtf8Printable(QCoreApplication::applicationVersion()),
            QT_VERSION_STR);
+}
+
+void logTlsSupport()
+{
     const bool ssl = QSslSocket::supportsSsl();
     qDebug("[%s]: SSL supported: %s", TAG, ssl ? "true" : "false");
     if (ssl) {

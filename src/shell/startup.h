@@ -25,8 +25,11 @@ QString defaultLogFilePath();
 // the console otherwise. True when the chosen handler is in place.
 bool installLogHandler();
 
-// The start lines (debug level): application, versions, TLS support.
+// The start lines (debug level): application and versions, then logTlsSupport.
 void logStartLines();
+// The start lines of the framework's TLS support. Finding the TLS library takes milliseconds
+// (it is loaded then), so the program runs this on a thread of its own while its window loads.
+void logTlsSupport();
 
 // OpenGL ES rendering must be chosen before the application object exists.
 void applyRenderingAttribute(bool useOpenGl);

@@ -4,9 +4,41 @@
 #include "webserver.h"
 #include "webservices.h"
 
+#include <QFile>
+
 namespace {
 
 const QString ConfigFileName = QStringLiteral("config.xml");
+const QString DataFileName = QStringLiteral("data.xml");
+const QString MappingFileName = QStringLiteral("mapping.xml");
+
+bool readConfiguration(SharedData &data, const QString &dir, bool initOnlyConfigXML, const char *tag)
+{
+    data.setDir(dir);
+    data.setConfigFileName(ConfigFileName);
+    data.setDataFileName(DataFileName);
+    data.setMappingFileName(MappingFileName);
+    if (!data.initialize(initOnlyConfigXML)) {
+        qWarning("[%s]: WARNING, cannot initialize JZKServices shared data!!", tag);
+        return false;
+    }
+    return true;
+}
+
+// The files the services data is read from, as they are now: whether each is there, and its
+// bytes (a tenth of a millisecond for the shipped ones, against the read's ten).
+QByteArray folderFiles(const QString &dir)
+{
+    QByteArray files;
+    for (const QString &name : {ConfigFileName, DataFileName, MappingFileName}) {
+        QFile file(dir + QLatin1Char('/') + name);
+        const bool open = file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = open ? file.readAll() : QByteArray();
+        files += name.toUtf8() + (open ? " " + QByteArray::number(bytes.size()) + '\n' : QByteArray(" -\n"));
+        files += bytes;
+    }
+    return files;
+}
 
 } // namespace
 
@@ -16,21 +48,55 @@ BackendRunner::~BackendRunner()
 {
     if (isRunning())
         stop();
+    waitForPreparation();
+}
+
+void BackendRunner::prepareConfiguration(const QString &dir)
+{
+    if (m_preparation || isRunning())
+        return;
+    m_preparation = std::make_unique<Preparation>();
+    m_preparation->dir = dir;
+    m_preparation->data = &SharedData::instance();
+    SharedData *data = m_preparation->data;
+    const char *tag = m_tag;
+    m_preparation->read = std::async(std::launch::async, [data, dir, tag] {
+        const QByteArray before = folderFiles(dir);
+        const bool loaded = readConfiguration(*data, dir, false, tag);
+        // A read that wrote the configuration (the properties it lacked), or files changed by
+        // someone else meanwhile: not to be taken as it stands.
+        const QByteArray after = folderFiles(dir);
+        return std::make_pair(loaded, before == after ? after : QByteArray());
+    });
+}
+
+void BackendRunner::waitForPreparation()
+{
+    bool loaded = false;
+    takePreparation(QString(), &loaded);
+}
+
+bool BackendRunner::takePreparation(const QString &dir, bool *loaded)
+{
+    if (!m_preparation)
+        return false;
+    const std::unique_ptr<Preparation> preparation = std::move(m_preparation);
+    const std::pair<bool, QByteArray> read = preparation->read.get();
+    if (preparation->dir != dir || preparation->data != &SharedData::instance() || read.second.isEmpty()
+        || folderFiles(dir) != read.second)
+        return false;
+    *loaded = read.first;
+    return true;
 }
 
 bool BackendRunner::loadConfiguration(const QString &dir, bool initOnlyConfigXML)
 {
-    SharedData &data = SharedData::instance();
-    data.setDir(dir);
-    data.setConfigFileName(ConfigFileName);
-    data.setDataFileName(QStringLiteral("data.xml"));
-    data.setMappingFileName(QStringLiteral("mapping.xml"));
-    if (!data.initialize(initOnlyConfigXML)) {
-        qWarning("[%s]: WARNING, cannot initialize JZKServices shared data!!", m_tag);
-        return false;
-    }
-    m_dir = dir;
-    return true;
+    bool loaded = false;
+    if (!(takePreparation(dir, &loaded) && !initOnlyConfigXML))
+        loaded = readConfiguration(SharedData::instance(), dir, initOnlyConfigXML, m_tag);
+    if (loaded)
+        m_dir = dir;
+    return loaded;
 }
 
 BackendRunner::Start BackendRunner::listen(const JZKLinkOptions &link, const WebTimings &timings, int port)
@@ -63,6 +129,7 @@ BackendRunner::Start BackendRunner::start(const QString &dir, bool initOnlyConfi
 
 bool BackendRunner::stop()
 {
+    waitForPreparation();
     if (!m_server || !m_listener)
         return false;
     qDebug("[%s]: Stopping JZKServices", m_tag);

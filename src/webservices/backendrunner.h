@@ -3,10 +3,13 @@
 #include "jzkdriver.h"
 #include "webtimings.h"
 
+#include <QByteArray>
 #include <QString>
 
+#include <future>
 #include <memory>
 
+class SharedData;
 class WebServer;
 class WebServices;
 
@@ -38,8 +41,17 @@ public:
 
     // The services data of dir (SharedData::instance()); false, with a warning, when it
     // cannot be read. initOnlyConfigXML: reread the configuration's properties only, as a
-    // restart does.
+    // restart does. A read of the same folder begun by prepareConfiguration is waited for and
+    // taken when the folder's files are still the ones it read; otherwise they are read again.
     bool loadConfiguration(const QString &dir, bool initOnlyConfigXML);
+    // Begins the whole read of dir's services data into SharedData::instance() on a thread of
+    // its own, so that the caller goes on meanwhile (the program's window loads while the
+    // catalogue is read). Nothing else may touch that instance until the next
+    // loadConfiguration, start or stop, which wait for the read to end.
+    void prepareConfiguration(const QString &dir);
+    // Waits for a read begun ahead to end, its result left unused: before the data it fills
+    // may go (stop and the destructor wait too).
+    void waitForPreparation();
     // The server on the folder last loaded and its listener on port (the configured web-service
     // port when negative).
     Start listen(const JZKLinkOptions &link = JZKLinkOptions(), const WebTimings &timings = WebTimings(),
@@ -57,7 +69,20 @@ public:
     int port() const { return m_port; }
 
 private:
+    struct Preparation
+    {
+        QString dir;
+        SharedData *data = nullptr;
+        // The read's result and the folder's files as it found them, or an empty text when
+        // they changed while it read.
+        std::future<std::pair<bool, QByteArray>> read;
+    };
+    // Waits for a read begun ahead; true when it read dir into the current instance and the
+    // folder's files are still the ones it read, *loaded its result then.
+    bool takePreparation(const QString &dir, bool *loaded);
+
     const char *m_tag;
+    std::unique_ptr<Preparation> m_preparation;
     QString m_dir;
     int m_port = -1;
     std::unique_ptr<WebServer> m_server;

@@ -9,6 +9,7 @@
 #include "jzkconnect.h"
 #include "logcapture.h"
 #include "servicesharness.h"
+#include "shareddata.h"
 #include "tst_upload_files.h"
 #include "webclient.h"
 
@@ -57,6 +58,8 @@ private slots:
     void stopAndShutdown();
     void restartDuringFirmwareUpload();
     void startAfterConfigurationUpdate();
+    void startTakesReadBegunAhead_data();
+    void startTakesReadBegunAhead();
 
 private:
     // The configuration of the harness into the facade's data folder, then the facade.
@@ -447,6 +450,53 @@ void TestFacadeBackend::startAfterConfigurationUpdate()
     QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 2, 20000);
     QVERIFY(outcomes.contains("backup refused"));
     QVERIFY(outcomes.contains("language served"));
+}
+
+void TestFacadeBackend::startTakesReadBegunAhead_data()
+{
+    QTest::addColumn<QString>("change"); // of config.xml, after the read begun ahead has ended
+    QTest::addColumn<bool>("starts");
+
+    QTest::newRow("files unchanged") << QString() << true;
+    QTest::newRow("web-service port changed meanwhile") << QStringLiteral("port") << true;
+    QTest::newRow("broken meanwhile") << QStringLiteral("broken") << false;
+}
+
+// The program reads the catalogue while its window loads; a start then serves what the folder
+// holds at that moment, also when the files changed after that read.
+void TestFacadeBackend::startTakesReadBegunAhead()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, starts);
+    makeFacade();
+    m_facade->prepareJZKServices();
+    // Changed once the read has ended, as a window's load leaves it the time to.
+    QTest::qWait(300);
+    const quint16 port = change == QLatin1String("port") ? freeLoopbackPort() : m_port;
+    if (!change.isEmpty()) {
+        QFile file(m_facade->filesDir() + "/config.xml");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        const QByteArray listening = "Name=\"WebServicePort\" Value=\"" + QByteArray::number(m_port) + '"';
+        QVERIFY(text.contains(listening));
+        text.replace(listening, change == QLatin1String("port")
+                                    ? "Name=\"WebServicePort\" Value=\"" + QByteArray::number(port) + '"'
+                                    : QByteArray("Name=\"WebServicePort"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(text), qint64(text.size()));
+        file.close();
+    }
+    QCOMPARE(m_facade->startJZKServices(), starts);
+    if (!starts) {
+        QCOMPARE(m_signals->texts(), QStringList{"jzkServicesStartFailed(config)"});
+        return;
+    }
+    // The back end listens where the file says now.
+    QCOMPARE(SharedData::instance().webServicePort(), int(port));
+    m_facade->webClientGetJzkVersion();
+    QVERIFY(waitFor("jzkVersionResponse"));
+    QVERIFY(lastResult("jzkVersionResponse"));
 }
 
 QTEST_GUILESS_MAIN(TestFacadeBackend)
