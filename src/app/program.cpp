@@ -26,7 +26,7 @@ Program::Start Program::start(QApplication &app)
     // Ended before start returns: the window's load takes longer.
     std::future<void> tlsLines = std::async(std::launch::async, &Startup::logTlsSupport);
     Startup::logRenderingChoice(opengl);
-    Startup::loadFonts();
+    std::future<QStringList> fontFamilies = std::async(std::launch::async, &Startup::addFonts);
 
     // Held by a static, so still reachable when the process ends.
     static ApplicationInfo *const applicationInfo = new ApplicationInfo(forceMobile);
@@ -50,6 +50,8 @@ Program::Start Program::start(QApplication &app)
     facade->initStaticModels();
 
     registerQmlTypes();
+    // Before any text of the window is laid out.
+    Startup::useFonts(fontFamilies.get());
     // The QR-code module's qmldir comes first, before the system's broken one.
     m_engine.addImportPath(QStringLiteral("qrc:/imports"));
 

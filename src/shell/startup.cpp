@@ -78,11 +78,15 @@ void logRenderingChoice(bool useOpenGl)
         qWarning("[%s]: NOT Using OPENGL ANGLE", TAG);
 }
 
-bool loadFonts()
+QStringList addFonts()
 {
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Lato-Bold.ttf"));
     const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Lato-Regular.ttf"));
-    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    return id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+}
+
+bool useFonts(const QStringList &families)
+{
     if (families.isEmpty()) {
         qWarning("[%s]: Error, fail to load fonts", TAG);
         return false;

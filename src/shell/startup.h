@@ -36,9 +36,13 @@ void applyRenderingAttribute(bool useOpenGl);
 // The warning that tells which rendering was chosen.
 void logRenderingChoice(bool useOpenGl);
 
-// The Lato fonts of the resources; the first family of the regular face becomes the
-// application's font. False (and the platform's font) when they cannot be loaded.
-bool loadFonts();
+// The Lato fonts of the resources, in two steps. addFonts adds them to the font database and
+// gives the regular face's families; the database is thread-safe, and its first use reads the
+// system's fonts (milliseconds), so the program runs this on a thread of its own while it
+// builds the facade. useFonts then makes the first family the application's font, on the main
+// thread; false (and the platform's font) when the fonts could not be loaded.
+QStringList addFonts();
+bool useFonts(const QStringList &families);
 
 // What the translation choice needs of the facade: the language kept by the client settings
 // and the setter that turns a language text into one of the supported codes.
