@@ -396,7 +396,7 @@ ApplicationWindow {
         startTimer.stop()
         root.startServices()
     }
-    onFrameSwapped: if (startPending) Qt.callLater(root.startAfterFirstFrame)
+    onFrameSwapped: if (startPending) root.startAfterFirstFrame()
 
     Component.onCompleted: {
         startChainActive = true
