@@ -142,22 +142,28 @@ Rectangle {
         }
 
         Item { visible: strip.showSearchButton; Layout.preferredWidth: applicationInfo.itemsSpacingMedium }
-        TransparentButton {
-            objectName: "searchButton"
-            visible: strip.showSearchButton
-            iconSource: applicationInfo.getImagePath("search_big.png")
-            hPadding: strip.buttonsPadding
-            vPadding: strip.buttonsPadding
-            onClicked: strip.searchPressed()
+        Loader {
+            active: strip.showSearchButton
+            visible: active
+            sourceComponent: TransparentButton {
+                objectName: "searchButton"
+                iconSource: applicationInfo.getImagePath("search_big.png")
+                hPadding: strip.buttonsPadding
+                vPadding: strip.buttonsPadding
+                onClicked: strip.searchPressed()
+            }
         }
         Item { visible: strip.showQRCodeButton; Layout.preferredWidth: applicationInfo.itemsSpacingMedium }
-        TransparentButton {
-            objectName: "qrCodeButton"
-            visible: strip.showQRCodeButton
-            iconSource: applicationInfo.getImagePath("qrcode_big2.png")
-            hPadding: strip.buttonsPadding
-            vPadding: strip.buttonsPadding
-            onClicked: strip.qrCodePressed()
+        Loader {
+            active: strip.showQRCodeButton
+            visible: active
+            sourceComponent: TransparentButton {
+                objectName: "qrCodeButton"
+                iconSource: applicationInfo.getImagePath("qrcode_big2.png")
+                hPadding: strip.buttonsPadding
+                vPadding: strip.buttonsPadding
+                onClicked: strip.qrCodePressed()
+            }
         }
     }
 }

@@ -28,6 +28,9 @@ Rectangle {
     z: 2
     color: applicationInfo.colors.bgColor
 
+    // Each button is made only while it is shown: most pages show two of the four, and each
+    // is one of the framework's styled buttons, which cost a page's making more than the rest
+    // of the header.
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -37,13 +40,15 @@ Rectangle {
             Layout.fillHeight: true
             Layout.preferredHeight: header.mainRowHeight + (header.subTitle !== "" ? header.subRowHeight : 0)
             spacing: 0
-            TransparentButton {
-                id: backButton
-                objectName: "headerBackButton"
-                visible: header.showBackButton
-                iconSource: applicationInfo.getImagePath("BackArrow.png")
-                hPadding: header.buttonsPadding
-                onClicked: header.prevPressed()
+            Loader {
+                active: header.showBackButton
+                visible: active
+                sourceComponent: TransparentButton {
+                    objectName: "headerBackButton"
+                    iconSource: applicationInfo.getImagePath("BackArrow.png")
+                    hPadding: header.buttonsPadding
+                    onClicked: header.prevPressed()
+                }
             }
             Item {
                 visible: !header.showBackButton
@@ -104,26 +109,35 @@ Rectangle {
                     text: header.subTitle
                 }
             }
-            TransparentButton {
-                objectName: "headerHomeButton"
-                visible: header.showHomeButton
-                iconSource: applicationInfo.getImagePath("home.png")
-                hPadding: header.buttonsPadding
-                onClicked: header.homePressed()
+            Loader {
+                active: header.showHomeButton
+                visible: active
+                sourceComponent: TransparentButton {
+                    objectName: "headerHomeButton"
+                    iconSource: applicationInfo.getImagePath("home.png")
+                    hPadding: header.buttonsPadding
+                    onClicked: header.homePressed()
+                }
             }
-            TransparentButton {
-                objectName: "headerInfoButton"
-                visible: header.showInfoButton
-                iconSource: applicationInfo.getImagePath("help.png")
-                hPadding: header.buttonsPadding
-                onClicked: header.infoPressed()
+            Loader {
+                active: header.showInfoButton
+                visible: active
+                sourceComponent: TransparentButton {
+                    objectName: "headerInfoButton"
+                    iconSource: applicationInfo.getImagePath("help.png")
+                    hPadding: header.buttonsPadding
+                    onClicked: header.infoPressed()
+                }
             }
-            TransparentButton {
-                objectName: "headerMenuButton"
-                visible: header.showMenuButton
-                iconSource: applicationInfo.getImagePath("menu2.png")
-                hPadding: header.buttonsPadding
-                onClicked: header.menuPressed()
+            Loader {
+                active: header.showMenuButton
+                visible: active
+                sourceComponent: TransparentButton {
+                    objectName: "headerMenuButton"
+                    iconSource: applicationInfo.getImagePath("menu2.png")
+                    hPadding: header.buttonsPadding
+                    onClicked: header.menuPressed()
+                }
             }
         }
         Separator {}
