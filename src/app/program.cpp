@@ -22,6 +22,7 @@ Program::~Program() = default;
 Program::Start Program::start(QApplication &app)
 {
     Startup::installLogHandler();
+    std::future<void> networkAccess = std::async(std::launch::async, &Startup::prepareNetworkAccess);
     Startup::logStartLines();
     // Ended before start returns: the window's load takes longer.
     std::future<void> tlsLines = std::async(std::launch::async, &Startup::logTlsSupport);

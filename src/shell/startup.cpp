@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QNetworkConfigurationManager>
 #include <QSslSocket>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -62,6 +63,16 @@ void logTlsSupport()
         qDebug("[%s]: sslLibraryBuildVersionString: %s", TAG,
                qUtf8Printable(QSslSocket::sslLibraryBuildVersionString()));
     }
+}
+
+void prepareNetworkAccess()
+{
+    // The bearer list is a process-wide one, made by its first user on any thread; the class is
+    // deprecated as an interface, not as the access manager's own step.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    const QNetworkConfigurationManager bearers;
+    QT_WARNING_POP
 }
 
 void applyRenderingAttribute(bool useOpenGl)

@@ -36,6 +36,11 @@ void applyRenderingAttribute(bool useOpenGl);
 // The warning that tells which rendering was chosen.
 void logRenderingChoice(bool useOpenGl);
 
+// The system's network bearers, which the first network access manager of the process would
+// otherwise look for on the calling thread, waiting milliseconds for their plugins: the program
+// runs this on a thread of its own before it builds the facade and its HTTP client.
+void prepareNetworkAccess();
+
 // The Lato fonts of the resources, in two steps. addFonts adds them to the font database and
 // gives the regular face's families; the database is thread-safe, and its first use reads the
 // system's fonts (milliseconds), so the program runs this on a thread of its own while it
