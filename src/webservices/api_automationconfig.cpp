@@ -170,25 +170,43 @@ int addAutomation(JZKDriver &driver, const AutomationValues &values)
     return device->id();
 }
 
+bool sameRecord(const ConfigDevice &a, const ConfigDevice &b)
+{
+    return a.id == b.id && a.hasClass == b.hasClass && a.classId == b.classId && a.type == b.type
+        && a.physicalAddr == b.physicalAddr && a.logicAddr == b.logicAddr && a.name == b.name
+        && a.videoStream == b.videoStream;
+}
+
+// The configuration's devices replaced by record; when that fails, the previous ones are put
+// back.
+bool writeSingleDevice(const QMap<int, QSharedPointer<JZKDevice>> &previous, const ConfigDevice &record)
+{
+    if (!writeDevice(SharedData::DeleteAllDevices, nullptr))
+        return false;
+    if (writeDevice(SharedData::AddDevice, &record))
+        return true;
+    qCritical("[%s]: Cannot add the single automation, putting the previous ones back", TAG);
+    for (const QSharedPointer<JZKDevice> &device : previous) {
+        const ConfigDevice old = configDevice(*device);
+        writeDevice(SharedData::AddDevice, &old);
+    }
+    return false;
+}
+
 // Replaces every automation by one: its id, or -1. The new device is checked before anything is
 // removed. Once the table is emptied the device counter starts again at 1, which is the id of a
-// new device that names none.
+// new device that names none. The program registers the same automation at every start: when
+// the configuration holds just that one already, the file is not written again (the device
+// itself is made anew all the same).
 int addSingleAutomation(JZKDriver &driver, const AutomationValues &values)
 {
     const ConfigDevice record = configDevice(values.id > 0 ? values.id : 1, values);
     if (!record.hasClass)
         return -1;
     const QMap<int, QSharedPointer<JZKDevice>> previous = driver.devices();
-    if (!writeDevice(SharedData::DeleteAllDevices, nullptr))
+    const bool unchanged = previous.size() == 1 && sameRecord(configDevice(*previous.first()), record);
+    if (!unchanged && !writeSingleDevice(previous, record))
         return -1;
-    if (!writeDevice(SharedData::AddDevice, &record)) {
-        qCritical("[%s]: Cannot add the single automation, putting the previous ones back", TAG);
-        for (const QSharedPointer<JZKDevice> &device : previous) {
-            const ConfigDevice old = configDevice(*device);
-            writeDevice(SharedData::AddDevice, &old);
-        }
-        return -1;
-    }
     driver.removeAllDevices();
     const QSharedPointer<JZKDevice> device = makeDevice(record.id, values);
     driver.insertDevice(device);

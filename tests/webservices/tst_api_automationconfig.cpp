@@ -283,6 +283,15 @@ void TestApiAutomationConfig::addSingleAutomation()
     QCOMPARE(ids(), QStringList({"1"}));
     QCOMPARE(host.configCount("Device"), 1);
     QCOMPARE(host.configElement("Device", "Id", "1").attribute("Type"), QString("vinta3"));
+    // The same single automation again, as every start of the program registers it, needs no
+    // write: it is taken while writes would fail, and a different one is not.
+    QVERIFY(host.blockConfigWrites());
+    QCOMPARE(host.post(AdminHost::Admin, "add_single_automation", automation(2, "vinta3", 3, 3, "Alone")).respcode(),
+             QString("ok"));
+    QCOMPARE(host.post(AdminHost::Admin, "add_single_automation", automation(2, "vinta3", 3, 3, "Other")).respcode(),
+             QString("fail"));
+    QVERIFY(host.unblockConfigWrites());
+    QCOMPARE(ids(), QStringList({"1"}));
     // The device numbers start again after the single one.
     answer = host.post(AdminHost::Admin, "add_automation", automation(1, "kora1", 1, 1, "Next"));
     QCOMPARE(answer.json.value("id").toString(), QString("2"));
