@@ -13,7 +13,7 @@
 //   pieces per second against the serial wire limit.
 //
 //   bench_program [POLL_SECONDS [POLLS]]   (default 3600 s of polling, 300 timed state polls;
-//                                           JZK_BENCH_START_RUNS, default 3)
+//                                           JZK_BENCH_START_RUNS, default 7)
 //   bench_program --program-start   (a child: the program's start alone; the bare window is
 //                                    bench_barewindow)
 //
@@ -45,6 +45,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -67,10 +68,10 @@ E2eRig::Options programOptions()
     return options;
 }
 
-// Child: the program's start, to the first frame after the shell marked the automation
-// connected and to its features page, each less what the rig spent arranging the session
-// before it made the program (the simulator's start, the data folder): the gateway is on
-// before a user starts the program. Prints "program SHOWN_MS FEATURES_MS".
+// Child: the program's start, to the first frame drawn with the automation marked connected
+// and to its features page, each less what the rig spent arranging the session before it made
+// the program (the simulator's start, the data folder): the gateway is on before a user starts
+// the program. Prints "program SHOWN_MS FEATURES_MS".
 int programStart()
 {
     E2eRig rig(QStringLiteral("bench_program_start"));
@@ -78,27 +79,28 @@ int programStart()
     options.waitForExposure = false;
     if (!rig.start({"80:pelix:1,firmware=1.1.1"}, options))
         return 1;
-    QObject *root = rig.window();
-    qint64 connectedMs = -1;
-    qint64 shownMs = -1;
-    QObject::connect(rig.window(), &QQuickWindow::frameSwapped, rig.window(), [&] {
-        if (connectedMs >= 0 && shownMs < 0)
+    QQuickWindow *window = rig.window();
+    // The first frame whose scene was taken with the automation marked connected: looked at as
+    // each frame's synchronisation begins (the main thread runs it or waits for it), so that no
+    // polling of ours decides which frame counts.
+    std::atomic<bool> frameShowsConnected{false};
+    std::atomic<qint64> shownMs{-1};
+    QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, [&] {
+        if (!frameShowsConnected)
+            frameShowsConnected = E2eRig::property(window, "automationConnected").toBool();
+    }, Qt::DirectConnection);
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        if (frameShowsConnected && shownMs < 0)
             shownMs = sinceSpawnMs();
-    });
-    if (!spinUntil([&] {
-            if (connectedMs < 0 && E2eRig::property(root, "automationConnected").toBool())
-                connectedMs = sinceSpawnMs();
-            return connectedMs >= 0;
-        }, 60000))
+    }, Qt::DirectConnection);
+    if (!spinUntil([&] { return shownMs >= 0; }, 60000))
         return 1;
-    if (!spinUntil([&] { return shownMs >= 0; }, 1000))
-        shownMs = connectedMs;
     if (!spinUntil([&] { return rig.currentPageName() == QLatin1String("boardFeaturesPage") && !rig.overlayShown(); },
                    60000))
         return 1;
     const qint64 featuresMs = sinceSpawnMs();
     const qint64 arrangementMs = rig.arrangementMs();
-    std::printf("program %lld %lld\n", static_cast<long long>(shownMs - arrangementMs),
+    std::printf("program %lld %lld\n", static_cast<long long>(shownMs.load() - arrangementMs),
                 static_cast<long long>(featuresMs - arrangementMs));
     rig.facade()->shutdown();
     return 0;
@@ -166,7 +168,7 @@ int main(int argc, char **argv)
     // The starts, each in a fresh process: the bare window and the program in turn, so that a
     // change of the machine's load meets both.
     const int startRuns = std::max(1, qEnvironmentVariableIsSet("JZK_BENCH_START_RUNS")
-                                          ? qEnvironmentVariableIntValue("JZK_BENCH_START_RUNS") : 3);
+                                          ? qEnvironmentVariableIntValue("JZK_BENCH_START_RUNS") : 7);
     const QString self = QCoreApplication::applicationFilePath();
     const QString bareWindow = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_barewindow");
     std::vector<double> bareStarts, shownStarts, featuresStarts;
