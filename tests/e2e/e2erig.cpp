@@ -247,6 +247,9 @@ bool E2eRig::start(const QStringList &boards, const Options &options)
         logToFile = true;
         logFilePath = m_home.filePath(QStringLiteral("session.log"));
     }
+    // Only this run's screenshots stay in the test's folder.
+    QDir(screenshotRoot() + QLatin1Char('/') + m_testName).removeRecursively();
+    QDir(screenshotRoot()).mkpath(m_testName);
     m_arrangementMs = arrangement.elapsed();
     m_program = new Program;
     QObject::connect(&m_program->engine(), &QQmlEngine::warnings, &collectEngineWarnings);
@@ -261,9 +264,6 @@ bool E2eRig::start(const QStringList &boards, const Options &options)
         return fail(QStringLiteral("the main page is no window"));
     if (options.waitForExposure && !QTest::qWaitForWindowExposed(m_window, 10000))
         return fail(QStringLiteral("the window was never shown"));
-    // Only this run's screenshots stay in the test's folder.
-    QDir(screenshotRoot() + QLatin1Char('/') + m_testName).removeRecursively();
-    QDir(screenshotRoot()).mkpath(m_testName);
     return true;
 }
 
