@@ -4,6 +4,7 @@
 #include "webserver.h"
 #include "webservices.h"
 
+#include <QDomDocument>
 #include <QFile>
 
 namespace {
@@ -12,12 +13,17 @@ const QString ConfigFileName = QStringLiteral("config.xml");
 const QString DataFileName = QStringLiteral("data.xml");
 const QString MappingFileName = QStringLiteral("mapping.xml");
 
-bool readConfiguration(SharedData &data, const QString &dir, bool initOnlyConfigXML, const char *tag)
+void aimAt(SharedData &data, const QString &dir)
 {
     data.setDir(dir);
     data.setConfigFileName(ConfigFileName);
     data.setDataFileName(DataFileName);
     data.setMappingFileName(MappingFileName);
+}
+
+bool readConfiguration(SharedData &data, const QString &dir, bool initOnlyConfigXML, const char *tag)
+{
+    aimAt(data, dir);
     if (!data.initialize(initOnlyConfigXML)) {
         qWarning("[%s]: WARNING, cannot initialize JZKServices shared data!!", tag);
         return false;
@@ -61,6 +67,16 @@ void BackendRunner::prepareConfiguration(const QString &dir)
     SharedData *data = m_preparation->data;
     const char *tag = m_tag;
     m_preparation->read = std::async(std::launch::async, [data, dir, tag] {
+        // The clear passwords of a fresh installation are digested and stored here, not when the
+        // server is made on the main thread (which then finds none); the read below then takes
+        // the file as that left it. A file that does not parse is left to the read to report.
+        QFile config(dir + QLatin1Char('/') + ConfigFileName);
+        QDomDocument document;
+        if (config.open(QIODevice::ReadOnly) && document.setContent(&config) && SharedData::hasClearPasswords(document)) {
+            aimAt(*data, dir);
+            data->storePasswordDigests();
+        }
+        config.close();
         const QByteArray before = folderFiles(dir);
         const bool loaded = readConfiguration(*data, dir, false, tag);
         // A read that wrote the configuration (the properties it lacked), or files changed by

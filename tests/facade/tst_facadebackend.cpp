@@ -14,6 +14,7 @@
 #include "webclient.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -492,8 +493,12 @@ void TestFacadeBackend::startTakesReadBegunAhead()
         QCOMPARE(m_signals->texts(), QStringList{"jzkServicesStartFailed(config)"});
         return;
     }
-    // The back end listens where the file says now.
+    // The back end listens where the file says now, and the file keeps no clear password.
     QCOMPARE(SharedData::instance().webServicePort(), int(port));
+    QFile file(m_facade->filesDir() + "/config.xml");
+    QDomDocument config;
+    QVERIFY(file.open(QIODevice::ReadOnly) && config.setContent(&file));
+    QVERIFY(!SharedData::hasClearPasswords(config));
     m_facade->webClientGetJzkVersion();
     QVERIFY(waitFor("jzkVersionResponse"));
     QVERIFY(lastResult("jzkVersionResponse"));
