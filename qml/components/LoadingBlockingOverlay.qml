@@ -22,7 +22,14 @@ Rectangle {
     // Who asked for the overlay last (a page, or null for the shell): only that one acts on
     // the time-out, so a page never takes another's wait for its own.
     property var owner: null
-    property alias progressBar: progress
+    // The bar is made only while an overlay shows one (most never do): the framework's styled
+    // bar costs the window's and every page's making milliseconds. Its limits and value live
+    // here, so they hold before it exists; they are handed to it in this order, as the bar
+    // keeps its value within its limits (a binding would be broken by that).
+    property real progressMinimum: 0
+    property real progressMaximum: 100
+    property real progressValue: 0
+    readonly property alias progressBar: progressLoader.item
     readonly property bool isShown: state === "shown"
 
     color: applicationInfo.colors.loadingOverlayBgColor
@@ -76,19 +83,32 @@ Rectangle {
             color: applicationInfo.colors.loadingOverlayTextColor
             text: overlay.countDownCounter
         }
-        CustomProgressBar {
-            id: progress
+        Loader {
+            id: progressLoader
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: overlay.showProgressBar
+            active: overlay.showProgressBar
+            visible: active
             width: overlay.width * 0.6
             height: 50 * applicationInfo.ratio
+            sourceComponent: CustomProgressBar {}
+            onLoaded: overlay.applyProgress()
         }
     }
 
+    function applyProgress() {
+        var bar = progressLoader.item
+        if (!bar)
+            return
+        bar.minimumValue = progressMinimum
+        bar.maximumValue = progressMaximum
+        bar.value = progressValue
+    }
+
     function showCustomParameters(customText, customTimeout, loadingAnimation, countDown, cancelButton, progressBarShown) {
-        progress.minimumValue = 0
-        progress.maximumValue = 100
-        progress.value = 0
+        progressMinimum = 0
+        progressMaximum = 100
+        progressValue = 0
+        applyProgress()
         timeoutTimer.stop()
         timeoutTimer.interval = Math.max(0, customTimeout)
         text = customText
@@ -116,12 +136,14 @@ Rectangle {
     }
 
     function setProgressBarValue(value) {
-        progress.value = value
+        progressValue = value
+        applyProgress()
     }
 
     function setProgressBarLimits(min, max) {
-        progress.minimumValue = min
-        progress.maximumValue = max
+        progressMinimum = min
+        progressMaximum = max
+        applyProgress()
     }
 
     states: [
