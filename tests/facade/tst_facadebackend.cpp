@@ -471,7 +471,14 @@ void TestFacadeBackend::startTakesReadBegunAhead()
     QFETCH(bool, starts);
     makeFacade();
     m_facade->prepareJZKServices();
-    // Changed once the read has ended, as a window's load leaves it the time to.
+    // The read ahead first stores the seed's passwords as digests, then reads; the file is
+    // changed once it has read, as a window's load leaves it the time to.
+    const auto clearPasswordsLeft = [this] {
+        QFile file(m_facade->filesDir() + "/config.xml");
+        QDomDocument config;
+        return !file.open(QIODevice::ReadOnly) || !config.setContent(&file) || SharedData::hasClearPasswords(config);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!clearPasswordsLeft(), 20000);
     QTest::qWait(300);
     const quint16 port = change == QLatin1String("port") ? freeLoopbackPort() : m_port;
     if (!change.isEmpty()) {
@@ -493,12 +500,8 @@ void TestFacadeBackend::startTakesReadBegunAhead()
         QCOMPARE(m_signals->texts(), QStringList{"jzkServicesStartFailed(config)"});
         return;
     }
-    // The back end listens where the file says now, and the file keeps no clear password.
+    // The back end listens where the file says now.
     QCOMPARE(SharedData::instance().webServicePort(), int(port));
-    QFile file(m_facade->filesDir() + "/config.xml");
-    QDomDocument config;
-    QVERIFY(file.open(QIODevice::ReadOnly) && config.setContent(&file));
-    QVERIFY(!SharedData::hasClearPasswords(config));
     m_facade->webClientGetJzkVersion();
     QVERIFY(waitFor("jzkVersionResponse"));
     QVERIFY(lastResult("jzkVersionResponse"));
