@@ -108,7 +108,8 @@ bool BackendRunner::takePreparation(const QString &dir, bool *loaded)
 bool BackendRunner::loadConfiguration(const QString &dir, bool initOnlyConfigXML)
 {
     bool loaded = false;
-    if (!(takePreparation(dir, &loaded) && !initOnlyConfigXML))
+    const bool prepared = takePreparation(dir, &loaded);
+    if (!prepared || initOnlyConfigXML)
         loaded = readConfiguration(SharedData::instance(), dir, initOnlyConfigXML, m_tag);
     if (loaded)
         m_dir = dir;
