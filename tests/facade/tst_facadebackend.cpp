@@ -61,6 +61,7 @@ private slots:
     void startAfterConfigurationUpdate();
     void startTakesReadBegunAhead_data();
     void startTakesReadBegunAhead();
+    void unreadableConfigurationReadAhead();
 
 private:
     // The configuration of the harness into the facade's data folder, then the facade.
@@ -505,6 +506,21 @@ void TestFacadeBackend::startTakesReadBegunAhead()
     m_facade->webClientGetJzkVersion();
     QVERIFY(waitFor("jzkVersionResponse"));
     QVERIFY(lastResult("jzkVersionResponse"));
+}
+
+// A configuration that cannot be read is refused by the read begun ahead: the start fails as
+// without it, and the failure is reported once, by that read.
+void TestFacadeBackend::unreadableConfigurationReadAhead()
+{
+    QVERIFY(m_env->seedFile("config.xml", "<JZKServices Version=\"1.0.3\"><Properties>"));
+    m_facade = std::make_unique<Facade>(nullptr);
+    m_signals = std::make_unique<SignalRecorder>(m_facade.get());
+    LogCapture log;
+    m_facade->prepareJZKServices();
+    QVERIFY(!m_facade->startJZKServices());
+    QVERIFY(!m_facade->jzkServicesRunning());
+    QCOMPARE(log.count("[JZKConnect]: WARNING, cannot initialize JZKServices shared data!!"), 1);
+    QCOMPARE(m_signals->texts(), QStringList{"jzkServicesStartFailed(config)"});
 }
 
 QTEST_GUILESS_MAIN(TestFacadeBackend)
