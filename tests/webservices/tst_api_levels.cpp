@@ -1,5 +1,6 @@
 #include "apitestsupport.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -50,6 +51,99 @@ QStringList sent(bool allowed, const char *command)
     return allowed ? QStringList{QStringLiteral("0101: ") + QLatin1String(command)} : QStringList();
 }
 
+// Boards with every feature part and their secrets: the receiver pelix (users, PIN, timers and
+// special days, firmware: level 0 only), a kora4 (levels per feature) and a sesto1 (ten modes).
+const char *const FeatureScenario = R"({"boards": [
+  {"class": 80, "model": "pelix", "logicAddr": 1,
+   "users": {"capacity": 250, "list": [
+     {"position": 0, "type": 1, "mode": 1, "code": "1c2d3e4f5a6b7c8d9e"},
+     {"position": 1, "type": 1, "mode": 2, "code": "1c2d3e4f5a6b7c8d9f"}]},
+   "timers": {"capacity": 16, "list": [{"position": 0, "mode": 1, "start": "07:00", "end": "19:00", "weekdays": 31}]},
+   "specialDays": {"capacity": 16, "list": [
+     {"position": 0, "mode": 1, "date": "2027-01-06", "start": "00:00", "end": "23:59"}]},
+   "password": {"value": 1234, "enabled": false}},
+  {"class": 1, "model": "kora4", "logicAddr": 1,
+   "users": {"capacity": 100, "list": [{"position": 0, "type": 1, "mode": 1, "code": "0a1b2c3d4e5f607182"}]},
+   "timers": {"capacity": 16, "list": [{"position": 0, "mode": 1, "start": "07:30", "end": "09:00", "weekdays": 31}]},
+   "specialDays": {"capacity": 8, "list": [
+     {"position": 0, "mode": 1, "date": "2026-12-25", "start": "00:00", "end": "23:59"}]},
+   "password": {"value": 4321, "enabled": true}},
+  {"class": 11, "model": "sesto1", "logicAddr": 1}]})";
+const char *const FeatureDevices =
+    R"(<Device Id="1" Class="80" Type="pelix" PhysicalAddr="1" LogicAddr="1" Name="Gateway"/>)"
+    R"(<Device Id="2" Class="1" Type="kora4" PhysicalAddr="1" LogicAddr="1" Name="Gate"/>)"
+    R"(<Device Id="3" Class="11" Type="sesto1" PhysicalAddr="1" LogicAddr="1" Name="Bollard"/>)";
+
+// The read and write masks of each feature part of the two board types, as the catalogue gives
+// them (the clock is guarded by the timers' masks).
+struct FeatureMasks
+{
+    int device;
+    int usersRead, usersWrite, passwordRead, passwordWrite, timersRead, timersWrite, firmwareRead, firmwareWrite;
+};
+const FeatureMasks FeatureBoards[] = {{1, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01},
+                                      {2, 0x0F, 0x07, 0x03, 0x01, 0x0F, 0x07, 0x03, 0x03}};
+
+enum MaskOf { UsersRead, UsersWrite, PasswordRead, PasswordWrite, TimersRead, TimersWrite, FirmwareRead, FirmwareWrite };
+
+int maskOf(const FeatureMasks &board, MaskOf which)
+{
+    const int masks[] = {board.usersRead,  board.usersWrite,  board.passwordRead, board.passwordWrite,
+                         board.timersRead, board.timersWrite, board.firmwareRead, board.firmwareWrite};
+    return masks[which];
+}
+
+// One request on a feature part; the level-0 read that fills what its answer would show, made
+// first (empty category: none).
+struct FeatureRoute
+{
+    const char *name;
+    const char *category;
+    const char *query; // after the device id
+    const char *body;
+    MaskOf mask;
+    const char *primeCategory;
+    const char *primeBody;
+};
+const char *const ReadUsers = R"({"action_id": "9"})";
+const char *const ReadTimers = R"({"action_id": "12"})";
+const char *const ReadDays = R"({"action_id": "14"})";
+const FeatureRoute FeatureRoutes[] = {
+    {"users: places", "jzk_boardusers", "", R"({"action_id": "0"})", UsersRead, "jzk_boardusers", R"({"action_id": "0"})"},
+    {"users: read all", "jzk_boardusers", "", ReadUsers, UsersRead, "jzk_boardusers", ReadUsers},
+    {"users: get", "jzk_boardusers", "", R"({"action_id": "5", "position": "0"})", UsersRead, "jzk_boardusers", ReadUsers},
+    {"users: search", "jzk_boardusers", "", R"({"action_id": "6", "type": "1", "code": "1c2d3e4f5a6b7c8d9e"})", UsersRead,
+     "jzk_boardusers", ReadUsers},
+    {"users: next frame", "jzk_boardusers", "", R"({"action_id": "10"})", UsersRead, "jzk_boardusers", ReadUsers},
+    {"users: add", "jzk_boardusers", "", R"({"action_id": "3", "type": "1", "mode": "1", "code": "0102030405060708aa"})",
+     UsersWrite, "jzk_boardusers", ReadUsers},
+    {"users: remove", "jzk_boardusers", "", R"({"action_id": "2", "position": "1"})", UsersWrite, "jzk_boardusers", ReadUsers},
+    {"users: remove a selection", "jzk_boardusers", "", R"({"action_id": "100", "positions": ["1"]})", UsersWrite,
+     "jzk_boardusers", ReadUsers},
+    {"users: acquire", "jzk_boardusers", "", R"({"action_id": "8", "mode": "1"})", UsersWrite, "jzk_boardusers", ReadUsers},
+    {"PIN: read", "jzk_password", "", R"({"action_id": "0"})", PasswordRead, "jzk_password", R"({"action_id": "0"})"},
+    {"PIN: set", "jzk_password", "", R"({"action_id": "1", "password": "1", "enabled": "1"})", PasswordWrite, "jzk_password",
+     R"({"action_id": "0"})"},
+    {"timers: places", "jzk_timers", "", R"({"action_id": "0"})", TimersRead, "jzk_timers", R"({"action_id": "0"})"},
+    {"timers: read all", "jzk_timers", "", ReadTimers, TimersRead, "jzk_timers", ReadTimers},
+    {"timers: get", "jzk_timers", "", R"({"action_id": "1", "position": "0"})", TimersRead, "jzk_timers", ReadTimers},
+    {"timers: add", "jzk_timers", "",
+     R"({"action_id": "2", "state": "170", "mode": "1", "s_hour": "8", "s_min": "0", "e_hour": "9", "e_min": "0", "w_mask": "1"})",
+     TimersWrite, "jzk_timers", ReadTimers},
+    {"special days: places", "jzk_timers", "", R"({"action_id": "6"})", TimersRead, "jzk_timers", R"({"action_id": "6"})"},
+    {"special days: read all", "jzk_timers", "", ReadDays, TimersRead, "jzk_timers", ReadDays},
+    {"special days: get", "jzk_timers", "", R"({"action_id": "7", "position": "0"})", TimersRead, "jzk_timers", ReadDays},
+    {"special days: add", "jzk_timers", "",
+     R"({"action_id": "8", "mode": "1", "year": "27", "month": "5", "day": "1", "s_hour": "0", "s_min": "0", "e_hour": "23", "e_min": "59"})",
+     TimersWrite, "jzk_timers", ReadDays},
+    {"clock: set", "jzk_clock", "",
+     R"({"use_dst": "1", "in_dst": "0", "year": "26", "month": "12", "day": "31", "dow": "4", "hour": "10", "min": "59", "sec": "30"})",
+     TimersWrite, "jzk_timers", ReadTimers},
+    {"firmware: state", "jzk_upgrd", "&action_id=0", "{}", FirmwareRead, "", ""},
+    {"firmware: load", "jzk_upgrd", "&action_id=1", R"({"file": "gate-2.3.4.upd"})", FirmwareWrite, "", ""},
+    {"firmware: reboot", "jzk_upgrd", "&action_id=2", "{}", FirmwareWrite, "", ""},
+};
+
 } // namespace
 
 // What each built-in session may do on one board type: every command, operating mode and
@@ -62,14 +156,28 @@ private slots:
     void initTestCase();
     void levels_data();
     void levels();
+    // A request on a feature part that the session's level may not make, after the program's
+    // own level-0 read has filled the part: the answer carries nothing the board holds.
+    void refusedFeatureRoutes_data();
+    void refusedFeatureRoutes();
 
 private:
     ApiRig m_rig;
+    ApiRig m_features;
+    QTemporaryDir m_scenarioDir;
 };
 
 void TestApiLevels::initTestCase()
 {
     QVERIFY2(m_rig.start(Boards, QString::fromLatin1(Devices), Options), qPrintable(m_rig.error()));
+
+    QVERIFY(m_scenarioDir.isValid());
+    const QString scenario = m_scenarioDir.filePath(QStringLiteral("features.json"));
+    QFile file(scenario);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(FeatureScenario) > 0);
+    file.close();
+    QVERIFY2(m_features.start(QStringList(), QString::fromLatin1(FeatureDevices), {"--scenario", scenario}),
+             qPrintable(m_features.error()));
 }
 
 void TestApiLevels::levels_data()
@@ -86,7 +194,8 @@ void TestApiLevels::levels_data()
             const bool readable = ((reg.access >> 8) | reg.access) & levelMask;
             QTest::addRow("level %d, read %s", level, reg.name)
                 << jzks + "jzk_getproperty&name=" + reg.name
-                << respcode(readable, ",\"value\":\"" + QByteArray(RegisterValues[i]) + "\"") << sent(readable, reg.read);
+                << respcode(readable, readable ? ",\"value\":\"" + QByteArray(RegisterValues[i]) + "\"" : QByteArray())
+                << sent(readable, reg.read);
         }
         for (int i = 0; i < 5; ++i) {
             const Register &reg = Registers[i];
@@ -120,6 +229,47 @@ void TestApiLevels::levels()
     const QByteArray answer = m_rig.get(target);
     QVERIFY2(answer == ApiRig::answer("ok", payload), ApiRig::describe(answer).constData());
     QCOMPARE(m_rig.frames(), frames);
+}
+
+void TestApiLevels::refusedFeatureRoutes_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("primeTarget");
+    QTest::addColumn<QByteArray>("primeBody");
+
+    for (const FeatureMasks &board : FeatureBoards) {
+        const QByteArray id = "&id=" + QByteArray::number(board.device);
+        for (const FeatureRoute &route : FeatureRoutes) {
+            const QByteArray prime = *route.primeCategory ? "/jzks.json?sessionid=" + QByteArray(SessionLevel0)
+                                                                + "&cat=" + route.primeCategory + id
+                                                          : QByteArray();
+            for (int level = 1; level < 4; ++level) {
+                if (maskOf(board, route.mask) & (1 << level))
+                    continue;
+                QTest::addRow("device %d, level %d, %s", board.device, level, route.name)
+                    << "/jzks.json?sessionid=" + QByteArray(Sessions[level]) + "&cat=" + route.category + id + route.query
+                    << QByteArray(route.body) << prime << QByteArray(route.primeBody);
+            }
+        }
+    }
+}
+
+void TestApiLevels::refusedFeatureRoutes()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, primeTarget);
+    QFETCH(QByteArray, primeBody);
+
+    if (!primeTarget.isEmpty()) {
+        const QByteArray primed = ApiRig::describe(m_features.postJson(primeTarget, primeBody));
+        QVERIFY2(primed.startsWith("ok {") && primed.contains(R"("respcode":"ok")"), primed.constData());
+    }
+    m_features.frames();
+    const QByteArray answer = m_features.postJson(target, body);
+    QVERIFY2(answer == ApiRig::answer("ok", R"({"respcode": "deny"})"), ApiRig::describe(answer).constData());
+    QCOMPARE(m_features.frames(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestApiLevels)
