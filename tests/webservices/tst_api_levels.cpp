@@ -1,5 +1,8 @@
 #include "apitestsupport.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -144,6 +147,41 @@ const FeatureRoute FeatureRoutes[] = {
     {"firmware: reboot", "jzk_upgrd", "&action_id=2", "{}", FirmwareWrite, "", ""},
 };
 
+// The operating modes of kora4 and sesto1 with the levels the catalogue gives each: the mode
+// command and a write of the mode register obey the same ones.
+struct ModeEntry
+{
+    int device;
+    const char *address;
+    const char *opModeRegister;
+    int mode;
+    int mask;
+};
+const ModeEntry ModeEntries[] = {{2, "0101", "kora4_opmode", 4, 0x07},  {2, "0101", "kora4_opmode", 3, 0x07},
+                                 {2, "0101", "kora4_opmode", 7, 0x07},  {2, "0101", "kora4_opmode", 6, 0x0F},
+                                 {2, "0101", "kora4_opmode", 0, 0x0F},  {3, "0b01", "sesto1_opmode", 9, 0x03},
+                                 {3, "0b01", "sesto1_opmode", 8, 0x07}, {3, "0b01", "sesto1_opmode", 5, 0x0F}};
+
+QByteArray hexByte(int value)
+{
+    return QByteArray::number(value, 16).rightJustified(2, '0');
+}
+
+// The "items" ids of a register's entry in a settings page.
+QStringList menuItemIds(const QByteArray &answer, const QString &group, const QString &name)
+{
+    const QByteArray described = ApiRig::describe(answer);
+    const QJsonObject page = QJsonDocument::fromJson(described.mid(described.indexOf(' ') + 1)).object();
+    QStringList ids;
+    for (const QJsonValue &entry : page.value(group).toArray()) {
+        if (entry.toObject().value(QStringLiteral("name")).toString() != name)
+            continue;
+        for (const QJsonValue &item : entry.toObject().value(QStringLiteral("items")).toArray())
+            ids << item.toObject().value(QStringLiteral("id")).toString();
+    }
+    return ids;
+}
+
 } // namespace
 
 // What each built-in session may do on one board type: every command, operating mode and
@@ -160,6 +198,12 @@ private slots:
     // own level-0 read has filled the part: the answer carries nothing the board holds.
     void refusedFeatureRoutes_data();
     void refusedFeatureRoutes();
+    // Setting the operating mode through its register, by every route that writes registers.
+    void opModeRegister_data();
+    void opModeRegister();
+    // The settings page offers only the modes the session's level may set.
+    void opModeMenu_data();
+    void opModeMenu();
 
 private:
     ApiRig m_rig;
@@ -270,6 +314,82 @@ void TestApiLevels::refusedFeatureRoutes()
     const QByteArray answer = m_features.postJson(target, body);
     QVERIFY2(answer == ApiRig::answer("ok", R"({"respcode": "deny"})"), ApiRig::describe(answer).constData());
     QCOMPARE(m_features.frames(), QStringList());
+}
+
+void TestApiLevels::opModeRegister_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QStringList>("frames");
+
+    for (int level = 0; level < 4; ++level) {
+        for (const ModeEntry &entry : ModeEntries) {
+            const bool allowed = entry.mask & (1 << level);
+            const QByteArray id = "&id=" + QByteArray::number(entry.device);
+            const QByteArray session = "sessionid=" + QByteArray(Sessions[level]);
+            const QByteArray mode = QByteArray::number(entry.mode);
+            const QByteArray jzks = "/jzks.json?" + session + id + "&cat=";
+            const QString address = QLatin1String(entry.address);
+            const QStringList frames = allowed ? QStringList{address + ": 210006" + hexByte(entry.mode)} : QStringList();
+            const QStringList command = allowed ? QStringList{address + ": 30" + hexByte(entry.mode)} : QStringList();
+            QTest::addRow("level %d, mode %d of device %d: mode command", level, entry.mode, entry.device)
+                << jzks + "jzk_setmode&mode_id=" + mode << ApiRig::answer("ok", respcode(allowed)) << command;
+            QTest::addRow("level %d, mode %d of device %d: one register", level, entry.mode, entry.device)
+                << jzks + "jzk_setproperty&name=" + entry.opModeRegister + "&value=" + mode
+                << ApiRig::answer("ok", respcode(allowed)) << frames;
+            QTest::addRow("level %d, mode %d of device %d: several registers", level, entry.mode, entry.device)
+                << jzks + "jzk_setproperties&" + entry.opModeRegister + "=" + mode << ApiRig::answer("ok", respcode(allowed))
+                << frames;
+            QTest::addRow("level %d, mode %d of device %d: settings page", level, entry.mode, entry.device)
+                << "/pages.json?" + session + id + "&cat=jzk_setproperty&name=" + entry.opModeRegister + "&value=" + mode
+                << ApiRig::answer("ok", R"({"respcode":")" + QByteArray(allowed ? "ok" : "fail") + R"(","lang":"en-us"})")
+                << frames;
+        }
+    }
+}
+
+void TestApiLevels::opModeRegister()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, answer);
+    QFETCH(QStringList, frames);
+
+    m_features.frames();
+    const QByteArray got = m_features.get(target);
+    QVERIFY2(got == answer, ApiRig::describe(got).constData());
+    QCOMPARE(m_features.frames(), frames);
+}
+
+void TestApiLevels::opModeMenu_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("device");
+    QTest::addColumn<QString>("opModeRegister");
+    QTest::addColumn<QStringList>("items");
+
+    const QStringList kora4All{"0", "6", "4", "3", "7"};
+    const QStringList sesto1All{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    QTest::newRow("kora4, level 0") << 0 << 2 << "kora4_opmode" << kora4All;
+    QTest::newRow("kora4, level 2") << 2 << 2 << "kora4_opmode" << kora4All;
+    QTest::newRow("kora4, level 3") << 3 << 2 << "kora4_opmode" << QStringList{"0", "6"};
+    QTest::newRow("sesto1, level 1") << 1 << 3 << "sesto1_opmode" << sesto1All;
+    QTest::newRow("sesto1, level 2") << 2 << 3 << "sesto1_opmode"
+                                     << QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8"};
+    QTest::newRow("sesto1, level 3") << 3 << 3 << "sesto1_opmode" << QStringList{"0", "1", "2", "5", "7"};
+}
+
+void TestApiLevels::opModeMenu()
+{
+    QFETCH(int, level);
+    QFETCH(int, device);
+    QFETCH(QString, opModeRegister);
+    QFETCH(QStringList, items);
+
+    // From a mode every level may set.
+    QVERIFY(m_features.control(device == 2 ? "set 1:1 mode 0" : "set 11:1 mode 0").startsWith("ok"));
+    const QByteArray answer = m_features.get("/pages.json?sessionid=" + QByteArray(Sessions[level])
+                                             + "&cat=jzk_menu&id=" + QByteArray::number(device));
+    QCOMPARE(menuItemIds(answer, QStringLiteral("mode"), opModeRegister), items);
 }
 
 QTEST_GUILESS_MAIN(TestApiLevels)
