@@ -183,8 +183,8 @@ int JZKDriver::writeRegister(const QSharedPointer<JZKDevice> &device, JZKRegiste
         return JZKResultNoAnswer;
     const JZKClassPtr cls = device->jzkClass();
     // The operating mode written as a register obeys the levels of the mode command.
-    if (!reg || !cls || !reg->canWrite(levelMask) || !cls->registerValueAllowed(*reg, value, levelMask)
-        || !reg->inRange(value))
+    if (!reg || !cls || !reg->canWrite(levelMask) || !cls->registerValueAllowed(*reg, value, levelMask) ||
+        !reg->inRange(value))
         return JZKResultRefused;
     if (reg->mapTo() != -1)
         return writeMappedRegister(*device, reg, value);

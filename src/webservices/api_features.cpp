@@ -165,9 +165,8 @@ QString WebServer::JZKSResp_DeviceClock(const ApiCall &call)
         return QString();
     if (!device->clockAllowed(ClockSet, call.session.levelMask()))
         return FeatureApi::refusedAnswer();
-    const int result = m_driver->clockAction(device->id(), ClockSet, useDst, inDst, year, month, day,
-                                             weekday, hour, minute, second,
-                                             call.session.levelMask());
+    const int result = m_driver->clockAction(device->id(), ClockSet, useDst, inDst, year, month, day, weekday,
+                                             hour, minute, second, call.session.levelMask());
     return jsonPayload(QJsonObject{{QStringLiteral("respcode"), resultText(result)}});
 }
 

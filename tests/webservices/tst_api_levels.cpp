@@ -365,17 +365,21 @@ void TestApiLevels::opModeMenu_data()
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("device");
     QTest::addColumn<QString>("opModeRegister");
+    QTest::addColumn<int>("current");
     QTest::addColumn<QStringList>("items");
 
     const QStringList kora4All{"0", "6", "4", "3", "7"};
     const QStringList sesto1All{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-    QTest::newRow("kora4, level 0") << 0 << 2 << "kora4_opmode" << kora4All;
-    QTest::newRow("kora4, level 2") << 2 << 2 << "kora4_opmode" << kora4All;
-    QTest::newRow("kora4, level 3") << 3 << 2 << "kora4_opmode" << QStringList{"0", "6"};
-    QTest::newRow("sesto1, level 1") << 1 << 3 << "sesto1_opmode" << sesto1All;
-    QTest::newRow("sesto1, level 2") << 2 << 3 << "sesto1_opmode"
+    QTest::newRow("kora4, level 0") << 0 << 2 << "kora4_opmode" << 0 << kora4All;
+    QTest::newRow("kora4, level 2") << 2 << 2 << "kora4_opmode" << 0 << kora4All;
+    QTest::newRow("kora4, level 3") << 3 << 2 << "kora4_opmode" << 0 << QStringList{"0", "6"};
+    // A mode set at a higher level still shows as the current one, beside those the level may set.
+    QTest::newRow("kora4, level 3, in a mode of the installer") << 3 << 2 << "kora4_opmode" << 4
+                                                            << QStringList{"0", "6", "4"};
+    QTest::newRow("sesto1, level 1") << 1 << 3 << "sesto1_opmode" << 0 << sesto1All;
+    QTest::newRow("sesto1, level 2") << 2 << 3 << "sesto1_opmode" << 0
                                      << QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8"};
-    QTest::newRow("sesto1, level 3") << 3 << 3 << "sesto1_opmode" << QStringList{"0", "1", "2", "5", "7"};
+    QTest::newRow("sesto1, level 3") << 3 << 3 << "sesto1_opmode" << 0 << QStringList{"0", "1", "2", "5", "7"};
 }
 
 void TestApiLevels::opModeMenu()
@@ -383,10 +387,11 @@ void TestApiLevels::opModeMenu()
     QFETCH(int, level);
     QFETCH(int, device);
     QFETCH(QString, opModeRegister);
+    QFETCH(int, current);
     QFETCH(QStringList, items);
 
-    // From a mode every level may set.
-    QVERIFY(m_features.control(device == 2 ? "set 1:1 mode 0" : "set 11:1 mode 0").startsWith("ok"));
+    const QString board = device == 2 ? QStringLiteral("1:1") : QStringLiteral("11:1");
+    QVERIFY(m_features.control("set " + board + " mode " + QString::number(current)).startsWith("ok"));
     const QByteArray answer = m_features.get("/pages.json?sessionid=" + QByteArray(Sessions[level])
                                              + "&cat=jzk_menu&id=" + QByteArray::number(device));
     QCOMPARE(menuItemIds(answer, QStringLiteral("mode"), opModeRegister), items);
