@@ -97,6 +97,28 @@ void appendAllowedItems(QJsonObject &obj, const QString &key, const QList<JZKIte
         obj.insert(key, entries);
 }
 
+// The entry of the operating-mode register offers only the modes the caller's level may set,
+// and the current one, so that the page still shows it; with no mode left to set it is not
+// editable.
+void limitOpModeChoices(QJsonObject &entry, const JZKClass &c, const JZKRegister &reg, quint8 mask)
+{
+    const QString current = entry.value(QStringLiteral("value")).toString();
+    QJsonArray offered;
+    bool settable = false;
+    for (const QJsonValue &item : entry.value(QStringLiteral("items")).toArray()) {
+        const QString id = item.toObject().value(QStringLiteral("id")).toString();
+        bool numeric = false;
+        const int mode = id.toInt(&numeric);
+        const bool allowed = numeric && c.registerValueAllowed(reg, mode, mask);
+        settable = settable || allowed;
+        if (allowed || id == current)
+            offered.append(item);
+    }
+    entry.insert(QStringLiteral("items"), offered);
+    if (!settable)
+        entry.insert(QStringLiteral("edit"), flag(false));
+}
+
 } // namespace
 
 void JZKDevice::appendRegistersJSON(QJsonObject &obj, quint8 language, quint8 mask) const
@@ -128,8 +150,12 @@ void JZKDevice::appendRegistersJSON(QJsonObject &obj, quint8 language, quint8 ma
             entries.append(versionObject(*this, language));
         for (int i = 0; i < group->count(); ++i) {
             const JZKRegister *reg = group->at(i);
-            if (reg && reg->canRead(mask))
-                entries.append(reg->toJson(language, reg->canWrite(mask)));
+            if (!reg || !reg->canRead(mask))
+                continue;
+            QJsonObject entry = reg->toJson(language, reg->canWrite(mask));
+            if (c->isOpModeRegister(*reg) && entry.contains(QStringLiteral("items")))
+                limitOpModeChoices(entry, *c, *reg, mask);
+            entries.append(entry);
         }
         if (!entries.isEmpty())
             obj.insert(group->name(), entries);

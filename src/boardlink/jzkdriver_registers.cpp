@@ -20,7 +20,6 @@ const char *TAG = "JZKDriver";
 
 // Registers and values per request.
 const int RegistersPerPacket = 8;
-const int OpModeRegister = 6;
 
 // The registers readable at the level, groups and registers in class order. Taken from the
 // copy the caller holds, so the pointers stay valid while it holds it.
@@ -79,7 +78,7 @@ int JZKDriver::readOperatingModes(int devId, quint8 levelMask)
 
 int JZKDriver::readOperatingMode(int devId)
 {
-    return readRegister(devId, OpModeRegister, 0xFF);
+    return readRegister(devId, JZKClass::OpModeRegisterId, 0xFF);
 }
 
 int JZKDriver::readRegister(int devId, quint16 registerId, quint8 levelMask)
@@ -182,7 +181,10 @@ int JZKDriver::writeRegister(const QSharedPointer<JZKDevice> &device, JZKRegiste
     qDebug("\x1b[34m[%s]: writeRegister\x1b[0m", TAG);
     if (!device)
         return JZKResultNoAnswer;
-    if (!reg || !reg->canWrite(levelMask) || !reg->inRange(value))
+    const JZKClassPtr cls = device->jzkClass();
+    // The operating mode written as a register obeys the levels of the mode command.
+    if (!reg || !cls || !reg->canWrite(levelMask) || !cls->registerValueAllowed(*reg, value, levelMask) ||
+        !reg->inRange(value))
         return JZKResultRefused;
     if (reg->mapTo() != -1)
         return writeMappedRegister(*device, reg, value);
@@ -240,6 +242,7 @@ int JZKDriver::writeRegisters(const QSharedPointer<JZKDevice> &device,
     qDebug("\x1b[34m[%s]: writeRegisters\x1b[0m", TAG);
     if (!device)
         return JZKResultNoAnswer;
+    const JZKClassPtr cls = device->jzkClass();
     for (const RegisterWrite &pair : pairs) {
         const JZKRegister *reg = pair.first;
         if (!reg) {
@@ -248,6 +251,11 @@ int JZKDriver::writeRegisters(const QSharedPointer<JZKDevice> &device,
         }
         if (!reg->canWrite(levelMask)) {
             qWarning("[%s]: writeRegisters: register not handled by this user level!", TAG);
+            return JZKResultRefused;
+        }
+        if (!cls || !cls->registerValueAllowed(*reg, pair.second, levelMask)) {
+            qWarning("[%s]: writeRegisters: operating mode %i not allowed for this user level!", TAG,
+                     pair.second);
             return JZKResultRefused;
         }
         if (!reg->inRange(pair.second)) {

@@ -292,6 +292,18 @@ bool JZKClass::opModeAllowed(quint8 id, quint8 mask) const
     return it != m_opModes.cend() && (it.value() & mask);
 }
 
+bool JZKClass::isOpModeRegister(const JZKRegister &reg) const
+{
+    return reg.id() == OpModeRegisterId && !m_opModes.isEmpty();
+}
+
+bool JZKClass::registerValueAllowed(const JZKRegister &reg, int value, quint8 mask) const
+{
+    if (!isOpModeRegister(reg))
+        return true;
+    return value >= 0 && value <= 0xFF && opModeAllowed(quint8(value), mask);
+}
+
 bool JZKClass::anyRegisterReadable(quint8 mask) const
 {
     for (const JZKRegisterGroup *group : m_groups) {

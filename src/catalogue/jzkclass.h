@@ -83,6 +83,14 @@ public:
     QString commandDescription(quint8 id, quint8 language) const;
     bool anyOpModeAllowed(quint8 mask) const;
     bool opModeAllowed(quint8 id, quint8 mask) const;
+    // On a board type with operating modes, register 6 holds the current mode: writing it sets
+    // the mode as the mode command does.
+    static constexpr int OpModeRegisterId = 6;
+    bool isOpModeRegister(const JZKRegister &reg) const;
+    // Whether value may go to the register at the level as far as its meaning goes: for the
+    // operating-mode register, a mode the level may set; for any other register, any value.
+    // The register's own write mask and bounds are tested apart.
+    bool registerValueAllowed(const JZKRegister &reg, int value, quint8 mask) const;
     bool anyRegisterReadable(quint8 mask) const;
     bool boardUsersAccess(int kind, quint8 mask) const;
     bool passwordAccess(int kind, quint8 mask) const;

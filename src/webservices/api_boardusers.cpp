@@ -104,6 +104,12 @@ QString WebServer::JZKSResp_DeviceBoardUsers(const ApiCall &call)
 
     const int id = device->id();
     const quint8 mask = call.session.levelMask();
+    // Every action is judged by its own kind: a selection's removals by the removal of one.
+    if (!device->boardUsersAllowed(request.action, mask)) {
+        if (!device->boardUsers())
+            qCritical("[%s]: cannot get board users, NULL reference!", TAG);
+        return FeatureApi::refusedAnswer();
+    }
     const auto act = [&](int kind, quint16 position, quint16 state, quint8 type, quint8 mode,
                          const QString &code) {
         return m_driver->boardUsersAction(id, kind, position, state, type, mode, code, mask);

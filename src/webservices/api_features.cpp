@@ -17,6 +17,9 @@
 
 static const char *TAG = "WebServer";
 
+// The clock's only operation here: setting it.
+static const int ClockSet = 1;
+
 namespace FeatureApi {
 
 bool integerValue(const QJsonValue &value, qint64 min, qint64 max, qint64 *out)
@@ -85,6 +88,11 @@ int readPages(const std::function<int(bool first)> &page, int maxPages)
     return result == JZKDriver::JZKResultEnd ? int(JZKDriver::JZKResultDone) : result;
 }
 
+QString refusedAnswer()
+{
+    return jsonPayload(QJsonObject{{QStringLiteral("respcode"), QLatin1String(StateDeny)}});
+}
+
 void putKnown(QJsonObject &object, const char *key, int value)
 {
     if (value >= 0)
@@ -110,6 +118,11 @@ QString WebServer::JZKSResp_DevicePassword(const ApiCall &call)
     const quint8 enabled = quint8(body.number(QStringLiteral("enabled"), 0, ByteMax));
     if (!body.valid())
         return QString();
+    if (!device->passwordAllowed(action, call.session.levelMask())) {
+        if (action == 0 && !device->password())
+            qCritical("[%s]: cannot get password, NULL reference!", TAG);
+        return FeatureApi::refusedAnswer();
+    }
 
     // A read clears the part before the answer is stored: the pair is read back under the
     // same lock, so another request cannot clear it in between.
@@ -150,9 +163,10 @@ QString WebServer::JZKSResp_DeviceClock(const ApiCall &call)
     const quint8 second = field("sec");
     if (!body.valid())
         return QString();
-    const int result = m_driver->clockAction(device->id(), 1, useDst, inDst, year, month, day,
-                                             weekday, hour, minute, second,
-                                             call.session.levelMask());
+    if (!device->clockAllowed(ClockSet, call.session.levelMask()))
+        return FeatureApi::refusedAnswer();
+    const int result = m_driver->clockAction(device->id(), ClockSet, useDst, inDst, year, month, day, weekday,
+                                             hour, minute, second, call.session.levelMask());
     return jsonPayload(QJsonObject{{QStringLiteral("respcode"), resultText(result)}});
 }
 

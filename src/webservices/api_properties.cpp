@@ -45,7 +45,8 @@ QString WebServer::JZKSResp_DeviceGetProperty(const ApiCall &call)
     // Held while its register is used: the device's board type may be replaced meanwhile.
     const JZKClassPtr cls = device->jzkClass();
     const JZKRegister *reg = cls ? cls->findRegisterByName(call.params.value(QStringLiteral("name"))) : nullptr;
-    if (!reg)
+    // The cached value of a register the level may not read is not shown either.
+    if (!reg || !reg->canRead(call.session.levelMask()))
         return respcode(JZKDriver::JZKResultRefused);
     const int result = m_driver->readRegister(device->id(), quint16(reg->id()), call.session.levelMask());
     return jsonPayload(QJsonObject{{QStringLiteral("respcode"), resultText(result)},

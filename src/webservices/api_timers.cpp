@@ -116,6 +116,11 @@ QString WebServer::JZKSResp_DeviceTimers(const ApiCall &call)
 
     const int id = device->id();
     const quint8 mask = call.session.levelMask();
+    if (!device->timersAllowed(request.action, mask)) {
+        if (!device->timers())
+            qCritical("[%s]: cannot get timers, NULL reference!", TAG);
+        return FeatureApi::refusedAnswer();
+    }
     const auto act = [&](int kind, const int (&v)[TimerMemberCount]) {
         return m_driver->timerAction(id, kind, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7],
                                      v[8], v[9], v[10], mask);

@@ -23,8 +23,9 @@ enum UpgradeAction { UpgradeState = 0, UpgradeLoad = 1, UpgradeReboot = 2, Upgra
 // The answer's state for an upload of another device, or for an aborted one still ending.
 const int StatusBusy = 3;
 
-// Firmware kinds the caller's level is tested with: running an upload opens a file on the
-// board; the reboot is a kind of its own.
+// Firmware kinds the caller's level is tested with: the upload's state is the information
+// kind; running an upload opens a file on the board; the reboot is a kind of its own.
+const int FirmwareInfoKind = 0;
 const int FirmwareOpenKind = 6;
 const int FirmwareRebootKind = 16;
 
@@ -50,6 +51,9 @@ QString WebServer::JZKSResp_DeviceUpgrade(const ApiCall &call)
     switch (action) {
     case UpgradeState:
         qDebug("[%s]: Firmware Upload Status Request for Device %i", TAG, device->id());
+        // How far an upload to this board has come is the board's firmware information.
+        if (!device->firmwareAllowed(FirmwareInfoKind, call.session.levelMask()))
+            return denied();
         return upgradeState(device->id());
     case UpgradeLoad:
         qDebug("[%s]: Firmware Upload Action Request for Device %i", TAG, device->id());

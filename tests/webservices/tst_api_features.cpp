@@ -188,11 +188,10 @@ void TestApiFeatures::refusals_data()
     const QByteArray id1 = "&id=1";
     const QByteArray read = R"({"action_id": "0"})";
     const QStringList none;
-    // Every row starts from a password read answered 7, enabled.
-    const QByteArray kept = passwordAnswer("deny", 1, 7);
-
+    // Every row starts from a password read answered 7, enabled: a refused read shows none of it.
     QTest::newRow("password: level, an installer may not read") << QByteArray("jzk_password") << read
-                                                                << QByteArray(SessionLevel2) << id1 << "" << kept << none;
+                                                                << QByteArray(SessionLevel2) << id1 << "" << respcode("deny")
+                                                                << none;
     QTest::newRow("password: level, service may not set") << QByteArray("jzk_password")
                                                           << QByteArray(R"({"action_id": "1", "password": "1"})")
                                                           << QByteArray(SessionLevel1) << id1 << "" << respcode("deny") << none;

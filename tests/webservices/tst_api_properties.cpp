@@ -95,9 +95,8 @@ void TestApiProperties::answers_data()
     QTest::newRow("getproperty, unknown name") << none << jzks("cat=jzk_getproperty&id=1&name=kora1_PauseTime")
                                                << QByteArray("ok") << deny << none;
     QTest::newRow("getproperty, no name") << none << jzks("cat=jzk_getproperty&id=1") << QByteArray("ok") << deny << none;
-    QTest::newRow("getproperty, level too low shows the cache")
-        << none << jzks("cat=jzk_getproperty&id=1&name=kora1_direction", SessionLevel3) << QByteArray("ok")
-        << QByteArray(R"({"respcode":"deny","value":"0"})") << none;
+    QTest::newRow("getproperty, level too low shows no value")
+        << none << jzks("cat=jzk_getproperty&id=1&name=kora1_direction", SessionLevel3) << QByteArray("ok") << deny << none;
     QTest::newRow("getproperty, board silent")
         << QStringList{"fault silent 0x0101"} << jzks("cat=jzk_getproperty&id=1&name=kora1_pausetime")
         << QByteArray("ok") << QByteArray(R"({"respcode":"fail","value":"-1"})") << QStringList{"0101: 200002"};

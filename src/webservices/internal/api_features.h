@@ -38,6 +38,11 @@ private:
 // [min, max].
 bool integerValue(const QJsonValue &value, qint64 min, qint64 max, qint64 *out);
 
+// The answer to a request that the session's level may not make: the respcode alone. The
+// feature part may hold what an earlier request at another level read from the board, so such
+// an answer is built before the part is read.
+QString refusedAnswer();
+
 // Puts value under key as a decimal text when the board has reported it (not negative).
 void putKnown(QJsonObject &object, const char *key, int value);
 
