@@ -1,5 +1,4 @@
-#ifndef DEVICEJSON_H
-#define DEVICEJSON_H
+#pragma once
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -21,5 +20,3 @@ QString flag(bool value);
 bool appendStatusValues(QJsonObject &obj, int status, const QByteArray &bytes);
 
 } // namespace DeviceJson
-
-#endif // DEVICEJSON_H

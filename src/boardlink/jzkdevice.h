@@ -1,5 +1,4 @@
-#ifndef JZKDEVICE_H
-#define JZKDEVICE_H
+#pragma once
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -236,5 +235,3 @@ private:
 };
 
 typedef QSharedPointer<JZKDevice> JZKDevicePtr;
-
-#endif // JZKDEVICE_H

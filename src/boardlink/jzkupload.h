@@ -1,5 +1,4 @@
-#ifndef JZKUPLOAD_H
-#define JZKUPLOAD_H
+#pragma once
 
 #include <QByteArray>
 #include <QString>
@@ -196,5 +195,3 @@ private:
     int m_downloadTimeoutMs;
     fileDownload *m_download = nullptr; // set only while the download's loop may run
 };
-
-#endif // JZKUPLOAD_H

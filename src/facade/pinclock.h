@@ -7,8 +7,9 @@ struct Answer;
 class QDateTime;
 class QTimeZone;
 
-// The board's PIN (read, written, and compared with what the user types; the PIN itself never
-// leaves the facade) and its clock, set from a given moment or from the PC's.
+// The board's PIN (read, written, and compared with what the user types) and its clock, set from a
+// given moment or from the PC's. The PIN read last is the face's currAutomationPassword, which the
+// PIN page shows and edits; it is never logged, and the request that writes it is masked in traces.
 class PinClock
 {
 public:

@@ -86,12 +86,11 @@ public:
     bool updateItems(int id, const QString &newValue, const QVariantList &items, int partIndex);
     bool updateFromList(const QVariantList &values, bool mark);
 
-    // Whether the to-be-saved values may be any text rather than integers only (off by default).
     // A decimal integer as the board takes it: digits with an optional leading minus, no
     // blanks, no plus sign.
     static bool isIntegerText(const QString &value);
+    // Whether the to-be-saved values may be any text rather than integers only (off by default).
     void setTextValuesAllowed(bool allowed) { m_textValuesAllowed = allowed; }
-    bool textValuesAllowed() const { return m_textValuesAllowed; }
 
 signals:
     void toBeSavedChanged(const QString &toBeSavedStr);

@@ -38,7 +38,6 @@ public:
     void setProxy(const QNetworkProxy &proxy);
     // TLS settings of every later request (the certificate authorities it trusts, for one).
     void setSslConfiguration(const QSslConfiguration &configuration);
-    QSslConfiguration sslConfiguration() const { return m_sslConfiguration; }
     // Time-out of every later request.
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
     int timeoutMs() const { return m_timeoutMs; }

@@ -1,5 +1,4 @@
-#ifndef FILEDOWNLOAD_H
-#define FILEDOWNLOAD_H
+#pragma once
 
 #include <QEventLoop>
 #include <QList>
@@ -87,5 +86,3 @@ private:
     QTimer deadline;
     qint64 maxSize = 0;
 };
-
-#endif // FILEDOWNLOAD_H

@@ -1,5 +1,4 @@
-#ifndef JZKANSWERPARSER_H
-#define JZKANSWERPARSER_H
+#pragma once
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -97,5 +96,3 @@ private:
     static void parseOpMode(const QByteArray &p, ParsedAnswer &out);
     static void parseService(JZKClass *c, const QByteArray &p);
 };
-
-#endif // JZKANSWERPARSER_H
