@@ -11,7 +11,8 @@ namespace {
 using ConfigImport::Verdict;
 
 // The row a setting id of the file stands for: the first that holds it, section by section.
-struct Row {
+struct Row
+{
     SettingListModel *section = nullptr;
     int row = -1;
     // Whether the file may change it, once the rules have run on the file's values.
@@ -59,7 +60,8 @@ Verdict valueVerdict(const Row &row, const QString &valueText)
         const SettingItemListModel *options = setting->itemModel(0);
         if (options && options->count() > 0 && options->getIndexById(value) < 0) {
             verdict.refusal = JZKConnect::CONFIG_IMPORT_NOT_A_CHOICE;
-            verdict.why = QStringLiteral("setting %1: %2 is none of its choices").arg(setting->id()).arg(value);
+            verdict.why =
+                QStringLiteral("setting %1: %2 is none of its choices").arg(setting->id()).arg(value);
         }
     }
     return verdict;

@@ -12,7 +12,8 @@ class SettingListModel;
 namespace ConfigImport {
 
 // What the check of an imported configuration found.
-struct Verdict {
+struct Verdict
+{
     // The properties to apply, in the file's order: those of the rows the file may change. A
     // row that may not be written (a counter the board keeps, a time its output's mode leaves
     // unused) is left out, not a reason to refuse the file.

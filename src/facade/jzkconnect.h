@@ -95,7 +95,7 @@ public:
         CONFIG_IMPORT_ACCEPTED = 0,
         CONFIG_IMPORT_NOT_A_CONFIGURATION = 1, // unreadable, or not the shape of one
         CONFIG_IMPORT_NOT_AN_INTEGER = 2,
-        CONFIG_IMPORT_OUT_OF_BOUNDS = 3,       // outside the register's own bounds
+        CONFIG_IMPORT_OUT_OF_BOUNDS = 3, // outside the register's own bounds
         CONFIG_IMPORT_NOT_A_CHOICE = 4,
     };
     Q_ENUM(ConfigImportRefusal)

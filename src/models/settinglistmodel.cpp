@@ -405,9 +405,9 @@ QList<SettingListModel::Limits> SettingListModel::limitsFor(const QHash<int, QSt
     for (int row = 0; row < settings().size(); ++row) {
         const Setting *s = settings().at(row);
         const Limits declared = declaredLimits(row);
-        standIns.append(new Setting(s->id(), s->name(), s->type(), QString(), QString(), declared.edit, false, false,
-                                    values.value(s->id(), s->value()), declared.max, declared.min, 0, 0, -1, {},
-                                    {}, QString()));
+        standIns.append(new Setting(s->id(), s->name(), s->type(), QString(), QString(), declared.edit, false,
+                                    false, values.value(s->id(), s->value()), declared.max, declared.min, 0,
+                                    0, -1, {}, {}, QString()));
     }
     for (const Setting *s : qAsConst(standIns))
         applyDepends(standIns, s, QString());

@@ -74,7 +74,8 @@ public:
     const QList<Setting *> &settings() const { return ItemListModel<Setting>::items(); }
 
     // A row's edit flag and bounds.
-    struct Limits {
+    struct Limits
+    {
         bool edit = false;
         int min = 0;
         int max = 0;

@@ -79,12 +79,21 @@ QVariantList output(int number, const char *mode, const char *time)
     for (int m = 0; m < 4; ++m)
         modes.append(QVariantMap{{"id", m}, {"name", QString::number(m)}});
     const QString prefix = QStringLiteral("pelix_output%1").arg(number);
-    return {QVariantMap{{"id", 80 + 2 * number}, {"name", prefix + "mode"}, {"type", "combo"},
-                        {"descr", QStringLiteral("Output %1 mode").arg(number)}, {"edit", true},
-                        {"value", mode}, {"items", modes}},
-            QVariantMap{{"id", 81 + 2 * number}, {"name", prefix + "time"}, {"type", "slider"},
-                        {"descr", QStringLiteral("Output %1 time").arg(number)}, {"edit", true},
-                        {"value", time}, {"min", 1}, {"max", 180}}};
+    return {QVariantMap{{"id", 80 + 2 * number},
+                        {"name", prefix + "mode"},
+                        {"type", "combo"},
+                        {"descr", QStringLiteral("Output %1 mode").arg(number)},
+                        {"edit", true},
+                        {"value", mode},
+                        {"items", modes}},
+            QVariantMap{{"id", 81 + 2 * number},
+                        {"name", prefix + "time"},
+                        {"type", "slider"},
+                        {"descr", QStringLiteral("Output %1 time").arg(number)},
+                        {"edit", true},
+                        {"value", time},
+                        {"min", 1},
+                        {"max", 180}}};
 }
 
 } // namespace
@@ -165,10 +174,13 @@ void TestFacadeFiles::fillSections()
         {slider(1, "work", "10"), slider(2, "fixed", "4", false)}, "kora1");
     m_rig.facade->modeSettingListModel()->setSettings({combo(3, "flash", "0")}, "kora1");
     m_rig.facade->outputsSettingListModel()->setSettings(output(1, "2", "30") + output(2, "0", "5"), "pelix");
-    m_rig.facade->serviceSettingListModel()->setSettings(
-        {QVariantMap{{"id", 88}, {"name", "pelix_receivedcodes"}, {"type", "label"}, {"descr", "Codes received"},
-                     {"edit", false}, {"value", "12"}}},
-        "pelix");
+    m_rig.facade->serviceSettingListModel()->setSettings({QVariantMap{{"id", 88},
+                                                                      {"name", "pelix_receivedcodes"},
+                                                                      {"type", "label"},
+                                                                      {"descr", "Codes received"},
+                                                                      {"edit", false},
+                                                                      {"value", "12"}}},
+                                                         "pelix");
 }
 
 void TestFacadeFiles::names_data()
@@ -546,19 +558,20 @@ void TestFacadeFiles::importConfigRefusal_data()
 
     QTest::newRow("beyond the register's bounds")
         << QByteArray(R"({"properties":[{"id":"82","value":"3"},{"id":"83","value":"181"}]})")
-        << int(JZKConnect::CONFIG_IMPORT_OUT_OF_BOUNDS) << "Output 1 time" << "181" << 1 << 180
-        << "setting 83: 181 outside 1 to 180";
+        << int(JZKConnect::CONFIG_IMPORT_OUT_OF_BOUNDS) << "Output 1 time"
+        << "181" << 1 << 180 << "setting 83: 181 outside 1 to 180";
     QTest::newRow("none of the choices") << QByteArray(R"({"properties":[{"id":"84","value":"7"}]})")
-                                         << int(JZKConnect::CONFIG_IMPORT_NOT_A_CHOICE) << "Output 2 mode" << "7"
-                                         << 0 << 0 << "setting 84: 7 is none of its choices";
+                                         << int(JZKConnect::CONFIG_IMPORT_NOT_A_CHOICE) << "Output 2 mode"
+                                         << "7" << 0 << 0 << "setting 84: 7 is none of its choices";
     QTest::newRow("no integer") << QByteArray(R"({"properties":[{"id":"1","value":"2 0"}]})")
-                                << int(JZKConnect::CONFIG_IMPORT_NOT_AN_INTEGER) << "D" << "2 0" << 0 << 99
-                                << "setting 1: a value that is no integer";
+                                << int(JZKConnect::CONFIG_IMPORT_NOT_AN_INTEGER) << "D"
+                                << "2 0" << 0 << 99 << "setting 1: a value that is no integer";
     QTest::newRow("an id no number") << QByteArray(R"({"properties":[{"id":"x","value":"1"}]})")
-                                     << int(JZKConnect::CONFIG_IMPORT_NOT_A_CONFIGURATION) << "" << "" << 0 << 0
-                                     << "an id that is no number";
-    QTest::newRow("not JSON") << QByteArray("{\"properties\":") << int(JZKConnect::CONFIG_IMPORT_NOT_A_CONFIGURATION)
-                              << "" << "" << 0 << 0 << "the file cannot be read";
+                                     << int(JZKConnect::CONFIG_IMPORT_NOT_A_CONFIGURATION) << ""
+                                     << "" << 0 << 0 << "an id that is no number";
+    QTest::newRow("not JSON") << QByteArray("{\"properties\":")
+                              << int(JZKConnect::CONFIG_IMPORT_NOT_A_CONFIGURATION) << ""
+                              << "" << 0 << 0 << "the file cannot be read";
 }
 
 // A refused file says which setting and why, for the page to tell the user.

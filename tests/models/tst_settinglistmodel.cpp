@@ -509,7 +509,7 @@ void TestSettingListModel::handleAllDependsNotices()
 
 void TestSettingListModel::limitsForValues_data()
 {
-    QTest::addColumn<QString>("mode"); // the output's mode given, empty for none
+    QTest::addColumn<QString>("mode");      // the output's mode given, empty for none
     QTest::addColumn<bool>("timeWritable"); // whether the back end let the session write the time
     QTest::addColumn<QList<int>>("limits"); // edit, min, max of the time row were it to hold the mode
 
@@ -533,7 +533,8 @@ void TestSettingListModel::limitsForValues()
     time["edit"] = timeWritable;
     Fixture f({setting(1, "pelix_output1mode", "2", "combo"), time}, "pelix");
     const SettingListModel::Limits declared = f.model.declaredLimits(1);
-    QCOMPARE((QList<int>{int(declared.edit), declared.min, declared.max}), (QList<int>{int(timeWritable), 4, 180}));
+    QCOMPARE((QList<int>{int(declared.edit), declared.min, declared.max}),
+             (QList<int>{int(timeWritable), 4, 180}));
     QHash<int, QString> given;
     if (!mode.isEmpty())
         given.insert(1, mode);
