@@ -306,6 +306,26 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Impossibile importare la configurazione: il file non contiene una configurazione leggibile.</source>
+        <translation>Unable to import the configuration: the file holds no readable configuration.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Impossibile importare la configurazione: il valore &quot;%2&quot; di &quot;%1&quot; non è un numero intero.</source>
+        <translation>Unable to import the configuration: the value &quot;%2&quot; of &quot;%1&quot; is not an integer.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Impossibile importare la configurazione: il valore %2 di &quot;%1&quot; non è compreso tra %3 e %4.</source>
+        <translation>Unable to import the configuration: the value %2 of &quot;%1&quot; is not between %3 and %4.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Impossibile importare la configurazione: il valore %2 di &quot;%1&quot; non è tra le scelte possibili.</source>
+        <translation>Unable to import the configuration: the value %2 of &quot;%1&quot; is none of its choices.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Importazione configurazione in corso...</source>
         <translation>Importing the configuration...</translation>
     </message>

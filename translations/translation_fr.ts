@@ -306,6 +306,26 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Impossibile importare la configurazione: il file non contiene una configurazione leggibile.</source>
+        <translation>Impossible d&apos;importer la configuration : le fichier ne contient aucune configuration lisible.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Impossibile importare la configurazione: il valore &quot;%2&quot; di &quot;%1&quot; non è un numero intero.</source>
+        <translation>Impossible d&apos;importer la configuration : la valeur « %2 » de « %1 » n&apos;est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Impossibile importare la configurazione: il valore %2 di &quot;%1&quot; non è compreso tra %3 e %4.</source>
+        <translation>Impossible d&apos;importer la configuration : la valeur %2 de « %1 » n&apos;est pas comprise entre %3 et %4.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Impossibile importare la configurazione: il valore %2 di &quot;%1&quot; non è tra le scelte possibili.</source>
+        <translation>Impossible d&apos;importer la configuration : la valeur %2 de « %1 » ne fait pas partie des choix possibles.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Importazione configurazione in corso...</source>
         <translation>Importation de la configuration en cours...</translation>
     </message>

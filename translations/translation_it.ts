@@ -306,6 +306,26 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Impossibile importare la configurazione: il file non contiene una configurazione leggibile.</source>
+        <translation>Impossibile importare la configurazione: il file non contiene una configurazione leggibile.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Impossibile importare la configurazione: il valore &quot;%2&quot; di &quot;%1&quot; non è un numero intero.</source>
+        <translation>Impossibile importare la configurazione: il valore &quot;%2&quot; di &quot;%1&quot; non è un numero intero.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Impossibile importare la configurazione: il valore %2 di &quot;%1&quot; non è compreso tra %3 e %4.</source>
+        <translation>Impossibile importare la configurazione: il valore %2 di &quot;%1&quot; non è compreso tra %3 e %4.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Impossibile importare la configurazione: il valore %2 di &quot;%1&quot; non è tra le scelte possibili.</source>
+        <translation>Impossibile importare la configurazione: il valore %2 di &quot;%1&quot; non è tra le scelte possibili.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Importazione configurazione in corso...</source>
         <translation>Importazione configurazione in corso...</translation>
     </message>

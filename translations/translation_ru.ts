@@ -306,6 +306,26 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Impossibile importare la configurazione: il file non contiene una configurazione leggibile.</source>
+        <translation>Не удалось импортировать конфигурацию: файл не содержит читаемой конфигурации.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Impossibile importare la configurazione: il valore &quot;%2&quot; di &quot;%1&quot; non è un numero intero.</source>
+        <translation>Не удалось импортировать конфигурацию: значение «%2» параметра «%1» не является целым числом.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Impossibile importare la configurazione: il valore %2 di &quot;%1&quot; non è compreso tra %3 e %4.</source>
+        <translation>Не удалось импортировать конфигурацию: значение %2 параметра «%1» не лежит в пределах от %3 до %4.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Impossibile importare la configurazione: il valore %2 di &quot;%1&quot; non è tra le scelte possibili.</source>
+        <translation>Не удалось импортировать конфигурацию: значение %2 параметра «%1» не входит в число допустимых.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Importazione configurazione in corso...</source>
         <translation>Импорт конфигурации...</translation>
     </message>

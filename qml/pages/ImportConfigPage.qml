@@ -1,4 +1,5 @@
 import QtQuick 2.3
+import JZKConnect 1.0
 import "../components"
 import "../delegates"
 import "../"
@@ -12,6 +13,8 @@ BasicPage {
     property string heldPath: ""
     property bool structureReadUnderWay: false
     property bool importUnderWay: false
+    // Why the facade refused the file, as its configImportRefused told it.
+    property string refusalText: ""
 
     stateRequestTimersEnabled: true
     headerTitle: root.currentSupportedAutomationTitle()
@@ -47,11 +50,24 @@ BasicPage {
         runImport()
     }
 
+    function refusalMessage(refusal, setting, value, min, max) {
+        if (refusal === JZKConnect.CONFIG_IMPORT_NOT_AN_INTEGER)
+            return AppStrings.importNotAnInteger.arg(setting).arg(value)
+        if (refusal === JZKConnect.CONFIG_IMPORT_OUT_OF_BOUNDS)
+            return AppStrings.importOutOfBounds.arg(setting).arg(value).arg(min).arg(max)
+        if (refusal === JZKConnect.CONFIG_IMPORT_NOT_A_CHOICE)
+            return AppStrings.importNotAChoice.arg(setting).arg(value)
+        if (refusal === JZKConnect.CONFIG_IMPORT_NOT_A_CONFIGURATION)
+            return AppStrings.importNotAConfiguration
+        return AppStrings.importError
+    }
+
     function runImport() {
+        refusalText = ""
         var result = jzkConnect.importConfigFromFile(heldPath)
         if (result === "ERROR") {
             hideLoadingOverlay()
-            popupLayer.showAlert(AppStrings.error, AppStrings.importError, null)
+            popupLayer.showAlert(AppStrings.error, refusalText !== "" ? refusalText : AppStrings.importError, null)
             return
         }
         if (result === "") {
@@ -100,6 +116,10 @@ BasicPage {
 
     Connections {
         target: page.isLocked ? null : jzkConnect
+        // Told while importConfigFromFile runs, before it answers "ERROR".
+        function onConfigImportRefused(refusal, setting, value, min, max) {
+            page.refusalText = page.refusalMessage(refusal, setting, value, min, max)
+        }
         function onAutomationSettingsListResponse(responseOk) {
             if (!page.structureReadUnderWay)
                 return

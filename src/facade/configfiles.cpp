@@ -46,15 +46,23 @@ QString ConfigFiles::importFromFile(const QString &fileFullPath)
 {
     qDebug("[%s]: Importing automation configuration from file %s", TAG, qUtf8Printable(fileFullPath));
     QVariantMap map;
-    if (!GenericUtils::readJsonFile(fileFullPath, map, GenericUtils::MaxImportFileBytes))
-        return QStringLiteral("ERROR");
     const QList<SettingListModel *> sections = m_core.models.sections();
-    const QString why = ConfigImport::refusal(map, sections);
-    if (!why.isEmpty()) {
+    ConfigImport::Verdict verdict;
+    if (GenericUtils::readJsonFile(fileFullPath, map, GenericUtils::MaxImportFileBytes)) {
+        verdict = ConfigImport::judge(map, sections);
+    } else {
+        verdict.refusal = JZKConnect::CONFIG_IMPORT_NOT_A_CONFIGURATION;
+        verdict.why = QStringLiteral("the file cannot be read");
+    }
+    if (verdict.refused()) {
         qWarning("[%s]: WARNING, configuration %s refused: %s", TAG, qUtf8Printable(fileFullPath),
-                 qUtf8Printable(why));
+                 qUtf8Printable(verdict.why));
+        emit m_core.q.configImportRefused(verdict.refusal, verdict.caption, verdict.value, verdict.min,
+                                          verdict.max);
         return QStringLiteral("ERROR");
     }
+    // Only the values of the rows the file may change are applied and sent.
+    map.insert(QStringLiteral("properties"), verdict.properties);
     if (!m_settings.applyProperties(map, true))
         return QStringLiteral("ERROR");
     QString joined;

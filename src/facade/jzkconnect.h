@@ -90,6 +90,16 @@ public:
     };
     Q_ENUM(BUMergeResult)
 
+    // Why an exported configuration was refused (configImportRefused).
+    enum ConfigImportRefusal {
+        CONFIG_IMPORT_ACCEPTED = 0,
+        CONFIG_IMPORT_NOT_A_CONFIGURATION = 1, // unreadable, or not the shape of one
+        CONFIG_IMPORT_NOT_AN_INTEGER = 2,
+        CONFIG_IMPORT_OUT_OF_BOUNDS = 3, // outside the register's own bounds
+        CONFIG_IMPORT_NOT_A_CHOICE = 4,
+    };
+    Q_ENUM(ConfigImportRefusal)
+
     // Periods of the polling timers, in ms.
     static constexpr int StateRequestPeriod = 2000;
     static constexpr int ManeveursRequestPeriod = 4000;
@@ -347,6 +357,9 @@ signals:
     void automationDetailResponse(bool responseOk);
     void automationSettingsListResponse(bool responseOk);
     void automationExportGetPropertiesResult(bool exportOk);
+    // Emitted by importConfigFromFile before it answers "ERROR": why the file was refused, and
+    // for a value, the setting's caption, the value and the bounds it was held to.
+    void configImportRefused(int refusal, QString setting, QString value, int min, int max);
     void automationSetPropertiesResponse(bool responseOk);
     void automationGetPropertiesResponse(bool responseOk);
     void automationAddedResponse(bool responseOk);

@@ -382,13 +382,53 @@ bool SettingListModel::handleDepend(int row, const QString &newValue)
     return dependent != DependentMissing;
 }
 
+Setting *SettingListModel::createRow(const QVariantMap &map)
+{
+    Setting *s = createSetting(map);
+    m_declared.insert(s, {s->edit(), s->min(), s->max()});
+    return s;
+}
+
+SettingListModel::Limits SettingListModel::declaredLimits(int row) const
+{
+    const Setting *s = itemAt(row);
+    if (!s)
+        return Limits();
+    return m_declared.value(s, {s->edit(), s->min(), s->max()});
+}
+
+QList<SettingListModel::Limits> SettingListModel::limitsFor(const QHash<int, QString> &values) const
+{
+    // The rules change the settings they are given: they run on stand-ins of the rows.
+    QList<Setting *> standIns;
+    standIns.reserve(settings().size());
+    for (int row = 0; row < settings().size(); ++row) {
+        const Setting *s = settings().at(row);
+        const Limits declared = declaredLimits(row);
+        standIns.append(new Setting(s->id(), s->name(), s->type(), QString(), QString(), declared.edit, false,
+                                    false, values.value(s->id(), s->value()), declared.max, declared.min, 0,
+                                    0, -1, {}, {}, QString()));
+    }
+    for (const Setting *s : qAsConst(standIns))
+        applyDepends(standIns, s, QString());
+    QList<Limits> limits;
+    limits.reserve(standIns.size());
+    for (int row = 0; row < standIns.size(); ++row) {
+        const Setting *s = standIns.at(row);
+        limits.append({declaredLimits(row).edit && s->edit(), s->min(), s->max()});
+    }
+    qDeleteAll(standIns);
+    return limits;
+}
+
 void SettingListModel::setSettings(const QVariantList &settings, const QString &sectionType)
 {
     m_sectionType = sectionType;
+    m_declared.clear();
     QList<Setting *> list;
     list.reserve(settings.size());
     for (const QVariant &element : settings)
-        list.append(createSetting(element.toMap()));
+        list.append(createRow(element.toMap()));
     // The dependent rows are set before any view sees the new rows.
     for (const Setting *s : qAsConst(list))
         applyDepends(list, s, QString());
@@ -398,18 +438,19 @@ void SettingListModel::setSettings(const QVariantList &settings, const QString &
 void SettingListModel::appendSetting(const QVariantMap &map, bool notify)
 {
     Q_UNUSED(notify)
-    appendItem(createSetting(map));
+    appendItem(createRow(map));
 }
 
 void SettingListModel::prependSetting(const QVariantMap &map, bool notify)
 {
     Q_UNUSED(notify)
     qDebug("[%s]: Prepend setting \"%s\"", TAG, qPrintable(map.value(QStringLiteral("name")).toString()));
-    insertItem(0, createSetting(map));
+    insertItem(0, createRow(map));
 }
 
 bool SettingListModel::removeSettingAt(int row)
 {
+    m_declared.remove(itemAt(row));
     return removeItem(row);
 }
 

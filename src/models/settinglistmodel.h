@@ -3,6 +3,7 @@
 #include "listmodel.h"
 #include "setting.h"
 
+#include <QHash>
 #include <QMap>
 #include <QString>
 #include <QVariantList>
@@ -72,6 +73,23 @@ public:
     // The rows' settings (items() is the entry-model lookup here).
     const QList<Setting *> &settings() const { return ItemListModel<Setting>::items(); }
 
+    // A row's edit flag and bounds.
+    struct Limits
+    {
+        bool edit = false;
+        int min = 0;
+        int max = 0;
+    };
+    // What the row was given when it was made, before any dependency rule changed it: whether
+    // the session may write it and the register's own bounds. Default limits for a row out of
+    // range.
+    Limits declaredLimits(int row) const;
+    // The edit flag and bounds of each row, in row order, were the rows to hold values (by id; a
+    // row whose id is not among them keeps its own value): the dependency rules run on those
+    // values over the declared limits. Nothing of the rows changes. A row made read-only stays
+    // so whatever the rules say.
+    QList<Limits> limitsFor(const QHash<int, QString> &values) const;
+
     Q_INVOKABLE void handleAllDepends(bool emitDataChanged);
     Q_INVOKABLE void handleAllDepends() { handleAllDepends(false); }
     Q_INVOKABLE bool handleDepend(int row, const QString &newValue);
@@ -83,6 +101,11 @@ public:
     void appendSetting(const QVariantMap &map, bool notify);
     void prependSetting(const QVariantMap &map, bool notify);
     bool removeSettingAt(int row);
+    void clear()
+    {
+        m_declared.clear();
+        ItemListModel<Setting>::clear();
+    }
     bool updateItems(int id, const QString &newValue, const QVariantList &items, int partIndex);
     bool updateFromList(const QVariantList &values, bool mark);
 
@@ -97,10 +120,14 @@ signals:
 
 private:
     int rowOfId(int id) const;
+    // A setting built from a setting map, with its declared limits kept.
+    Setting *createRow(const QVariantMap &map);
     // Why name = value may not be saved; the empty text when it may.
     QString refusal(const QString &name, const QString &value) const;
 
     QString m_sectionType;
     QMap<QString, QString> m_toBeSaved;
+    // The declared limits of the rows (the dependency rules change the rows' own).
+    QHash<const Setting *, Limits> m_declared;
     bool m_textValuesAllowed = false;
 };

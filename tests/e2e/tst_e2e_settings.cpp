@@ -34,6 +34,8 @@ private slots:
     void exportConfiguration_data();
     void exportConfiguration();
     void importConfiguration();
+    void importAfterTheBoardChanged();
+    void importRefusedNamesTheSetting();
 
 private:
     int boardSpeed() { return m_rig.sim().show(Board).value("registers").toObject().value(SpeedRegister).toInt(-1); }
@@ -44,6 +46,21 @@ private:
     bool pickSpeed(int entry);
     QStringList registerWrites(qint64 mark);
     bool toCategoriesPage();
+    int boardRegister(const QString &id)
+    {
+        return m_rig.sim().show(Board).value("registers").toObject().value(id).toInt(-1);
+    }
+    bool setBoardRegister(const QString &name, int value)
+    {
+        return m_rig.sim()
+            .control(QString("set %1 register %2 %3").arg(Board, name).arg(value))
+            .startsWith("ok");
+    }
+    // Back to the features and into the settings again: the categories page reads the values.
+    void readSettingsAgain();
+    void exportAs(const QString &name, const QString &alert);
+    // Imports the listed configuration of that name; the alert's text.
+    QString importNamed(const QString &name);
 
     E2eRig m_rig{QStringLiteral("tst_e2e_settings")};
     QString m_category;
@@ -200,6 +217,11 @@ void TestE2eSettings::exportConfiguration()
 {
     QFETCH(QString, name);
     QFETCH(QString, alert);
+    exportAs(name, alert);
+}
+
+void TestE2eSettings::exportAs(const QString &name, const QString &alert)
+{
     if (m_rig.currentPageName() != "settingsCategoriesPage") {
         QVERIFY(m_rig.click(m_rig.findInPage("headerBackButton")));
         QVERIFY(toCategoriesPage());
@@ -210,7 +232,7 @@ void TestE2eSettings::exportConfiguration()
     QVERIFY(field);
     QVERIFY(m_rig.click(field));
     m_rig.typeText(field, name);
-    m_rig.screenshot("export-" + QString(QTest::currentDataTag()).replace(' ', '-'));
+    m_rig.screenshot("export-" + QString(name.isEmpty() ? "empty name" : name).replace(' ', '-'));
     QVERIFY(m_rig.click(m_rig.findInPage("footerButton_export")));
     QVERIFY(m_rig.waitForPopup("alert", 45000));
     QCOMPARE(m_rig.popupMessage("alert"), E2eRig::tr(alert.toUtf8().constData()));
@@ -253,6 +275,86 @@ void TestE2eSettings::importConfiguration()
     QVERIFY(toCategoriesPage());
     QCOMPARE(registerWrites(mark).size(), 1);
     QCOMPARE(boardSpeed(), exported);
+}
+
+void TestE2eSettings::readSettingsAgain()
+{
+    QVERIFY(m_rig.click(m_rig.findInPage("headerBackButton")));
+    QVERIFY(m_rig.waitForPage("boardFeaturesPage"));
+    QVERIFY(m_rig.click(m_rig.findInPage("featureRow_settings")));
+    QVERIFY(toCategoriesPage());
+}
+
+QString TestE2eSettings::importNamed(const QString &name)
+{
+    if (!m_rig.click(m_rig.findInPage("footerButton_importConf")) || !m_rig.waitForPage("importConfigPage"))
+        return QStringLiteral("(no import page)");
+    if (!m_rig.click(m_rig.findInPage("importRow_" + name)) || !m_rig.waitForPopup("confirm") ||
+        !m_rig.answerPopup("confirm", true) || !m_rig.waitForPopup("alert", 45000))
+        return QStringLiteral("(no alert)");
+    m_rig.screenshot("import-" + QString(name).replace(' ', '-'));
+    const QString alert = m_rig.popupMessage("alert");
+    m_rig.answerPopup("alert");
+    return alert;
+}
+
+// The board's own export imports again after the board went on by itself (its counter of
+// received codes moved) and after its outputs were set otherwise: each output's mode comes
+// back with its time, a time its present mode would not take included.
+void TestE2eSettings::importAfterTheBoardChanged()
+{
+    // Output 1 timed in minutes for 90, output 2 timed in seconds for 42.
+    QVERIFY(setBoardRegister("pelix_output1mode", 3) && setBoardRegister("pelix_output1time", 90));
+    QVERIFY(setBoardRegister("pelix_output2mode", 2) && setBoardRegister("pelix_output2time", 42));
+    readSettingsAgain();
+    exportAs("summer 2", "La configurazione è stata esportata con successo.");
+    const QString file = m_rig.dataDir() + "/exportedConfigs/pelix/summer 2.cfg";
+    QVERIFY(QFile::exists(file));
+
+    // Then output 1 in seconds, output 2 on toggle, and codes received meanwhile.
+    QVERIFY(setBoardRegister("pelix_output1mode", 2) && setBoardRegister("pelix_output1time", 30));
+    QVERIFY(setBoardRegister("pelix_output2mode", 0) && setBoardRegister("pelix_output2time", 5));
+    const int codes = boardRegister("88") + 7;
+    QVERIFY(setBoardRegister("pelix_receivedcodes", codes));
+    readSettingsAgain();
+
+    const qint64 mark = m_rig.sim().mark();
+    QCOMPARE(importNamed("summer 2"), E2eRig::tr("La configurazione è stata importata con successo."));
+    QVERIFY(toCategoriesPage());
+    QCOMPARE(registerWrites(mark).size(), 4);
+    QCOMPARE((QList<int>{boardRegister("82"), boardRegister("83"), boardRegister("84"), boardRegister("85")}),
+             (QList<int>{3, 90, 2, 42}));
+    QCOMPARE(boardRegister("88"), codes);
+}
+
+// A file with a value the register does not take is refused whole, and the alert names the
+// setting and the register's bounds.
+void TestE2eSettings::importRefusedNamesTheSetting()
+{
+    const QString file = m_rig.dataDir() + "/exportedConfigs/pelix/too long.cfg";
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(R"({"properties":[{"id":"82","value":"3"},{"id":"83","value":"181"}],"respcode":"ok"})");
+    out.close();
+    SettingListModel *outputs = m_rig.facade()->outputsSettingListModel();
+    const QString caption = outputs->getById(83).value("el_descr").toString();
+    QVERIFY(!caption.isEmpty());
+    const int before = boardRegister("83");
+
+    const qint64 mark = m_rig.sim().mark();
+    QCOMPARE(
+        importNamed("too long"),
+        E2eRig::tr(
+            "Impossibile importare la configurazione: il valore %2 di \"%1\" non è compreso tra %3 e %4.")
+            .arg(caption)
+            .arg(181)
+            .arg(1)
+            .arg(180));
+    QCOMPARE(m_rig.currentPageName(), QString("importConfigPage"));
+    QVERIFY(registerWrites(mark).isEmpty());
+    QCOMPARE(boardRegister("83"), before);
+    QVERIFY(m_rig.click(m_rig.findInPage("headerBackButton")));
+    QVERIFY(toCategoriesPage());
 }
 
 QTEST_MAIN(TestE2eSettings)

@@ -71,6 +71,31 @@ QVariantMap combo(int id, const char *name, const char *value)
              QVariantList{QVariantMap{{"id", 0}, {"name", "Off"}}, QVariantMap{{"id", 1}, {"name", "On"}}}}};
 }
 
+// An output's mode (toggle 0, bistable 1, timed in seconds 2, timed in minutes 3) and its time,
+// whose edit flag and bounds follow the mode; the register's own bounds are 1 to 180.
+QVariantList output(int number, const char *mode, const char *time)
+{
+    QVariantList modes;
+    for (int m = 0; m < 4; ++m)
+        modes.append(QVariantMap{{"id", m}, {"name", QString::number(m)}});
+    const QString prefix = QStringLiteral("pelix_output%1").arg(number);
+    return {QVariantMap{{"id", 80 + 2 * number},
+                        {"name", prefix + "mode"},
+                        {"type", "combo"},
+                        {"descr", QStringLiteral("Output %1 mode").arg(number)},
+                        {"edit", true},
+                        {"value", mode},
+                        {"items", modes}},
+            QVariantMap{{"id", 81 + 2 * number},
+                        {"name", prefix + "time"},
+                        {"type", "slider"},
+                        {"descr", QStringLiteral("Output %1 time").arg(number)},
+                        {"edit", true},
+                        {"value", time},
+                        {"min", 1},
+                        {"max", 180}}};
+}
+
 } // namespace
 
 class TestFacadeFiles : public QObject
@@ -93,6 +118,8 @@ private slots:
     void merge();
     void importConfig_data();
     void importConfig();
+    void importConfigRefusal_data();
+    void importConfigRefusal();
     void exportThenImportConfig();
 
 private:
@@ -110,8 +137,9 @@ private:
         m_rig.facade->setCurrRealSupportedAutomationIndex(
             m_rig.facade->getRealSupportedAutomationIndexByBoardAlias(alias));
     }
-    // Sections with a slider (1, "work", editable), a read-only slider (2, "fixed") and a combo
-    // (3, "flash").
+    // Sections with a slider (1, "work", editable), a read-only slider (2, "fixed"), a combo
+    // (3, "flash"), output 1 timed in seconds (82, 83) and output 2 on toggle (84, 85), and a
+    // counter the board keeps (88).
     void fillSections();
 
     QTemporaryDir m_outside;
@@ -145,6 +173,14 @@ void TestFacadeFiles::fillSections()
     m_rig.facade->courseSettingListModel()->setSettings(
         {slider(1, "work", "10"), slider(2, "fixed", "4", false)}, "kora1");
     m_rig.facade->modeSettingListModel()->setSettings({combo(3, "flash", "0")}, "kora1");
+    m_rig.facade->outputsSettingListModel()->setSettings(output(1, "2", "30") + output(2, "0", "5"), "pelix");
+    m_rig.facade->serviceSettingListModel()->setSettings({QVariantMap{{"id", 88},
+                                                                      {"name", "pelix_receivedcodes"},
+                                                                      {"type", "label"},
+                                                                      {"descr", "Codes received"},
+                                                                      {"edit", false},
+                                                                      {"value", "12"}}},
+                                                         "pelix");
 }
 
 void TestFacadeFiles::names_data()
@@ -439,8 +475,36 @@ void TestFacadeFiles::importConfig_data()
         << "10";
     QTest::newRow("below the minimum") << QByteArray(R"({"properties":[{"id":"1","value":"-1"}]})") << "ERROR"
                                        << "10";
+    // What may not be written is left out, not a reason to refuse: a board's own export holds
+    // its counters and the times its outputs' modes leave unused.
     QTest::newRow("read-only setting")
-        << QByteArray(R"({"properties":[{"id":"2","value":"5"},{"id":"1","value":"20"}]})") << "ERROR"
+        << QByteArray(R"({"properties":[{"id":"2","value":"5"},{"id":"1","value":"20"}]})") << "&work=20"
+        << "20";
+    QTest::newRow("a counter that moved")
+        << QByteArray(R"({"properties":[{"id":"1","value":"20"},{"id":"88","value":"7"}]})") << "&work=20"
+        << "20";
+    QTest::newRow("a counter no number") << QByteArray(R"({"properties":[{"id":"88","value":"x"}]})") << ""
+                                         << "10";
+    // The outputs' rules run on the file's values: a mode and its time come in together.
+    QTest::newRow("a time the file's mode bounds wider")
+        << QByteArray(R"({"properties":[{"id":"82","value":"3"},{"id":"83","value":"90"}]})")
+        << "&pelix_output1mode=3&pelix_output1time=90"
+        << "10";
+    QTest::newRow("a time the file's mode enables")
+        << QByteArray(R"({"properties":[{"id":"84","value":"2"},{"id":"85","value":"42"}]})")
+        << "&pelix_output2mode=2&pelix_output2time=42"
+        << "10";
+    QTest::newRow("a time the file's mode leaves unused")
+        << QByteArray(R"({"properties":[{"id":"82","value":"0"},{"id":"83","value":"42"}]})")
+        << "&pelix_output1mode=0"
+        << "10";
+    // The register's own bounds decide, not those its mode gives the row.
+    QTest::newRow("a time within the register's bounds")
+        << QByteArray(R"({"properties":[{"id":"82","value":"2"},{"id":"83","value":"90"}]})")
+        << "&pelix_output1time=90"
+        << "10";
+    QTest::newRow("a time beyond the register's bounds")
+        << QByteArray(R"({"properties":[{"id":"82","value":"3"},{"id":"83","value":"181"}]})") << "ERROR"
         << "10";
     QTest::newRow("none of the choices")
         << QByteArray(R"({"properties":[{"id":"3","value":"2"}]})") << "ERROR"
@@ -469,12 +533,68 @@ void TestFacadeFiles::importConfig()
     LogCapture log;
     QCOMPARE(m_rig.facade->importConfigFromFile(path), result);
     QCOMPARE(m_rig.facade->courseSettingListModel()->get(0).value("el_value").toString(), work);
-    if (result == "ERROR")
+    // What is not sent is not shown either: the counter still shows the board's count.
+    QCOMPARE(m_rig.facade->serviceSettingListModel()->get(0).value("el_value").toString(), QString("12"));
+    if (result == "ERROR") {
         QCOMPARE(m_rig.facade->courseSettingListModel()->getToBeSavedStr(), QString());
+        QCOMPARE(m_rig.facade->outputsSettingListModel()->get(1).value("el_value").toString(), QString("30"));
+    }
     m_rig.facade->clearAllToBeSavedMaps();
     QCOMPARE(m_rig.facade->courseSettingListModel()->getToBeSavedStr() +
-                 m_rig.facade->modeSettingListModel()->getToBeSavedStr(),
+                 m_rig.facade->modeSettingListModel()->getToBeSavedStr() +
+                 m_rig.facade->outputsSettingListModel()->getToBeSavedStr(),
              QString());
+}
+
+void TestFacadeFiles::importConfigRefusal_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("refusal");
+    QTest::addColumn<QString>("setting"); // the caption of the refused setting
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<QString>("logged");
+
+    QTest::newRow("beyond the register's bounds")
+        << QByteArray(R"({"properties":[{"id":"82","value":"3"},{"id":"83","value":"181"}]})")
+        << int(JZKConnect::CONFIG_IMPORT_OUT_OF_BOUNDS) << "Output 1 time"
+        << "181" << 1 << 180 << "setting 83: 181 outside 1 to 180";
+    QTest::newRow("none of the choices") << QByteArray(R"({"properties":[{"id":"84","value":"7"}]})")
+                                         << int(JZKConnect::CONFIG_IMPORT_NOT_A_CHOICE) << "Output 2 mode"
+                                         << "7" << 0 << 0 << "setting 84: 7 is none of its choices";
+    QTest::newRow("no integer") << QByteArray(R"({"properties":[{"id":"1","value":"2 0"}]})")
+                                << int(JZKConnect::CONFIG_IMPORT_NOT_AN_INTEGER) << "D"
+                                << "2 0" << 0 << 99 << "setting 1: a value that is no integer";
+    QTest::newRow("an id no number") << QByteArray(R"({"properties":[{"id":"x","value":"1"}]})")
+                                     << int(JZKConnect::CONFIG_IMPORT_NOT_A_CONFIGURATION) << ""
+                                     << "" << 0 << 0 << "an id that is no number";
+    QTest::newRow("not JSON") << QByteArray("{\"properties\":")
+                              << int(JZKConnect::CONFIG_IMPORT_NOT_A_CONFIGURATION) << ""
+                              << "" << 0 << 0 << "the file cannot be read";
+}
+
+// A refused file says which setting and why, for the page to tell the user.
+void TestFacadeFiles::importConfigRefusal()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, refusal);
+    QFETCH(QString, setting);
+    QFETCH(QString, value);
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(QString, logged);
+    fillSections();
+    const QString path = configsDir() + "/saved.cfg";
+    QVERIFY(writeFile(path, file));
+    QSignalSpy refused(m_rig.facade.get(), SIGNAL(configImportRefused(int, QString, QString, int, int)));
+    QVERIFY(refused.isValid());
+    LogCapture log;
+    QCOMPARE(m_rig.facade->importConfigFromFile(path), QString("ERROR"));
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(refused.at(0), (QVariantList{refusal, setting, value, min, max}));
+    const QString texts = log.texts().join(QLatin1Char('\n'));
+    QVERIFY2(texts.contains(logged), qPrintable(texts));
 }
 
 // An export answer, written as the board's configuration, imports back to the same values.

@@ -53,16 +53,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         sections.append(owned.back().get());
     }
 
-    if (!ConfigImport::refusal(root, sections).isEmpty())
+    const ConfigImport::Verdict verdict = ConfigImport::judge(root, sections);
+    if (verdict.refused())
         return 0;
-    const QVariantList properties = root.value(QStringLiteral("properties")).toList();
+    const QVariantList &properties = verdict.properties;
     QString sent;
     for (SettingListModel *section : sections) {
         section->updateFromList(properties, true);
         sent += section->getToBeSavedStr();
     }
-    // Only values the board would take are sent: integers inside a setting's bounds and among
-    // its choices.
+    // Only values the board would take are sent: integers inside a register's own bounds and
+    // among its choices, of settings that may be written.
     for (const QString &chunk : sent.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
         const QString settingName = QUrl::fromPercentEncoding(chunk.section(QLatin1Char('='), 0, 0).toLatin1());
         const QString value = QUrl::fromPercentEncoding(chunk.section(QLatin1Char('='), 1).toLatin1());
@@ -70,11 +71,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const int number = value.toInt(&ok, 10);
         fuzz::check(ok);
         for (const SettingListModel *section : sections) {
-            for (const Setting *setting : section->settings()) {
+            for (int row = 0; row < section->settings().size(); ++row) {
+                const Setting *setting = section->settings().at(row);
                 if (setting->name() != settingName)
                     continue;
-                fuzz::check(setting->max() <= setting->min()
-                            || (number >= setting->min() && number <= setting->max()));
+                const SettingListModel::Limits bounds = section->declaredLimits(row);
+                fuzz::check(bounds.edit);
+                fuzz::check(bounds.max <= bounds.min || (number >= bounds.min && number <= bounds.max));
                 const SettingItemListModel *options = setting->itemModel(0);
                 if (Setting::hasItems(setting->type()) && setting->separator().isEmpty() && options
                     && options->count() > 0)

@@ -102,6 +102,8 @@ private slots:
     void dependenciesOnFill_data();
     void dependenciesOnFill();
     void handleAllDependsNotices();
+    void limitsForValues_data();
+    void limitsForValues();
     void rowOperations();
     void removalDefersDeletion();
 };
@@ -503,6 +505,47 @@ void TestSettingListModel::handleAllDependsNotices()
     // Rows 0, 2, 6 have a dependent at 1, 3, 7; output 3 has none.
     f.model.handleAllDepends(true);
     QCOMPARE(f.log.take(), (QStringList{rowChangedSignal(1), rowChangedSignal(3), rowChangedSignal(7)}));
+}
+
+void TestSettingListModel::limitsForValues_data()
+{
+    QTest::addColumn<QString>("mode");      // the output's mode given, empty for none
+    QTest::addColumn<bool>("timeWritable"); // whether the back end let the session write the time
+    QTest::addColumn<QList<int>>("limits"); // edit, min, max of the time row were it to hold the mode
+
+    QTest::newRow("the board's mode") << "" << true << QList<int>{1, 1, 60};
+    QTest::newRow("minutes") << "3" << true << QList<int>{1, 1, 180};
+    QTest::newRow("toggle") << "0" << true << QList<int>{0, 4, 180};
+    QTest::newRow("minutes, time read-only") << "3" << false << QList<int>{0, 1, 180};
+}
+
+// The rules run on given values over what the back end declared, and leave the rows as they
+// stand: a time row bounded by its output's mode keeps the register's own bounds declared.
+void TestSettingListModel::limitsForValues()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, timeWritable);
+    QFETCH(QList<int>, limits);
+
+    QVariantMap time = setting(2, "pelix_output1time", "90");
+    time["min"] = "4";
+    time["max"] = "180";
+    time["edit"] = timeWritable;
+    Fixture f({setting(1, "pelix_output1mode", "2", "combo"), time}, "pelix");
+    const SettingListModel::Limits declared = f.model.declaredLimits(1);
+    QCOMPARE((QList<int>{int(declared.edit), declared.min, declared.max}),
+             (QList<int>{int(timeWritable), 4, 180}));
+    QHash<int, QString> given;
+    if (!mode.isEmpty())
+        given.insert(1, mode);
+    const QList<SettingListModel::Limits> got = f.model.limitsFor(given);
+    QCOMPARE(got.size(), 2);
+    QCOMPARE((QList<int>{int(got.at(1).edit), got.at(1).min, got.at(1).max}), limits);
+    // The rows are as the fill left them, with the board's mode.
+    const Setting *row = f.model.settings().at(1);
+    QCOMPARE((QList<int>{int(row->edit()), row->min(), row->max()}), (QList<int>{1, 1, 60}));
+    QCOMPARE(values(f.model), (QStringList{"2", "90"}));
+    QVERIFY(f.log.take().isEmpty());
 }
 
 void TestSettingListModel::rowOperations()
