@@ -135,10 +135,11 @@ BasicPage {
         target: page.isLocked ? null : jzkConnect
         function onAutomationBuAcquireUserResponse(responseOk, duplicatedUserPosition, acquiredUserIndex) {
             page.hideLoadingOverlay()
-            if (!responseOk) {
-                popupLayer.showAlert(AppStrings.error, AppStrings.noCodeInserted, null)
-            } else if (duplicatedUserPosition >= 0) {
+            // A board that holds the code already refuses it and names its position.
+            if (duplicatedUserPosition >= 0) {
                 popupLayer.showAlert(AppStrings.error, AppStrings.duplicatedUserError + " " + (duplicatedUserPosition + 1), null)
+            } else if (!responseOk) {
+                popupLayer.showAlert(AppStrings.error, AppStrings.noCodeInserted, null)
             } else if (acquiredUserIndex >= 0) {
                 if (root.writeBoardUsersListToFile())
                     page.editUser(acquiredUserIndex)

@@ -19,6 +19,12 @@ BasicPage {
     property int addAnswers: 0
 
     function askAndRun(choice) {
+        // The board's users are removed only for a list that can be sent in their place.
+        if (choice === 1 && !jzkConnect.canStartAddAllBoardUsersToDevice()) {
+            console.warn("Board users list " + jzkConnect.currNewUsersListName + " has no users to send: the board is left as it is")
+            popupLayer.showAlert(AppStrings.error, AppStrings.noCodesToBeSent, null)
+            return
+        }
         popupLayer.showConfirm(AppStrings.warning, AppStrings.actionConfirm, function(reply) {
             popupLayer.hideConfirm()
             if (reply !== "confirm")

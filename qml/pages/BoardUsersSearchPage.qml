@@ -86,7 +86,8 @@ SettingsBasicPage {
         target: page.isLocked ? null : jzkConnect
         function onAutomationBuAcquireGhostUserResponse(responseOk, ghostUserCodeType, ghostUserCode, ghostUserPosition) {
             page.hideLoadingOverlay()
-            if (!responseOk) {
+            // A code the board holds already is refused with its position: that is the user sought.
+            if (!responseOk && ghostUserPosition < 0) {
                 popupLayer.showAlert(AppStrings.error, AppStrings.noCodeInserted, null)
                 return
             }

@@ -15,15 +15,20 @@ BoardUserBatch::BoardUserBatch(FacadeCore &core, BoardUsersPart &boardUsers)
     core.answers.routeFailure(MessageIds::MSG_AUTOMATION_BU_ADD_USER, [this] { transportFailure(); });
 }
 
+bool BoardUserBatch::canStartMainList() const
+{
+    return !m_values.value(QStringLiteral("boardusers")).toList().isEmpty();
+}
+
 bool BoardUserBatch::startMainList()
 {
-    const QVariantList users = m_values.value(QStringLiteral("boardusers")).toList();
-    if (users.isEmpty()) {
-        // The board's users were removed for this list: an empty one would leave it with none.
+    if (!canStartMainList()) {
+        // An empty list would only empty the board: the pages ask first, before they remove its users.
         qWarning("[%s]: WARNING, no board-user list to send: batch add refused", TAG);
         emit m_core.q.automationBuAddAllUsersResponse(false);
         return false;
     }
+    const QVariantList users = m_values.value(QStringLiteral("boardusers")).toList();
     m_core.models.boardUsers->setBoardUsers(users, true, false);
     return start(m_core.models.boardUsers, false);
 }
@@ -104,7 +109,6 @@ void BoardUserBatch::abort()
     m_index = -1;
     m_running = false;
     m_qrCodes = false;
-    m_values.clear();
     m_source = nullptr;
     m_pendingCode.clear();
     if (wasRunning) {

@@ -18,14 +18,19 @@ public:
     BoardUserBatch(FacadeCore &core, BoardUsersPart &boardUsers);
 
     bool startMainList();
+    // Whether startMainList would send anything: asked before the board's users are removed
+    // for the list, so that a list that cannot be sent removes nothing.
+    bool canStartMainList() const;
     bool startQrCodes();
     // The next user of the batch; false when the batch ended (or none runs).
     bool addNext(bool prevResponseOk);
     // Ends a running batch (the back end is going away under it); emits its end with false
-    // when one was running.
+    // when one was running. The kept list stays: a restart of the back end must not leave the
+    // merge page with nothing to send after it has emptied the board.
     void abort();
 
-    // The users the main-list batch sends, left here by the merge of the list files.
+    // The users the main-list batch sends, left here by the merge of the list files; kept
+    // until the next merge replaces it.
     QVariantMap &listToSend() { return m_values; }
 
 private:

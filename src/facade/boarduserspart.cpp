@@ -195,6 +195,24 @@ void BoardUsersPart::modifyAnswer(Answer &a)
     emit m_core.q.automationBuModifyUserResponse(a.success);
 }
 
+int BoardUsersPart::storedPosition(const Answer &a)
+{
+    // A board that already holds the transmitter's code refuses it and names where it is
+    // stored: the back end answers "fail" with that position alone. A refusal without a board
+    // answer lists what earlier answers left (whole records): that names no stored code.
+    if (a.ok || !a.has("boardusers"))
+        return -1;
+    const QVariantList users = a.value("boardusers").toList();
+    if (users.size() != 1)
+        return -1;
+    const QVariantMap entry = users.first().toMap();
+    if (entry.size() != 1 || !entry.contains(QStringLiteral("position")))
+        return -1;
+    bool isNumber = false;
+    const int position = entry.value(QStringLiteral("position")).toInt(&isNumber);
+    return isNumber && position >= 0 && position < JZKConnect::GhostPosition ? position : -1;
+}
+
 void BoardUsersPart::acquireAnswer(Answer &a)
 {
     JZKConnect &q = m_core.q;
@@ -214,9 +232,9 @@ void BoardUsersPart::acquireAnswer(Answer &a)
     }
     if (!a.success) {
         if (ghost)
-            emit q.automationBuAcquireGhostUserResponse(false, -1, QString(), -1);
+            emit q.automationBuAcquireGhostUserResponse(false, -1, QString(), storedPosition(a));
         else
-            emit q.automationBuAcquireUserResponse(false, -1, -1);
+            emit q.automationBuAcquireUserResponse(false, storedPosition(a), -1);
     } else {
         const int position = user.value(QStringLiteral("position")).toInt();
         if (ghost) {

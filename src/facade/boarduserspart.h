@@ -37,6 +37,8 @@ private:
     void addRoutes();
     void sendPost(int automationId, const char *actionId, const QVariantMap &body, MessageIds::Id msgId);
     void acquireAnswer(Answer &answer);
+    // The position a refused acquisition names for a code the board holds already; -1 none.
+    static int storedPosition(const Answer &answer);
     void modifyAnswer(Answer &answer);
     void resetPendingModify();
 

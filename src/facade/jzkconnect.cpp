@@ -307,6 +307,7 @@ void JZKConnect::webClientBUAcquireUser(int automationId, int mode, const QStrin
 }
 void JZKConnect::webClientBUGetAllUsers(int automationId) { d->boardUsers.getAllUsers(automationId); }
 bool JZKConnect::startAddAllBoardUsersToDevice() { return d->batch.startMainList(); }
+bool JZKConnect::canStartAddAllBoardUsersToDevice() const { return d->batch.canStartMainList(); }
 bool JZKConnect::startAddQRCodesBoardUsersToDevice() { return d->batch.startQrCodes(); }
 bool JZKConnect::addNextBoardUserToDevice(bool prevResponseOk, const QString &, int)
 {

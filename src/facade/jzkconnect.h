@@ -287,6 +287,8 @@ public:
     Q_INVOKABLE void webClientBUAcquireUser(int automationId, int mode = -1, const QString &name = QString());
     Q_INVOKABLE void webClientBUGetAllUsers(int automationId);
     Q_INVOKABLE bool startAddAllBoardUsersToDevice();
+    // Whether startAddAllBoardUsersToDevice has users to send (the kept list is not empty).
+    Q_INVOKABLE bool canStartAddAllBoardUsersToDevice() const;
     Q_INVOKABLE bool startAddQRCodesBoardUsersToDevice();
     Q_INVOKABLE bool updateBoardUsersCodeTypeDescrList(int codeTypeIndex);
     // The memory position that asks the board to read a code without storing it.

@@ -1,7 +1,8 @@
 // A session of the board-user pages against the simulator's receiver, the board the program
-// opens: a new list from the board, a user acquired from a transmitter and named (the list file rewritten), the list read
-// back, lists that differ merged with each choice, a search, and a removal; after each step the
-// simulator holds what the pages show.
+// opens: a new list from the board, a user acquired from a transmitter and named (the list file rewritten), the same
+// transmitter acquired again (the board names where it holds it), the list read back, lists that differ merged with each
+// choice, a search, a removal, and the local data sent after the back end was restarted while the merge page was open;
+// after each step the simulator holds what the pages show.
 #include "e2erig.h"
 
 #include "boarduserlistmodel.h"
@@ -24,12 +25,14 @@ private slots:
     void cleanup() { m_rig.failOnQmlWarnings(); }
     void newListTakesTheBoardsUsers();
     void acquiredUserNamedAndSaved();
+    void storedCodeAcquiredAgain();
     void listReadBackAgrees();
     void differingListMerged_data();
     void differingListMerged();
     void search_data();
     void search();
     void userRemoved();
+    void localDataSentAfterRestart();
     void logHoldsNoCode();
 
 private:
@@ -56,9 +59,30 @@ private:
         return m_rig.waitForPage(QStringLiteral("boardUsersListNewSelectPage"));
     }
 
+    // The back end restarted as the program restarts it when its window comes back (the same
+    // restart as after the serial settings were saved); the page stays.
+    void restartAsTheWindowComesBack();
+
     E2eRig m_rig{QStringLiteral("tst_e2e_users")};
     const QString m_code = QStringLiteral("00a1b2c3d4e5f60718");
+    const QStringList m_keptCodes{QStringLiteral("001122334455667788"), QStringLiteral("002233445566778899"),
+                                  QStringLiteral("0033445566778899aa")};
 };
+
+void TestE2eUsers::restartAsTheWindowComesBack()
+{
+    const QString from = m_rig.currentPageName();
+    QSignalSpy running(m_rig.facade(), SIGNAL(jzkServicesRunningChanged()));
+    // The first activation only arms the restart; the window hidden and shown again asks for it.
+    for (const Qt::ApplicationState state : {Qt::ApplicationActive, Qt::ApplicationHidden, Qt::ApplicationActive})
+        m_rig.facade()->onApplicationStateChanged(state);
+    // Stopped, then started again behind the program's overlay.
+    QVERIFY(m_rig.waitFor([&] { return running.count() >= 2; }, 30000));
+    QCOMPARE(running.count(), 2);
+    QVERIFY(m_rig.facade()->jzkServicesRunning());
+    QVERIFY(m_rig.waitForOverlayGone());
+    QVERIFY2(m_rig.waitForPage(from), qPrintable(m_rig.currentPageName()));
+}
 
 void TestE2eUsers::initTestCase()
 {
@@ -115,6 +139,25 @@ void TestE2eUsers::acquiredUserNamedAndSaved()
     QCOMPARE(saved.at(0).toObject().value(QStringLiteral("code")).toString(), m_code);
     QCOMPARE(simUsers(), 1);
     m_rig.screenshot(QStringLiteral("users-list-named"));
+}
+
+void TestE2eUsers::storedCodeAcquiredAgain()
+{
+    // The board holds the transmitter already: it refuses it and names where it is stored.
+    QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_addUser"))));
+    QVERIFY(m_rig.waitFor([&] { return m_rig.overlayShown(); }));
+    QVERIFY(m_rig.waitFor([&] {
+        return m_rig.sim().control(QStringLiteral("press 80:1 ") + m_code + QStringLiteral(" 64")).startsWith(QLatin1String("ok"));
+    }, 10000));
+    QVERIFY(m_rig.waitForPopup(QStringLiteral("alert")));
+    QCOMPARE(m_rig.popupMessage(QStringLiteral("alert")),
+             E2eRig::tr("Un utente con lo stesso codice è già memorizzato alla posizione") + QStringLiteral(" 1"));
+    m_rig.screenshot(QStringLiteral("acquired-again"));
+    QVERIFY(m_rig.answerPopup(QStringLiteral("alert")));
+    QVERIFY(m_rig.waitForPage(QStringLiteral("boardUsersListPage")));
+    QCOMPARE(users()->count(), 1);
+    QCOMPARE(simUsers(), 1);
+    QCOMPARE(listUsers(QStringLiteral("site")).size(), 1);
 }
 
 void TestE2eUsers::listReadBackAgrees()
@@ -253,12 +296,53 @@ void TestE2eUsers::userRemoved()
     m_rig.screenshot(QStringLiteral("user-removed"));
 }
 
+void TestE2eUsers::localDataSentAfterRestart()
+{
+    // The board holds no user now; the list "kept" names three.
+    QVERIFY(backToListChoice());
+    QCOMPARE(simUsers(), 0);
+    QJsonArray list;
+    for (int i = 0; i < m_keptCodes.size(); ++i)
+        list.append(QJsonObject{{QStringLiteral("code"), m_keptCodes.at(i)}, {QStringLiteral("mode"), 1},
+                                {QStringLiteral("name"), QStringLiteral("Kept %1").arg(i + 1)}, {QStringLiteral("position"), i},
+                                {QStringLiteral("state"), 170}, {QStringLiteral("type"), 64},
+                                {QStringLiteral("type_descr"), QStringLiteral("TXK-13")}});
+    QFile file(listPath(QStringLiteral("kept")));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(QJsonObject{{QStringLiteral("boardusers"), list}}).toJson());
+    file.close();
+    m_rig.currentPage()->metaObject()->invokeMethod(m_rig.currentPage(), "refreshFiles");
+    QQuickItem *row = m_rig.findInPage(QStringLiteral("usersListFile_kept"));
+    QVERIFY(row);
+    QVERIFY(m_rig.click(row));
+    QVERIFY2(m_rig.waitForPage(QStringLiteral("boardUsersMergePage")), qPrintable(m_rig.currentPageName()));
+
+    // The back end is restarted while the merge page waits.
+    restartAsTheWindowComesBack();
+    if (QTest::currentTestFailed())
+        return;
+    m_rig.screenshot(QStringLiteral("merge-after-restart"));
+
+    QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("mergeChoice1"))));
+    QVERIFY(m_rig.waitForPopup(QStringLiteral("confirm")));
+    QVERIFY(m_rig.answerPopup(QStringLiteral("confirm"), true));
+    QVERIFY2(m_rig.waitForPage(QStringLiteral("boardUsersListPage"), 60000), qPrintable(m_rig.currentPageName()));
+    // The board holds the kept list, and the page shows it with its names.
+    QCOMPARE(simUsers(), m_keptCodes.size());
+    QCOMPARE(users()->count(), m_keptCodes.size());
+    for (int i = 0; i < m_keptCodes.size(); ++i) {
+        QCOMPARE(users()->getItem(i)->code(), m_keptCodes.at(i));
+        QCOMPARE(users()->getItem(i)->name(), QStringLiteral("Kept %1").arg(i + 1));
+    }
+    m_rig.screenshot(QStringLiteral("local-data-after-restart"));
+}
+
 void TestE2eUsers::logHoldsNoCode()
 {
     // The whole session ran at full verbosity: the log holds its board-user requests, not one
     // of the codes they carried.
     QCOMPARE(m_rig.secretsInLog({QStringLiteral("jzk_boardusers")}), QStringList{QStringLiteral("jzk_boardusers")});
-    QCOMPARE(m_rig.secretsInLog({m_code, QStringLiteral("00ffeeddccbbaa0099")}), QStringList());
+    QCOMPARE(m_rig.secretsInLog(QStringList{m_code, QStringLiteral("00ffeeddccbbaa0099")} + m_keptCodes), QStringList());
 }
 
 QTEST_MAIN(TestE2eUsers)

@@ -1,6 +1,8 @@
 // The batch add of board users through the back end inside the process to the board simulator:
-// all users taken, a user refused in the middle, and the link lost in the middle. Afterwards the
-// board's users as the facade reads them back are the ones the board holds.
+// all users taken, a user refused in the middle, the link lost in the middle, and the kept list
+// sent after the back end was restarted or stopped and started. Afterwards the board's users as
+// the facade reads them back are the ones the board holds. And an acquisition of a transmitter
+// whose code the board holds already names the position where it is stored.
 #include "boardsimprocess.h"
 #include "boarduserlistmodel.h"
 #include "facadetest.h"
@@ -41,6 +43,8 @@ private slots:
     void cleanup();
     void batch_data();
     void batch();
+    void acquireStoredCode_data();
+    void acquireStoredCode();
 
 private:
     bool waitFor(const QString &signal, int timeoutMs = 30000);
@@ -131,12 +135,17 @@ void TestFacadeBatchSim::batch_data()
     QTest::addColumn<QString>("fault"); // switched on once the first user is answered
     QTest::addColumn<bool>("result");
     QTest::addColumn<QStringList>("onBoard");
+    // What happens to the back end between the merge and the start: "", "restart", "stop".
+    QTest::addColumn<QString>("between");
 
     const QStringList all{codeOf(1), codeOf(2), codeOf(3)};
-    QTest::newRow("list, all taken") << false << "" << true << all;
-    QTest::newRow("list, user refused") << false << "refuse 0x07 1:1" << false << QStringList{codeOf(1)};
-    QTest::newRow("list, link lost") << false << "silent 1:1" << false << QStringList{codeOf(1)};
-    QTest::newRow("QR, user refused") << true << "refuse 0x07 1:1" << true << QStringList{codeOf(1)};
+    QTest::newRow("list, all taken") << false << "" << true << all << "";
+    QTest::newRow("list, user refused") << false << "refuse 0x07 1:1" << false << QStringList{codeOf(1)} << "";
+    QTest::newRow("list, link lost") << false << "silent 1:1" << false << QStringList{codeOf(1)} << "";
+    QTest::newRow("QR, user refused") << true << "refuse 0x07 1:1" << true << QStringList{codeOf(1)} << "";
+    // Saving the application settings restarts the back end while the merge page is open.
+    QTest::newRow("list, back end restarted") << false << "" << true << all << "restart";
+    QTest::newRow("list, back end stopped and started") << false << "" << true << all << "stop";
 }
 
 void TestFacadeBatchSim::batch()
@@ -145,6 +154,7 @@ void TestFacadeBatchSim::batch()
     QFETCH(QString, fault);
     QFETCH(bool, result);
     QFETCH(QStringList, onBoard);
+    QFETCH(QString, between);
 
     if (qr) {
         m_facade->qrcBoardUserListModel()->setBoardUsers(usersOf(3), true, false);
@@ -160,7 +170,17 @@ void TestFacadeBatchSim::batch()
         QVERIFY(m_facade->currRealSupportedAutomationIndex() >= 0);
         m_facade->setCurrNewUsersListName("site");
         QCOMPARE(m_facade->mergeBoardUsersList(), int(JZKConnect::BU_MERGE_DONE_LISTS_DIFFER));
+        QVERIFY(m_facade->canStartAddAllBoardUsersToDevice());
     }
+    if (between == "restart") {
+        m_facade->restartJZKServices();
+    } else if (between == "stop") {
+        QVERIFY(m_facade->stopJZKServices());
+        QVERIFY(m_facade->startJZKServices());
+    }
+    QVERIFY(m_facade->jzkServicesRunning());
+    // The kept list outlives the back end it was read beside.
+    QCOMPARE(m_facade->canStartAddAllBoardUsersToDevice(), !qr);
 
     // The fault comes between the first answer and the next request.
     bool faulted = false;
@@ -178,6 +198,46 @@ void TestFacadeBatchSim::batch()
     QVERIFY(m_sim.control("fault clear").startsWith("ok"));
     QCOMPARE(readBoardUsers(), onBoard);
     QCOMPARE(m_sim.show("1:1").value("users").toInt(), onBoard.size());
+}
+
+void TestFacadeBatchSim::acquireStoredCode_data()
+{
+    QTest::addColumn<bool>("ghost");
+    QTest::addColumn<QString>("expected");
+    // The board stores the first user at position 0 and the second at 1: the second is pressed.
+    QTest::newRow("acquire") << false << "automationBuAcquireUserResponse(false,1,-1)";
+    QTest::newRow("acquire for a search") << true << "automationBuAcquireGhostUserResponse(false,-1,,1)";
+}
+
+void TestFacadeBatchSim::acquireStoredCode()
+{
+    QFETCH(bool, ghost);
+    QFETCH(QString, expected);
+
+    for (int n = 1; n <= 2; ++n) {
+        m_signals->clear();
+        m_facade->webClientBUAddUser(1, 170, 1, 1, codeOf(n));
+        QVERIFY(waitFor("automationBuAddUserResponse"));
+    }
+    QCOMPARE(readBoardUsers(), (QStringList{codeOf(1), codeOf(2)}));
+
+    m_signals->clear();
+    if (ghost)
+        m_facade->webClientBUAcquireGhostUser(1);
+    else
+        m_facade->webClientBUAcquireUser(1);
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_sim.show("1:1").value("acquiring").toBool()) {
+        QVERIFY2(clock.elapsed() < 10000, "the board waits for a transmitter");
+        QTest::qWait(20);
+    }
+    QVERIFY(m_sim.control("press 1:1 " + codeOf(2) + " 1").startsWith("ok"));
+    const QString signal = expected.section('(', 0, 0);
+    QVERIFY(waitFor(signal));
+    QCOMPARE(m_signals->texts().filter(signal), QStringList{expected});
+    // Nothing was stored twice.
+    QCOMPARE(m_sim.show("1:1").value("users").toInt(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestFacadeBatchSim)

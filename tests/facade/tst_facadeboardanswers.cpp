@@ -180,6 +180,21 @@ void TestFacadeBoardAnswers::answers_data()
     row("acquire, empty list", none, R"({"respcode":"ok","boardusers":[]})", "automation_bu_acquire_user",
         {"automationBuAcquireUserResponse(false,-1,-1)"}, {},
         "[JZKConnect]: WARNING Boardusers array is empty!");
+    // A board that holds the code already refuses it with its position alone; a refusal
+    // without a board answer lists what an earlier answer left, which names no stored code.
+    row("acquire of a stored code",
+        [](JZKConnect &f) {
+            twoUsers(f);
+            f.webClientBUAcquireUser(1, 1, "Carla");
+        },
+        R"({"respcode":"fail","boardusers":[{"position":"8"}]})", "automation_bu_acquire_user",
+        {"automationBuAcquireUserResponse(false,8,-1)"}, {"users.count=2", "users#1.el_name=Bruno"});
+    row("acquire refused, earlier users listed", none,
+        R"({"respcode":"fail","boardusers":[{"position":"2","state":"170","mode":"1","type":"1","code":"00aa"}]})",
+        "automation_bu_acquire_user", {"automationBuAcquireUserResponse(false,-1,-1)"}, {"users.count=0"});
+    row("ghost acquire of a stored code", [](JZKConnect &f) { f.webClientBUAcquireGhostUser(1); },
+        R"({"respcode":"fail","boardusers":[{"position":"8"}]})", "automation_bu_acquire_user_at_pos",
+        {"automationBuAcquireGhostUserResponse(false,-1,,8)"}, {"users.count=0"});
     row("ghost acquire", [](JZKConnect &f) { f.webClientBUAcquireGhostUser(1); },
         R"({"respcode":"ok","boardusers":[{"position":"40","type":"3","code":"00ff"}]})",
         "automation_bu_acquire_user_at_pos", {"automationBuAcquireGhostUserResponse(true,3,00ff,40)"},

@@ -74,6 +74,7 @@ void TestStandIns::standInDeclaresOnlyTheFace_data()
     QTest::newRow("pages' facade") << QStringLiteral("pages/PagesFacade.qml") << QStringLiteral("JZKConnect")
         << recorder + QStringList{"callsOf", "mergeResult", "nameCheckResult", "writeResult", "qrcodeResult", "loadChosenResult",
                                   "manualResult",
+                                  "keptListSendable",
                                   "usersModel", "proxyModel", "qrcModel", "qrcTmpModel", "timersModel", "sdModel",
                                   "listFiles", "upgradeFiles", "searchForm", "userForm", "timerForm", "sdForm"};
     QTest::newRow("client settings") << QStringLiteral("support/FakeAppSettings.qml") << QStringLiteral("AppSettings")

@@ -97,6 +97,8 @@ QtObject {
     function integrateTimersAddModifyModel(edit, row) { record("integrateTimersAddModifyModel", arguments) }
     function createTimersSDAddModifyModel(edit, row) { record("createTimersSDAddModifyModel", arguments) }
     function startAddAllBoardUsersToDevice() { record("startAddAllBoardUsersToDevice", arguments); return true }
+    property bool keptListSendable: true
+    function canStartAddAllBoardUsersToDevice() { record("canStartAddAllBoardUsersToDevice", arguments); return keptListSendable }
     function startAddQRCodesBoardUsersToDevice() { record("startAddQRCodesBoardUsersToDevice", arguments); return true }
     function qrcodeCaptured(text) { record("qrcodeCaptured", arguments); return qrcodeResult }
     function qrcodeMergeCapturedListWithMainOne() { record("qrcodeMergeCapturedListWithMainOne", arguments); return true }

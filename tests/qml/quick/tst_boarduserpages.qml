@@ -112,6 +112,24 @@ Item {
             verify(!facade.called("writeBoardUsersListToFile"))
         }
 
+        function test_localDataRefusedWithoutAListToSend() {
+            fillUsers([0, 1, 2])
+            facade.keptListSendable = false
+            facade.currNewUsersListName = "site"
+            openPage(shell.boardUsersMergePage, "boardUsersMergePage")
+            expectWarning("Board users list site has no users to send: the board is left as it is")
+            mouseClick(item("mergeChoice1"))
+            alertShows("Non ci sono codici da inviare.")
+            facade.keptListSendable = true
+            wait(300)
+            // Nothing asked, nothing removed: the board keeps its users.
+            compare(shell.popups.confirmPopup.state === "shown", false)
+            verify(!facade.called("webClientBURemoveAllUsers"))
+            verify(!facade.called("startAddAllBoardUsersToDevice"))
+            compare(facade.usersModel.count, 3)
+            compare(shell.stackGetCurrPageNameResult, "boardUsersMergePage")
+        }
+
         function test_otherMergeChoices_data() {
             return [
                 { tag: "keep the merge", choice: 0, names: "user0" },
@@ -155,6 +173,9 @@ Item {
         function test_acquireAnswers_data() {
             return [
                 { tag: "no code", ok: false, dup: -1, idx: -1, alert: "Nessun codice inserito", page: "boardUsersListPage" },
+                // The board refuses a code it holds already and names where it is stored.
+                { tag: "refused, code stored at position 4", ok: false, dup: 4, idx: -1,
+                  alert: "Un utente con lo stesso codice è già memorizzato alla posizione 5", page: "boardUsersListPage" },
                 { tag: "duplicate at position 4", ok: true, dup: 4, idx: -1,
                   alert: "Un utente con lo stesso codice è già memorizzato alla posizione 5", page: "boardUsersListPage" },
                 { tag: "new user", ok: true, dup: -1, idx: 1, alert: "", page: "boardUsersAddModifyPage" }
@@ -259,7 +280,15 @@ Item {
             compare(facade.proxyModel.filters.length, 0)
         }
 
-        function test_ghostAcquisitionFindsThePosition() {
+        function test_ghostAcquisitionFindsThePosition_data() {
+            return [
+                { tag: "code not stored", ok: true, pos: 65535, filters: ["pos:65535"], alert: "" },
+                // The board refuses a code it holds already and names where it is stored.
+                { tag: "code stored at 8", ok: false, pos: 8, filters: ["pos:8"], alert: "" },
+                { tag: "no code", ok: false, pos: -1, filters: [], alert: "Nessun codice inserito" }
+            ]
+        }
+        function test_ghostAcquisitionFindsThePosition(data) {
             fillSearchForm()
             facade.proxyModel.filters = []
             var page = openPage(shell.boardUsersSearchPage, "boardUsersSearchPage")
@@ -267,9 +296,15 @@ Item {
             verify(!facade.searchForm.getById(1).el_edit)
             mouseClick(footerButton("search"))
             waitForCall("webClientBUAcquireGhostUser")
-            facade.automationBuAcquireGhostUserResponse(true, 64, "00ab", 65535)
-            waitForPage("boardUsersSearchResultsPage")
-            compare(facade.proxyModel.filters, ["pos:65535"])
+            facade.automationBuAcquireGhostUserResponse(data.ok, data.ok ? 64 : -1, data.ok ? "00ab" : "", data.pos)
+            verify(!shell.loadingOverlayAlias.isShown)
+            if (data.alert !== "") {
+                alertShows(data.alert)
+                waitForPage("boardUsersSearchPage")
+            } else {
+                waitForPage("boardUsersSearchResultsPage")
+            }
+            compare(facade.proxyModel.filters, data.filters)
         }
 
         function test_listNameRefused_data() {
