@@ -3,6 +3,7 @@
 #include "boarduserlistmodel.h"
 #include "genericutils.h"
 #include "jzkfeatures.h"
+#include "ownerfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace BoardUserListFile {
 
@@ -103,22 +103,13 @@ QByteArray toJson(const QVariantMap &root)
 bool write(const QString &path, const QVariantMap &root)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder)) {
+    if (!OwnerFiles::makeFolder(folder)) {
         qWarning("[%s]: WARNING!! Cannot create path %s", Tag, qUtf8Printable(folder));
         return false;
     }
     // The list ties names to codes that open the gate: only the owner may read it.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)
-        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        qWarning("[%s]: Cannot write board-user list %s: %s", Tag, qUtf8Printable(path),
-                 qUtf8Printable(file.errorString()));
-        return false;
-    }
-    file.write(toJson(root));
-    if (!file.commit()) {
-        qWarning("[%s]: Cannot write board-user list %s: %s", Tag, qUtf8Printable(path),
-                 qUtf8Printable(file.errorString()));
+    if (!OwnerFiles::writeWhole(path, toJson(root))) {
+        qWarning("[%s]: Cannot write board-user list %s", Tag, qUtf8Printable(path));
         return false;
     }
     return true;
