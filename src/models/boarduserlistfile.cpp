@@ -107,8 +107,17 @@ bool write(const QString &path, const QVariantMap &root)
         qWarning("[%s]: WARNING!! Cannot create path %s", Tag, qUtf8Printable(folder));
         return false;
     }
+    // What is written must open again: the indented form of a list near the read bound is
+    // larger than the bytes it was read from.
+    const QByteArray json = toJson(root);
+    if (json.size() > GenericUtils::MaxImportFileBytes) {
+        qWarning("[%s]: Board-user list %s not written: its %lld bytes would be larger than the %lld bytes a "
+                 "list may have to be opened",
+                 Tag, qUtf8Printable(path), qint64(json.size()), GenericUtils::MaxImportFileBytes);
+        return false;
+    }
     // The list ties names to codes that open the gate: only the owner may read it.
-    if (!OwnerFiles::writeWhole(path, toJson(root))) {
+    if (!OwnerFiles::writeWhole(path, json)) {
         qWarning("[%s]: Cannot write board-user list %s", Tag, qUtf8Printable(path));
         return false;
     }
