@@ -4,6 +4,7 @@
 #include "jzkitem.h"
 #include "jzkmapping.h"
 #include "jzkstateitem.h"
+#include "ownerfiles.h"
 #include "passworddigest.h"
 #include "shareddata_xml.h"
 
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <atomic>
 #include <algorithm>
@@ -157,12 +157,11 @@ QDomElement firstChildNamed(const QDomElement &root, const QString &name)
 
 bool writeWhole(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
         qCritical("[%s]: Cannot open %s", TAG, qPrintable(path));
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!OwnerFiles::writeWhole(path, bytes)) {
         qCritical("[%s]: Cannot write %s", TAG, qPrintable(path));
         return false;
     }

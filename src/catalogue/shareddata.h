@@ -122,6 +122,8 @@ public:
     void clearLanguageCache();
 
     // --- configuration writers (callable from request threads) ---
+    // Each writes only over the file as it last read or wrote it: a file changed by someone
+    // else meanwhile is read again and the edit made on what it holds now.
     // 0 done or nothing to do, -1 refused or failed.
     qint32 updateConfigFile(quint32 action, const ConfigUser *user, const ConfigDevice *device);
     bool setConfigProperties(const QString &tag, const QString &name,
@@ -182,8 +184,12 @@ private:
     static bool readXmlDocument(const QString &path, QDomDocument &doc);
     static void digestClearPasswords(const QDomDocument &doc);
     void removeSaveLeftovers();
+    // What a writer's save came to; Changed: the file is no longer the one the kept document was
+    // read from, which is dropped (nothing written), so the edit is to be made again.
+    enum class ConfigSave { Written, Failed, Changed };
     bool loadConfigDocument();
-    bool saveConfigDocument();
+    ConfigSave saveConfigDocument();
+    static qint32 editResult(ConfigSave save);
     qint32 editUsers(quint32 action, const ConfigUser *user);
     qint32 editDevices(quint32 action, const ConfigDevice *device);
 
@@ -225,5 +231,7 @@ private:
     std::mutex m_configLock;
     QFile m_configFile;
     QDomDocument m_configDocument;
+    // The file's bytes as the kept document was read from them or last written.
+    QByteArray m_configBytes;
     bool m_configLoaded = false;
 };

@@ -3,10 +3,9 @@
 // configuration lock and write the whole file after every effective edit.
 #include "shareddata.h"
 
+#include "ownerfiles.h"
 #include "passworddigest.h"
 #include "shareddata_xml.h"
-
-#include <QSaveFile>
 
 static const char *TAG = "SharedData";
 
@@ -71,6 +70,18 @@ int withinClass(int addressWord, int classId)
     return addressWord - 256 * classId;
 }
 
+// An edit whose save found the file changed by someone else: made again on the file read anew.
+const qint32 EditAgain = 1;
+// How often an edit is made again before the writer gives up on a file that keeps changing.
+const int EditAttempts = 5;
+
+// The file's bytes; none when it cannot be read (a configuration that parsed is never empty).
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 bool SharedData::loadConfigDocument()
@@ -82,62 +93,102 @@ bool SharedData::loadConfigDocument()
         qCritical("[%s]: Cannot open %s", TAG, qPrintable(m_configFile.fileName()));
         return false;
     }
-    QDomDocument doc;
-    const bool parsed = doc.setContent(&m_configFile) && !doc.documentElement().isNull();
+    const QByteArray bytes = m_configFile.readAll();
     m_configFile.close();
-    if (!parsed) {
+    QDomDocument doc;
+    if (!doc.setContent(bytes) || doc.documentElement().isNull()) {
         qCritical("[%s]: Cannot get dom element for %s", TAG, qPrintable(m_configFile.fileName()));
         return false;
     }
     m_configDocument = doc;
+    m_configBytes = bytes;
     m_configLoaded = true;
     return true;
 }
 
 // The whole document behind a byte-order mark, written to a temporary file and renamed. When the
-// write fails the kept document no longer matches the file: it is read again on the next call.
-bool SharedData::saveConfigDocument()
+// write fails, or the file changed since the document was read, the kept document no longer
+// matches the file: it is read again on the next call.
+SharedData::ConfigSave SharedData::saveConfigDocument()
 {
     digestClearPasswords(m_configDocument);
-    QSaveFile file(m_configFile.fileName());
+    const QString path = m_configFile.fileName();
     const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + xmlText(m_configDocument);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    qCritical("[%s]: Cannot write %s", TAG, qPrintable(m_configFile.fileName()));
+    // Compared last, after the digests took their time: a file replaced meanwhile is not reverted.
+    if (fileBytes(path) != m_configBytes) {
+        qWarning("[%s]: %s changed since it was read: it is read again", TAG, qPrintable(path));
+        m_configLoaded = false;
+        m_configDocument.clear();
+        return ConfigSave::Changed;
+    }
+    if (OwnerFiles::writeWhole(path, bytes)) {
+        m_configBytes = bytes;
+        return ConfigSave::Written;
+    }
+    qCritical("[%s]: Cannot write %s", TAG, qPrintable(path));
     m_configLoaded = false;
     m_configDocument.clear();
-    return false;
+    return ConfigSave::Failed;
+}
+
+qint32 SharedData::editResult(ConfigSave save)
+{
+    switch (save) {
+    case ConfigSave::Written:
+        return 0;
+    case ConfigSave::Changed:
+        return EditAgain;
+    case ConfigSave::Failed:
+        break;
+    }
+    return -1;
 }
 
 bool SharedData::storePasswordDigests()
 {
     std::lock_guard<std::mutex> locker(m_configLock);
-    if (!loadConfigDocument())
-        return false;
-    if (!hasClearPasswords(m_configDocument))
-        return true;
-    qWarning("[%s]: Storing the users' passwords in digest form", TAG);
-    return saveConfigDocument();
+    for (int attempt = 0; attempt < EditAttempts; ++attempt) {
+        if (!loadConfigDocument())
+            return false;
+        if (!hasClearPasswords(m_configDocument))
+            return true;
+        qWarning("[%s]: Storing the users' passwords in digest form", TAG);
+        const ConfigSave save = saveConfigDocument();
+        if (save != ConfigSave::Changed)
+            return save == ConfigSave::Written;
+    }
+    qCritical("[%s]: %s keeps changing: the passwords are not stored", TAG,
+              qPrintable(m_configFile.fileName()));
+    return false;
 }
 
 qint32 SharedData::updateConfigFile(quint32 action, const ConfigUser *user, const ConfigDevice *device)
 {
     std::lock_guard<std::mutex> locker(m_configLock);
-    if (!loadConfigDocument())
-        return -1;
-    switch (action) {
-    case DeleteUser:
-    case AddUser:
-    case ChangeUser:
-        return editUsers(action, user);
-    case DeleteDevice:
-    case DeleteAllDevices:
-    case AddDevice:
-    case ChangeDevice:
-        return editDevices(action, device);
-    default:
-        return 0;
+    for (int attempt = 0; attempt < EditAttempts; ++attempt) {
+        if (!loadConfigDocument())
+            return -1;
+        qint32 result = 0;
+        switch (action) {
+        case DeleteUser:
+        case AddUser:
+        case ChangeUser:
+            result = editUsers(action, user);
+            break;
+        case DeleteDevice:
+        case DeleteAllDevices:
+        case AddDevice:
+        case ChangeDevice:
+            result = editDevices(action, device);
+            break;
+        default:
+            break;
+        }
+        if (result != EditAgain)
+            return result;
     }
+    qCritical("[%s]: %s keeps changing: not edited", TAG, qPrintable(m_configFile.fileName()));
+    return -1;
 }
 
 qint32 SharedData::editUsers(quint32 action, const ConfigUser *user)
@@ -168,7 +219,7 @@ qint32 SharedData::editUsers(quint32 action, const ConfigUser *user)
         element.setAttribute(QStringLiteral("Language"), languageCode(user->language));
         element.setAttribute(QStringLiteral("UserLevel"), levelOfMask(user->levelMask));
     }
-    return saveConfigDocument() ? 0 : -1;
+    return editResult(saveConfigDocument());
 }
 
 qint32 SharedData::editDevices(quint32 action, const ConfigDevice *device)
@@ -176,7 +227,7 @@ qint32 SharedData::editDevices(quint32 action, const ConfigDevice *device)
     if (action == DeleteAllDevices) {
         for (QDomElement &e : elementsByTag(m_configDocument, QStringLiteral("Device")))
             e.parentNode().removeChild(e);
-        return saveConfigDocument() ? 0 : -1;
+        return editResult(saveConfigDocument());
     }
     if (!device || !device->hasClass)
         return -1;
@@ -189,7 +240,7 @@ qint32 SharedData::editDevices(quint32 action, const ConfigDevice *device)
         if (element.isNull())
             return 0;
         element.parentNode().removeChild(element);
-        return saveConfigDocument() ? 0 : -1;
+        return editResult(saveConfigDocument());
     case AddDevice:
         for (const QDomElement &e : devices)
             if (intAttribute(e, "Class") == device->classId && intAttribute(e, "PhysicalAddr") == physical)
@@ -215,23 +266,34 @@ qint32 SharedData::editDevices(quint32 action, const ConfigDevice *device)
     element.setAttribute(QStringLiteral("LogicAddr"), logic);
     element.setAttribute(QStringLiteral("PhysicalAddr"), physical);
     element.setAttribute(QStringLiteral("Name"), device->name);
-    return saveConfigDocument() ? 0 : -1;
+    return editResult(saveConfigDocument());
 }
 
 bool SharedData::setConfigProperties(const QString &tag, const QString &name,
                                      const QMap<QString, QString> &attributes)
 {
     std::lock_guard<std::mutex> locker(m_configLock);
-    if (!loadConfigDocument())
-        return false;
-    for (QDomElement &e : elementsByTag(m_configDocument, tag)) {
-        if (e.attribute(QStringLiteral("Name")) != name)
-            continue;
-        for (auto it = attributes.constBegin(); it != attributes.constEnd(); ++it) {
-            qDebug("[%s]: setConfigProperties %s = %s", TAG, qPrintable(it.key()), qPrintable(it.value()));
-            e.setAttribute(it.key(), it.value());
+    for (int attempt = 0; attempt < EditAttempts; ++attempt) {
+        if (!loadConfigDocument())
+            return false;
+        bool found = false;
+        for (QDomElement &e : elementsByTag(m_configDocument, tag)) {
+            if (e.attribute(QStringLiteral("Name")) != name)
+                continue;
+            for (auto it = attributes.constBegin(); it != attributes.constEnd(); ++it) {
+                qDebug("[%s]: setConfigProperties %s = %s", TAG, qPrintable(it.key()),
+                       qPrintable(it.value()));
+                e.setAttribute(it.key(), it.value());
+            }
+            found = true;
+            break;
         }
-        return saveConfigDocument();
+        if (!found)
+            return true;
+        const ConfigSave save = saveConfigDocument();
+        if (save != ConfigSave::Changed)
+            return save == ConfigSave::Written;
     }
-    return true;
+    qCritical("[%s]: %s keeps changing: not edited", TAG, qPrintable(m_configFile.fileName()));
+    return false;
 }

@@ -1,18 +1,16 @@
 #include "datainstaller.h"
 
 #include "genericutils.h"
+#include "ownerfiles.h"
 
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 static const char *TAG = "JZKConnect";
 
 namespace {
-
-const QFileDevice::Permissions OwnerReadWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 QString joinPath(const QString &dir, const QString &name)
 {
@@ -45,6 +43,7 @@ DataInstaller::DataInstaller(const QString &dataDir, const QString &resourceRoot
     , m_usersListsDir(joinPath(dataDir, QStringLiteral("usersLists")))
     , m_docsDir(joinPath(dataDir, QStringLiteral("docs")))
     , m_firmwaresDir(joinPath(dataDir, QStringLiteral("firmwares")))
+    , m_dataDir(dataDir)
 {
 }
 
@@ -70,11 +69,14 @@ const QStringList &DataInstaller::carriedProperties()
 
 bool DataInstaller::install()
 {
+    // The folders are the owner's alone, also those an older version left open to others: the
+    // names of the lists and configurations in them are the names of the sites.
+    OwnerFiles::makeFolder(m_dataDir, true);
     for (const QString &dir : {m_exportedConfigsDir, m_usersListsDir, m_docsDir, m_firmwaresDir}) {
-        if (!QDir().mkpath(dir))
+        if (!OwnerFiles::makeFolder(dir, true))
             qWarning("[%s]: WARNING!! Cannot create path %s", TAG, qPrintable(dir));
     }
-    if (!QDir().mkpath(m_filesDir)) {
+    if (!OwnerFiles::makeFolder(m_filesDir, true)) {
         qCritical("[%s]: FATAL ERROR!! Cannot create path %s", TAG, qPrintable(m_filesDir));
         return false;
     }
@@ -91,7 +93,7 @@ void DataInstaller::installManual()
     const QString source = m_resourceRoot + QStringLiteral("/docs/AppManual.pdf");
     const QString target = joinPath(m_docsDir, QStringLiteral("AppManual.pdf"));
     QByteArray data;
-    if (!readAll(source, &data) || !writeWhole(target, data))
+    if (!readAll(source, &data) || !OwnerFiles::writeWhole(target, data))
         qWarning("[%s]: WARNING!! Cannot copy %s to %s", TAG, qPrintable(source), qPrintable(target));
 }
 
@@ -100,7 +102,13 @@ void DataInstaller::installXmlFile(const QString &name)
     const QString local = joinPath(m_filesDir, name);
     const QString resource = m_resourceRoot + QStringLiteral("/files/") + name;
 
-    const bool localExists = QFileInfo::exists(local);
+    // A link or a special file in place of the installed copy is none of ours: it is neither read
+    // (a fifo would block the start) nor written through, but replaced by the shipped copy.
+    const bool foreign = OwnerFiles::isForeign(local);
+    if (foreign)
+        qWarning("[%s]: WARNING: %s is a link or not a regular file: the shipped copy takes its place", TAG,
+                 qPrintable(local));
+    const bool localExists = !foreign && QFileInfo::exists(local);
     if (localExists) {
         QString localVersion = GenericUtils::getXmlVersion(local);
         QString resourceVersion = GenericUtils::getXmlVersion(resource);
@@ -116,7 +124,8 @@ void DataInstaller::installXmlFile(const QString &name)
             return;
         }
     } else {
-        qDebug("[%s]: File %s does not exist! Must copy it from resources...", TAG, qPrintable(local));
+        if (!foreign)
+            qDebug("[%s]: File %s does not exist! Must copy it from resources...", TAG, qPrintable(local));
         if (!QFileInfo::exists(resource)) {
             qWarning("[%s]: WARNING: File %s in resources does not exist!", TAG, qPrintable(resource));
             return;
@@ -144,7 +153,7 @@ void DataInstaller::installXmlFile(const QString &name)
             return;
         }
         const QString backup = local + QStringLiteral(".bak");
-        if (!writeWhole(backup, installed)) {
+        if (!OwnerFiles::writeWhole(backup, installed)) {
             qWarning("[%s]: WARNING: Cannot keep a copy of %s as %s, it is kept as it is", TAG,
                      qPrintable(local), qPrintable(backup));
             return;
@@ -152,7 +161,7 @@ void DataInstaller::installXmlFile(const QString &name)
         data = merged;
     }
 
-    if (!writeWhole(local, data))
+    if (!OwnerFiles::writeWhole(local, data))
         qWarning("[%s]: WARNING: Unable to copy file %s to %s !!!!", TAG, qPrintable(resource), qPrintable(local));
 }
 
@@ -201,22 +210,6 @@ QByteArray DataInstaller::mergeConfig(const QByteArray &installed, const QByteAr
         }
     }
     return newDoc.toByteArray(1);
-}
-
-bool DataInstaller::writeWhole(const QString &target, const QByteArray &data)
-{
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    file.setPermissions(OwnerReadWrite);
-    if (!file.commit())
-        return false;
-    QFile::setPermissions(target, OwnerReadWrite);
-    return true;
 }
 
 bool DataInstaller::readAll(const QString &path, QByteArray *data)

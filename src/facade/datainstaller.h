@@ -9,9 +9,10 @@
 // copies of the back end's XML files (replaced only by a newer shipped version).
 //
 // Every file is written to a temporary file and renamed, so a failed copy leaves the old file in
-// place. When a newer shipped services configuration replaces the installed one, the installed
-// users, sessions, devices and link settings are carried into it and the old file is kept as
-// "config.xml.bak".
+// place. Files and folders are the owner's alone, and an installed file that is a link or not a
+// regular file is replaced by the shipped copy, what it points to left alone. When a newer
+// shipped services configuration replaces the installed one, the installed users, sessions,
+// devices and link settings are carried into it and the old file is kept as "config.xml.bak".
 class DataInstaller
 {
 public:
@@ -42,8 +43,6 @@ public:
 private:
     void installManual();
     void installXmlFile(const QString &name);
-    // Writes data whole to target (temporary file and rename) with owner read and write only.
-    static bool writeWhole(const QString &target, const QByteArray &data);
     static bool readAll(const QString &path, QByteArray *data);
 
     QString m_resourceRoot;
@@ -52,4 +51,5 @@ private:
     QString m_usersListsDir;
     QString m_docsDir;
     QString m_firmwaresDir;
+    QString m_dataDir;
 };

@@ -3,6 +3,7 @@
 #include "boarduserlistmodel.h"
 #include "genericutils.h"
 #include "jzkfeatures.h"
+#include "ownerfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace BoardUserListFile {
 
@@ -103,22 +103,22 @@ QByteArray toJson(const QVariantMap &root)
 bool write(const QString &path, const QVariantMap &root)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder)) {
+    if (!OwnerFiles::makeFolder(folder)) {
         qWarning("[%s]: WARNING!! Cannot create path %s", Tag, qUtf8Printable(folder));
         return false;
     }
-    // The list ties names to codes that open the gate: only the owner may read it.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)
-        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        qWarning("[%s]: Cannot write board-user list %s: %s", Tag, qUtf8Printable(path),
-                 qUtf8Printable(file.errorString()));
+    // What is written must open again: the indented form of a list near the read bound is
+    // larger than the bytes it was read from.
+    const QByteArray json = toJson(root);
+    if (json.size() > GenericUtils::MaxImportFileBytes) {
+        qWarning("[%s]: Board-user list %s not written: its %lld bytes would be larger than the %lld bytes a "
+                 "list may have to be opened",
+                 Tag, qUtf8Printable(path), qint64(json.size()), GenericUtils::MaxImportFileBytes);
         return false;
     }
-    file.write(toJson(root));
-    if (!file.commit()) {
-        qWarning("[%s]: Cannot write board-user list %s: %s", Tag, qUtf8Printable(path),
-                 qUtf8Printable(file.errorString()));
+    // The list ties names to codes that open the gate: only the owner may read it.
+    if (!OwnerFiles::writeWhole(path, json)) {
+        qWarning("[%s]: Cannot write board-user list %s", Tag, qUtf8Printable(path));
         return false;
     }
     return true;

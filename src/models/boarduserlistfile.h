@@ -26,7 +26,8 @@ ReadStatus parse(const QByteArray &bytes, QVariantMap *root, QString *error);
 ReadStatus read(const QString &path, QVariantMap *root);
 // The indented form the files are written in: keys in order, four spaces per level.
 QByteArray toJson(const QVariantMap &root);
-// Writes whole or not at all, owner-readable only, creating missing folders.
+// Writes whole or not at all, owner-readable only, creating missing folders. A list whose written
+// form would be larger than read takes is refused, so what is written can be opened again.
 bool write(const QString &path, const QVariantMap &root);
 
 // Reads the file into *keptRoot and applies its names to the model's rows.

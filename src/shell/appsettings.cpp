@@ -1,5 +1,6 @@
 #include "appsettings.h"
 
+#include "ownerfiles.h"
 #include "stringcipher.h"
 
 #include <QDir>
@@ -54,8 +55,27 @@ AppSettings::AppSettings(const QString &dataFolder, QObject *parent, const Deplo
     : QObject(parent), m_filePath(dataFolder + QDir::separator() + fileName()), m_deployment(deployment),
       m_sessionId(deployment.sessionId)
 {
+    claimFile();
     m_settings = new QSettings(m_filePath, QSettings::IniFormat);
     qWarning("[%s]: Settings file = %s", Tag, qUtf8Printable(m_filePath));
+}
+
+// The file remembers the login (the cipher of the password too): the owner's alone, also when an
+// older version left it open to others. QSettings would write over it through a link: a link is
+// replaced here by a file of its own holding what it pointed to, anything else that is not a
+// regular file is taken away unopened (the first-run settings are then written).
+void AppSettings::claimFile()
+{
+    if (!OwnerFiles::isForeign(m_filePath)) {
+        if (!OwnerFiles::narrow(m_filePath))
+            qWarning("[%s]: Cannot keep %s to its owner", Tag, qUtf8Printable(m_filePath));
+        return;
+    }
+    QFile target(QFileInfo(m_filePath).canonicalFilePath());
+    const bool replaced = QFileInfo(target.fileName()).isFile() && target.open(QIODevice::ReadOnly) &&
+                          OwnerFiles::writeWhole(m_filePath, target.readAll());
+    if (!replaced && !QFile::remove(m_filePath))
+        qWarning("[%s]: Cannot replace %s by a file of its own", Tag, qUtf8Printable(m_filePath));
 }
 
 AppSettings::~AppSettings()
@@ -67,6 +87,9 @@ bool AppSettings::load()
 {
     if (!QFileInfo::exists(m_filePath)) {
         qWarning("[%s]: Initialize app settings file", Tag);
+        // Made the owner's before QSettings writes it (it keeps the mode of the file it replaces).
+        if (OwnerFiles::makeFolder(QFileInfo(m_filePath).absolutePath()))
+            OwnerFiles::writeWhole(m_filePath, QByteArray());
         m_settings->setValue(KeyAddress, DefaultAddress);
         m_settings->setValue(KeyPort, DefaultPort);
         m_settings->setValue(KeyDeviceId, DefaultDeviceId);

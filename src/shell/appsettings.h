@@ -84,6 +84,7 @@ private:
     // store, then the field takes the value whatever became of the write.
     template <typename T> bool assign(T &field, const QString &key, const T &value, bool save);
     bool syncFile(const char *what);
+    void claimFile();
 
     QSettings *m_settings;
     QString m_filePath;

@@ -1,5 +1,7 @@
 #include "genericutils.h"
 
+#include "ownerfiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -8,7 +10,6 @@
 #include <QJsonObject>
 #include <QNetworkProxy>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QXmlStreamReader>
 
@@ -102,19 +103,14 @@ bool GenericUtils::saveJsonMap(const QString &path, const QVariantMap &map)
 {
     qDebug("[%s]: Saving json map to %s", TAG, qUtf8Printable(path));
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
+    if (!OwnerFiles::makeFolder(folder)) {
         qWarning("[%s]: WARNING!! Cannot create path %s", TAG, qUtf8Printable(folder));
         return false;
     }
     // Written beside the target and renamed over it, so a failure leaves the old file whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qWarning("[%s]: Cannot write %s: %s", TAG, qUtf8Printable(path), qUtf8Printable(file.errorString()));
-        return false;
-    }
     const QByteArray json = QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Indented);
-    if (file.write(json) != json.size() || !file.commit()) {
-        qWarning("[%s]: Cannot write %s: %s", TAG, qUtf8Printable(path), qUtf8Printable(file.errorString()));
+    if (!OwnerFiles::writeWhole(path, json)) {
+        qWarning("[%s]: Cannot write %s", TAG, qUtf8Printable(path));
         return false;
     }
     return true;
@@ -195,7 +191,7 @@ bool GenericUtils::copyDirRecursively(const QString &source, const QString &targ
     const QDir from(source);
     if (!from.exists())
         return false;
-    if (!QDir(target).exists() && !QDir().mkdir(target)) {
+    if (!OwnerFiles::makeFolder(target)) {
         qWarning("[%s]: Cannot create folder %s", TAG, qUtf8Printable(target));
         return false;
     }
@@ -204,7 +200,7 @@ bool GenericUtils::copyDirRecursively(const QString &source, const QString &targ
         const QString destination = target + sep + name;
         // QFile::copy never replaces an existing file; it writes a temporary one and renames it.
         if (QFile::copy(source + sep + name, destination))
-            QFile::setPermissions(destination, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            QFile::setPermissions(destination, OwnerFiles::FileMode);
     }
     for (const QString &name : from.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (!copyDirRecursively(source + sep + name, target + sep + name))

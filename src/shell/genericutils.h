@@ -36,7 +36,8 @@ public:
     static int compareVersion(const QString &a, const QString &b);
     // The members of a JSON object text; an empty map (and a warning) for anything else.
     static QVariantMap jsonStringToMap(const QString &json);
-    // Writes the map as an indented JSON object, whole or not at all; creates missing folders.
+    // Writes the map as an indented JSON object, whole or not at all and for the owner alone;
+    // creates missing folders (the owner's alone too).
     static bool saveJsonMap(const QString &path, const QVariantMap &map);
     // Reads a JSON object file into the map. False, with the map untouched, when the file is
     // missing or unreadable, larger than maxBytes (when not negative) or holds no valid JSON

@@ -10,8 +10,11 @@
 #include <QFile>
 #include <QtTest>
 
+#include <functional>
 #include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -122,6 +125,55 @@ ConfigDevice device(int id, int classId, int physicalWord, int logicWord)
     return d;
 }
 
+// The mode bits of the name itself, a link not followed.
+mode_t modeOf(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : 0;
+}
+
+// Runs the action, once, when the message is logged: a seam at a point the code itself names.
+class OnMessage
+{
+public:
+    OnMessage(const QString &text, std::function<void()> action)
+    {
+        s_text = text;
+        s_action = std::move(action);
+        s_previous = qInstallMessageHandler(handler);
+    }
+    ~OnMessage()
+    {
+        qInstallMessageHandler(s_previous);
+        s_action = nullptr;
+    }
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (text == s_text && s_action) {
+            const std::function<void()> action = std::move(s_action);
+            s_action = nullptr;
+            action();
+        }
+        if (s_previous)
+            s_previous(type, context, text);
+    }
+    static QString s_text;
+    static std::function<void()> s_action;
+    static QtMessageHandler s_previous;
+};
+QString OnMessage::s_text;
+std::function<void()> OnMessage::s_action;
+QtMessageHandler OnMessage::s_previous = nullptr;
+
+// Replaces the file by one with these bytes, as an editor does (a new file renamed over it).
+void replaceFile(const QString &path, const QByteArray &bytes)
+{
+    writeAll(path + ".new", bytes);
+    QVERIFY(::rename(QFile::encodeName(path + ".new").constData(), QFile::encodeName(path).constData()) == 0);
+}
+
 } // namespace
 
 class TestConfigFile : public QObject
@@ -153,6 +205,10 @@ private slots:
     void writerFailures();
     void keptDocumentFollowsInitialize();
     void concurrentEditsAllLand();
+    void storeKeepsAFileReplacedMeanwhile_data();
+    void storeKeepsAFileReplacedMeanwhile();
+    void writtenFileIsTheOwners_data();
+    void writtenFileIsTheOwners();
 };
 
 void TestConfigFile::propertyValues_data()
@@ -807,6 +863,100 @@ void TestConfigFile::concurrentEditsAllLand()
         t.join();
     QCOMPARE(failures.loadRelaxed(), 0);
     QCOMPARE(elements(services.path("config.xml"), "User").size(), 2 + 40);
+}
+
+// The file replaced between the store's read and its write (while the digests are made): the
+// replacement is what the store writes over, never the file it read first.
+void TestConfigFile::storeKeepsAFileReplacedMeanwhile_data()
+{
+    QTest::addColumn<bool>("keptBefore"); // a writer had read the file before it was replaced
+    QTest::newRow("read by the store") << false;
+    QTest::newRow("kept from an earlier edit") << true;
+}
+
+void TestConfigFile::storeKeepsAFileReplacedMeanwhile()
+{
+    QFETCH(bool, keptBefore);
+    ServicesHarness services;
+    QVERIFY(services.initialize(true));
+    const QString path = services.path("config.xml");
+    QByteArray replacement = readAll(path);
+    replacement.replace("</Users>", "<User Username=\"mario\" Password=\"oregano\" Name=\"Mario\" "
+                                    "Language=\"it-it\" UserLevel=\"2\"/></Users>");
+    QVERIFY(replacement.contains("mario"));
+    if (keptBefore) {
+        // Loads the writers' copy without writing (no such property).
+        QVERIFY(services.data().setConfigProperties("Property", "NoSuchProperty", {{"Value", "x"}}));
+        replaceFile(path, replacement);
+    }
+
+    LogCapture log;
+    {
+        const OnMessage meanwhile("[SharedData]: Storing the users' passwords in digest form",
+                                  [&] { replaceFile(path, replacement); });
+        QVERIFY(services.data().storePasswordDigests());
+    }
+    const QDomElement mario = elementWith(path, "User", "Username", "mario");
+    QVERIFY(!mario.isNull());
+    QVERIFY(PasswordDigest::verify(mario.attribute("Password"), "oregano"));
+    QVERIFY(
+        PasswordDigest::verify(elementWith(path, "User", "Username", "root").attribute("Password"), "kelp"));
+    QVERIFY(!readAll(path).contains("\"oregano\""));
+    QVERIFY(!readAll(path).contains("\"kelp\""));
+    QVERIFY(log.contains(QtWarningMsg, QString("[SharedData]: %1 changed since it was read: it is read again")
+                                           .arg(QDir::toNativeSeparators(path))));
+}
+
+// What the start writes into the configuration (digests, session ids, added properties) is the
+// owner's alone, and a link in its place is replaced, its target left as it was.
+void TestConfigFile::writtenFileIsTheOwners_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<bool>("linked");
+    QTest::newRow("digests stored, file open to others") << "store" << false;
+    QTest::newRow("digests stored, file a link") << "store" << true;
+    QTest::newRow("properties added, file open to others") << "initialize" << false;
+    QTest::newRow("properties added, file a link") << "initialize" << true;
+    QTest::newRow("user added, file open to others") << "edit" << false;
+}
+
+void TestConfigFile::writtenFileIsTheOwners()
+{
+    QFETCH(QString, writer);
+    QFETCH(bool, linked);
+    const mode_t oldMask = ::umask(022);
+    ServicesHarness services;
+    const QString path = services.path("config.xml");
+    if (writer == "initialize")
+        replaceProperty(path, "JZKTimeout", ""); // added back by the start
+    const QByteArray original = readAll(path);
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("shared-config.xml");
+    if (linked) {
+        writeAll(target, original);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::link(target, path));
+    }
+    QVERIFY(::chmod(QFile::encodeName(linked ? target : path).constData(), 0644) == 0);
+
+    QVERIFY(services.initialize(true));
+    QCOMPARE(readAll(path) == original, writer != "initialize");
+    if (writer == "store") {
+        QVERIFY(services.data().storePasswordDigests());
+    } else if (writer == "edit") {
+        const ConfigUser carol = user("carol");
+        QCOMPARE(services.data().updateConfigFile(SharedData::AddUser, &carol, nullptr), 0);
+    }
+    ::umask(oldMask);
+    if (linked) {
+        QCOMPARE(readAll(target), original);
+        QCOMPARE(modeOf(target) & 07777, mode_t(0644));
+    }
+    QVERIFY(S_ISREG(modeOf(path)));
+    QCOMPARE(modeOf(path) & 07777, mode_t(0600));
+    QVERIFY(readAll(path) != original);
+    QCOMPARE(QDir(services.dir()).entryList({"config.xml*"}, QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{"config.xml"});
 }
 
 QTEST_GUILESS_MAIN(TestConfigFile)

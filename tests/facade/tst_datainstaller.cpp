@@ -6,6 +6,9 @@
 #include <QDomDocument>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 namespace {
 
 QByteArray readFile(const QString &path)
@@ -36,6 +39,24 @@ QByteArray withVersion(QByteArray xml, const QByteArray &from, const QByteArray 
 
 const QFileDevice::Permissions OwnerRW = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
+// The mode bits of the name itself, a link not followed.
+mode_t modeOf(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : 0;
+}
+
+// A permissive umask while it lives, so that what the program does not narrow shows.
+class Umask
+{
+public:
+    explicit Umask(mode_t mask) : m_old(::umask(mask)) {}
+    ~Umask() { ::umask(m_old); }
+
+private:
+    mode_t m_old;
+};
+
 } // namespace
 
 class TestDataInstaller : public QObject
@@ -52,6 +73,9 @@ private slots:
     void missingResource();
     void configUpdateCarriesInstallation();
     void filesFolderCannotBeMade();
+    void foreignEntriesAreReplaced_data();
+    void foreignEntriesAreReplaced();
+    void foldersAreTheOwners();
     void mergeConfigRefusesBadInput_data();
     void mergeConfigRefusesBadInput();
 
@@ -220,6 +244,74 @@ void TestDataInstaller::filesFolderCannotBeMade()
     QVERIFY(log.contains(QtCriticalMsg, QString("[JZKConnect]: FATAL ERROR!! Cannot create path %1")
                                             .arg(m_data->filePath("files"))));
     QVERIFY(!QFile::exists(m_data->filePath("docs/AppManual.pdf")));
+}
+
+// An installed file that is a link or not a regular file is none of ours: the shipped copy takes
+// its name, and what the link points to is neither written nor changed in mode.
+void TestDataInstaller::foreignEntriesAreReplaced_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("catalogue linked to a user's file") << "data.xml"
+                                                       << "link";
+    QTest::newRow("configuration linked to a user's file") << "config.xml"
+                                                           << "link";
+    QTest::newRow("mapping linked to nothing") << "mapping.xml"
+                                               << "dangling";
+    QTest::newRow("catalogue as a fifo") << "data.xml"
+                                         << "fifo";
+}
+
+void TestDataInstaller::foreignEntriesAreReplaced()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    QVERIFY(install());
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("users-own.xml");
+    // Of an older version, so that a installer reading through the link would replace it.
+    const QByteArray own = withVersion(readFile(shipped(file)), rootVersion(shipped(file)).toUtf8(), "0.0.1");
+    QVERIFY(writeFile(target, own));
+    QVERIFY(QFile::setPermissions(target, OwnerRW | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    QVERIFY(QFile::remove(local(file)));
+    if (kind == "link")
+        QVERIFY(QFile::link(target, local(file)));
+    else if (kind == "dangling")
+        QVERIFY(QFile::link(elsewhere.filePath("nothing.xml"), local(file)));
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(local(file)).constData(), 0600), 0);
+
+    LogCapture log;
+    QVERIFY(install());
+    QCOMPARE(readFile(target), own);
+    QCOMPARE(modeOf(target) & 07777, mode_t(0644));
+    QVERIFY(!QFile::exists(elsewhere.filePath("nothing.xml")));
+    QVERIFY(S_ISREG(modeOf(local(file))));
+    QCOMPARE(modeOf(local(file)) & 07777, mode_t(0600));
+    QCOMPARE(readFile(local(file)), readFile(shipped(file)));
+    QVERIFY(!QFile::exists(local(file) + ".bak"));
+    QVERIFY(
+        log.contains(QtWarningMsg, QString("[JZKConnect]: WARNING: %1 is a link or not a regular file: the "
+                                           "shipped copy takes its place")
+                                       .arg(local(file))));
+    // Nothing left beside it.
+    QCOMPARE(QDir(m_data->filePath("files")).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
+             DataInstaller::xmlFileNames().size());
+}
+
+// The data folder and its folders are the owner's alone, also those an older run left open.
+void TestDataInstaller::foldersAreTheOwners()
+{
+    const Umask permissive(022);
+    QVERIFY(QDir().mkpath(m_data->filePath("usersLists")));
+    for (const QString &dir : {m_data->path(), m_data->filePath("usersLists")})
+        QVERIFY(::chmod(QFile::encodeName(dir).constData(), 0755) == 0);
+    QVERIFY(install());
+    for (const char *dir :
+         {"", "files", "exportedConfigs", "usersLists", "docs", "firmwares", "firmwares/pelix"})
+        QVERIFY2((modeOf(m_data->filePath(dir)) & 07777) == 0700, dir);
+    QCOMPARE(modeOf(m_data->filePath("docs/AppManual.pdf")) & 07777, mode_t(0600));
+    QCOMPARE(modeOf(m_data->filePath("firmwares/pelix/PELIX_2.2.0.upd")) & 07777, mode_t(0600));
 }
 
 void TestDataInstaller::mergeConfigRefusesBadInput_data()

@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -82,6 +85,8 @@ private slots:
     void mergeWithoutAUsableFile();
     void readRefusesFilesPastTheBound();
     void roundTripKeepsEveryField();
+    void whatIsWrittenOpensAgain_data();
+    void whatIsWrittenOpensAgain();
 
 private:
     QTemporaryDir m_dir;
@@ -339,6 +344,50 @@ void TestBoardUserListFile::readRefusesFilesPastTheBound()
             QCOMPARE(root, (QVariantMap{{"kept", true}}));
             QCOMPARE(log.texts().filter(path).filter(QStringLiteral("larger than %1 bytes").arg(GenericUtils::MaxImportFileBytes)).size(), 1);
         }
+    }
+}
+
+// A list taken in (import, export) is written in the indented form, larger than a compact one:
+// what the writer accepts must open again, so a list whose written form would pass the read
+// bound is refused at the write, and the file that was there stays.
+void TestBoardUserListFile::whatIsWrittenOpensAgain_data()
+{
+    QTest::addColumn<int>("users");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("a board's users") << 500 << true;
+    QTest::newRow("compact, just within the read bound") << -1 << false;
+}
+
+void TestBoardUserListFile::whatIsWrittenOpensAgain()
+{
+    QFETCH(int, users);
+    QFETCH(bool, written);
+    const QJsonObject user{{"code", full("ab")}, {"mode", 1},  {"name", "Gate"},        {"position", 0},
+                           {"state", 170},       {"type", 17}, {"type_descr", "TXK-17"}};
+    const int userBytes = int(QJsonDocument(user).toJson(QJsonDocument::Compact).size()) + 1;
+    const int count = users >= 0 ? users : int((GenericUtils::MaxImportFileBytes - 32) / userBytes);
+    QJsonArray array;
+    for (int i = 0; i < count; ++i)
+        array.append(user);
+    const QByteArray compact =
+        QJsonDocument(QJsonObject{{"boardusers", array}}).toJson(QJsonDocument::Compact);
+    QVERIFY(compact.size() <= GenericUtils::MaxImportFileBytes);
+    const QString source = m_dir.filePath(QStringLiteral("compact-%1.usr").arg(count));
+    QVERIFY(writeBytes(source, compact));
+    QVariantMap root;
+    QCOMPARE(BoardUserListFile::read(source, &root), ReadStatus::Ok);
+
+    const QString target = m_dir.filePath(QStringLiteral("written-%1.usr").arg(count));
+    QVERIFY(writeBytes(target, "old"));
+    LogCapture log;
+    QCOMPARE(BoardUserListFile::write(target, root), written);
+    if (written) {
+        QVariantMap again;
+        QCOMPARE(BoardUserListFile::read(target, &again), ReadStatus::Ok);
+        QCOMPARE(again, root);
+    } else {
+        QCOMPARE(QFile(target).size(), qint64(3));
+        QCOMPARE(log.texts().filter(target).filter("would be larger than").size(), 1);
     }
 }
 

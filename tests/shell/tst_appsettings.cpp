@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 QString shippedLevel0SessionId()
 {
@@ -55,6 +57,8 @@ private slots:
     void storedPasswordThatDoesNotDecipher_data();
     void storedPasswordThatDoesNotDecipher();
     void unwritableFile();
+    void fileIsTheOwners_data();
+    void fileIsTheOwners();
 
 private:
     QString m_dataFolder;
@@ -275,6 +279,54 @@ void TestAppSettings::unwritableFile()
     QVERIFY(!settings.setJzkDeviceId(5, true));
     QCOMPARE(settings.jzkDeviceId(), 5);
     QVERIFY(!QFileInfo::exists(folder + "/appSettings.ini"));
+}
+
+// The file remembers the login: the owner's alone from its creation on, an older one open to
+// others narrowed, and a link replaced by a file of its own (what it points to left alone).
+void TestAppSettings::fileIsTheOwners_data()
+{
+    QTest::addColumn<QString>("before"); // what stands at the file's name
+    QTest::newRow("nothing") << "";
+    QTest::newRow("a file open to others") << "file";
+    QTest::newRow("a link to a user's file") << "link";
+    QTest::newRow("a fifo") << "fifo";
+}
+
+void TestAppSettings::fileIsTheOwners()
+{
+    QFETCH(QString, before);
+    const auto modeOf = [](const QString &path) {
+        struct stat st;
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : mode_t(0);
+    };
+    const QByteArray kept("[JZKServices]\nPort=9123\n");
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("shared.ini");
+    if (before == "file" || before == "link") {
+        writeFile(before == "file" ? m_filePath : target, kept);
+        QVERIFY(::chmod(QFile::encodeName(before == "file" ? m_filePath : target).constData(), 0644) == 0);
+        if (before == "link")
+            QVERIFY(QFile::link(target, m_filePath));
+    } else if (before == "fifo") {
+        QVERIFY(QDir().mkpath(m_dataFolder));
+        QCOMPARE(::mkfifo(QFile::encodeName(m_filePath).constData(), 0600), 0);
+    }
+
+    const mode_t oldMask = ::umask(022);
+    {
+        AppSettings settings(m_dataFolder);
+        QVERIFY(settings.load());
+        QCOMPARE(settings.jzkServicesPort(), before == "file" || before == "link" ? 9123 : 9000);
+        QVERIFY(settings.setSavedUsername("mario", true));
+    }
+    ::umask(oldMask);
+    if (before == "link") {
+        QCOMPARE(diskText(target), kept);
+        QCOMPARE(modeOf(target) & 07777, mode_t(0644));
+    }
+    QVERIFY(S_ISREG(modeOf(m_filePath)));
+    QCOMPARE(modeOf(m_filePath) & 07777, mode_t(0600));
+    QVERIFY(diskText(m_filePath).contains("Username=mario"));
 }
 
 QTEST_GUILESS_MAIN(TestAppSettings)

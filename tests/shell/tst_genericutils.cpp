@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 void writeFile(const QString &path, const QByteArray &content)
@@ -66,6 +68,8 @@ private slots:
     void jsonStringToMap();
     void saveJsonMap();
     void saveJsonMapRefusals();
+    void saveJsonMapIsTheOwners_data();
+    void saveJsonMapIsTheOwners();
     void readJsonFile_data();
     void readJsonFile();
     void getXmlVersion_data();
@@ -267,6 +271,51 @@ void TestGenericUtils::saveJsonMapRefusals()
     QVERIFY(!GenericUtils::saveJsonMap(dir.filePath("taken"), QVariantMap{{"x", 1}}));
     QCOMPARE(warnings(log).size(), 1);
     QVERIFY(QFileInfo(dir.filePath("taken")).isDir());
+}
+
+// An exported configuration, and the board's folder made for it, are the owner's alone; a file
+// open to others is narrowed, a link replaced with its target left as it was.
+void TestGenericUtils::saveJsonMapIsTheOwners_data()
+{
+    QTest::addColumn<QString>("before"); // what stands at the file's name
+    QTest::newRow("nothing, nor the folder") << "";
+    QTest::newRow("a file open to others") << "file";
+    QTest::newRow("a link to a user's file") << "link";
+}
+
+void TestGenericUtils::saveJsonMapIsTheOwners()
+{
+    QFETCH(QString, before);
+    const auto modeOf = [](const QString &path) {
+        struct stat st;
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : mode_t(0);
+    };
+    const mode_t oldMask = ::umask(022);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("exportedConfigs/kora1");
+    const QString path = folder + "/site.cfg";
+    const QString target = dir.filePath("users-own.cfg");
+    if (!before.isEmpty()) {
+        QVERIFY(QDir().mkpath(folder));
+        writeFile(before == "file" ? path : target, "{}");
+        QVERIFY(::chmod(QFile::encodeName(before == "file" ? path : target).constData(), 0644) == 0);
+        if (before == "link")
+            QVERIFY(QFile::link(target, path));
+    }
+    const bool saved = GenericUtils::saveJsonMap(path, QVariantMap{{"respcode", "ok"}});
+    ::umask(oldMask);
+    QVERIFY(saved);
+    if (before == "link") {
+        QCOMPARE(readFile(target), QByteArray("{}"));
+        QCOMPARE(modeOf(target) & 07777, mode_t(0644));
+    }
+    QVERIFY(S_ISREG(modeOf(path)));
+    QCOMPARE(modeOf(path) & 07777, mode_t(0600));
+    if (before.isEmpty()) {
+        QCOMPARE(modeOf(folder) & 07777, mode_t(0700));
+        QCOMPARE(modeOf(dir.filePath("exportedConfigs")) & 07777, mode_t(0700));
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"site.cfg"});
 }
 
 void TestGenericUtils::readJsonFile_data()
