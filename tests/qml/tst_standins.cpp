@@ -75,7 +75,7 @@ void TestStandIns::standInDeclaresOnlyTheFace_data()
         << recorder + QStringList{"callsOf", "mergeResult", "nameCheckResult", "writeResult", "qrcodeResult", "loadChosenResult",
                                   "manualResult",
                                   "usersModel", "proxyModel", "qrcModel", "qrcTmpModel", "timersModel", "sdModel",
-                                  "listFiles", "upgradeFiles", "searchForm", "userForm", "timerForm", "sdForm"};
+                                  "listFiles", "upgradeFiles", "searchForm", "userForm", "timerForm", "sdForm", "pinForm"};
     QTest::newRow("client settings") << QStringLiteral("support/FakeAppSettings.qml") << QStringLiteral("AppSettings")
         << QStringList();
 }
