@@ -16,6 +16,8 @@ Item {
     property real textPixelSize: applicationInfo.controlsFontSize
     property int maxlen: 128
     property bool readOnly: false
+    // No input now (a field whose setting may not be changed): drawn and disabled as such.
+    property bool inputOff: false
     property bool interactiveControl: true
     property alias textEditFieldAlias: field
 
@@ -31,7 +33,8 @@ Item {
             elide: Text.ElideRight
             font.family: "Lato"
             font.pixelSize: row.labelPixelSize
-            color: applicationInfo.colors.listTextColor
+            opacity: row.inputOff ? applicationInfo.disabledOpacity : 1
+            color: row.inputOff ? applicationInfo.colors.listDisabledTextColor : applicationInfo.colors.listTextColor
             textFormat: Text.PlainText
             text: row.label
         }
@@ -52,8 +55,9 @@ Item {
                 echoMode: row.masked ? TextInput.Password : TextInput.Normal
                 // An absent or negative length allows the usual 128 characters.
                 maximumLength: row.maxlen > 0 ? row.maxlen : 128
-                readOnly: row.readOnly
-                enabled: row.interactiveControl
+                readOnly: row.readOnly || row.inputOff
+                enabled: row.interactiveControl && !row.inputOff
+                opacity: row.inputOff ? applicationInfo.disabledOpacity : 1
                 inputMethodHints: row.numeric ? (Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText) : Qt.ImhNoPredictiveText
                 validator: row.numeric ? integerValidator : null
                 onTextChanged: row.textChanged(text)

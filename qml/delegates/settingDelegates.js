@@ -127,7 +127,10 @@ function texteditProperties(row) {
             var m = row.role("el_maxlen")
             return (m !== undefined && m !== null && m >= 0) ? m : 128
         }),
-        readOnly: Qt.binding(function() { return isReadOnly(row.type, row.editable) })
+        readOnly: Qt.binding(function() { return isReadOnly(row.type, row.editable) }),
+        // A field that takes text by its type but not now is drawn as a row that may not be
+        // changed; a label row only shows its value and keeps its look.
+        inputOff: Qt.binding(function() { return !row.editable && !(row.typeEntry && row.typeEntry.readOnly === true) })
     }
 }
 function connectTextedit(item, row) {

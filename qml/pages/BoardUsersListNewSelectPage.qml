@@ -115,12 +115,15 @@ BasicPage {
         onFinished: if (ok) page.boardRead()
     }
 
-    // Made only when first needed: opening it can stall on an unreachable documents folder.
+    // Made only when first needed: opening it can stall on an unreachable (network) folder.
     Loader {
         id: fileDialogLoader
         active: false
         sourceComponent: FileDialog {
-            folder: shortcuts.documents
+            objectName: "usersListFileDialog"
+            // Lists come from and go to the user's own files; a folder that may not exist (the
+            // documents one) would leave the dialog in the program's current folder.
+            folder: shortcuts.home
             modality: Qt.WindowModal
             nameFilters: [AppStrings.boardUserListFiles + " (*.usr)", AppStrings.allFiles + " (*)"]
             selectedNameFilter: nameFilters[0]

@@ -2,12 +2,12 @@
 
 #include "facadecore.h"
 #include "jzkconnect.h"
+#include "jzkupload.h"
 #include "upgradefilelistmodel.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 static const char *TAG = "JZKConnect";
@@ -42,7 +42,7 @@ int FirmwarePart::createUpgradeFilesModel(const QString &board)
     return m_core.models.upgradeFiles->loadFromDir(m_core.folders.firmwaresDir + QDir::separator() + board);
 }
 
-void FirmwarePart::loadFile(int automationId, const QString &fileNamePath)
+void FirmwarePart::sendLoad(int automationId, const QString &name)
 {
     // A new upload: the board may be rebooted into it once it is complete.
     m_rebootRequested = false;
@@ -50,23 +50,55 @@ void FirmwarePart::loadFile(int automationId, const QString &fileNamePath)
     m_core.sendPost(QStringLiteral("/jzks.json"), QStringLiteral("jzk_upgrd"),
                     m_core.idAndLanguage(automationId) +
                         JzkRequest::ParamList{{QStringLiteral("action_id"), QStringLiteral("1")}},
-                    {{QStringLiteral("file"), fileNamePath}},
+                    {{QStringLiteral("file"), name}},
                     MessageIds::toText(MessageIds::MSG_AUTOMATION_FWUPGR_LOAD_FILE), automationId);
+}
+
+void FirmwarePart::loadFile(int automationId, const QString &fileNamePath)
+{
+    auto refuse = [&fileNamePath](const QString &why) {
+        qWarning("[%s]: firmware file not loaded: %s: %s", TAG, qUtf8Printable(fileNamePath),
+                 qUtf8Printable(why));
+    };
+    const QDir firmwares(m_core.folders.firmwaresDir);
+    const QString folder = QFileInfo(firmwares.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty())
+        return refuse(QStringLiteral("there is no firmware folder"));
+    // Links and ".." resolved: what counts is where the file really is.
+    const QString file = QFileInfo(firmwares.absoluteFilePath(fileNamePath)).canonicalFilePath();
+    if (file.isEmpty())
+        return refuse(QStringLiteral("no such file"));
+    if (!file.startsWith(folder + QLatin1Char('/')))
+        return refuse(QStringLiteral("the file lies outside the firmware folder ") + folder);
+    const QFileInfo target(file);
+    if (!target.isFile())
+        return refuse(QStringLiteral("not a file"));
+    if (!JZKFirmware::isFirmwareName(target.fileName()))
+        return refuse(QStringLiteral("no firmware file name"));
+    loadChosenFile(automationId, file);
 }
 
 void FirmwarePart::loadFile(int automationId, const QString &boardAlias, const QString &fileName)
 {
     const QString sep = QDir::separator();
-    loadFile(automationId, m_core.folders.firmwaresDir + sep + boardAlias + sep + fileName);
+    const QString path = m_core.folders.firmwaresDir + sep + boardAlias + sep + fileName;
+    // Both parts are names: a separator or ".." in either would lead to another folder.
+    const bool bareAlias = !boardAlias.isEmpty() && boardAlias != QLatin1String(".") &&
+                           boardAlias != QLatin1String("..") && !boardAlias.contains(QLatin1Char('/')) &&
+                           !boardAlias.contains(QLatin1Char('\\'));
+    if (!bareAlias || !JZKFirmware::isFirmwareName(fileName)) {
+        qWarning("[%s]: firmware file not loaded: %s: the board folder and the file must be bare names", TAG,
+                 qUtf8Printable(path));
+        return;
+    }
+    loadFile(automationId, path);
 }
 
 bool FirmwarePart::loadChosenFile(int automationId, const QString &filePath)
 {
     const QFileInfo source(filePath);
     const QString name = source.fileName();
-    static const QRegularExpression firmwareName(
-        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9._-]+\\.upd")));
-    if (!firmwareName.match(name).hasMatch() || name.contains(QLatin1String(".."))) {
+    if (!JZKFirmware::isFirmwareName(name)) {
         qWarning("[%s]: firmware file not loaded: \"%s\" is no firmware file name", TAG,
                  qUtf8Printable(name));
         return false;
@@ -90,7 +122,7 @@ bool FirmwarePart::loadChosenFile(int automationId, const QString &filePath)
         removeCopy(); // an earlier choice's copy whose end was never seen
     m_copy = copy ? staged : QString();
     m_copyLoaded = false;
-    loadFile(automationId, name);
+    sendLoad(automationId, name);
     return true;
 }
 

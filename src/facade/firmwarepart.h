@@ -14,6 +14,10 @@ public:
     explicit FirmwarePart(FacadeCore &core);
 
     int createUpgradeFilesModel(const QString &board);
+    // The back end takes bare names of its firmware folder only: a file of that folder or of one
+    // of its board folders is loaded as a chosen file is (below); any other path, a link leading
+    // out of the folder or a name that is no firmware file name sends nothing, with the reason
+    // logged. A relative path is taken inside the firmware folder.
     void loadFile(int automationId, const QString &fileNamePath);
     void loadFile(int automationId, const QString &boardAlias, const QString &fileName);
     // The back end reads firmware files by bare name from its own folder: the chosen file is
@@ -32,6 +36,8 @@ private:
     void loadEnded(bool loaded);
     void stateAnswered(int status);
     void sendUpgrade(int automationId, const char *actionId, MessageIds::Id msgId);
+    // The load request for a bare name of the back end's firmware folder.
+    void sendLoad(int automationId, const QString &name);
 
     FacadeCore &m_core;
     // Set once a reboot was asked for after the last firmware upload.

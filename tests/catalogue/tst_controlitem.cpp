@@ -238,7 +238,7 @@ void TestControlItem::items_data()
     QTest::newRow("plain description") << QByteArray("<GateCommand Id='128' Name='nop' Description='NOP'/>") << 128 << 0 << "nop" << "NOP";
     QTest::newRow("combo entry") << QByteArray("<item Value='13' Description='{Text104}'/>") << 0 << 13 << "" << "Close";
     QTest::newRow("malformed id") << QByteArray("<X Id='two'/>") << 0 << 0 << "" << "";
-    QTest::newRow("missing key shows bare") << QByteArray("<X Description='{Text075}'/>") << 0 << 0 << "" << "Text075";
+    QTest::newRow("missing key shows bare") << QByteArray("<X Description='{Text999}'/>") << 0 << 0 << "" << "Text999";
 }
 
 void TestControlItem::items()

@@ -137,9 +137,10 @@ void TestLanguage::shippedTexts_data()
     QTest::newRow("Text325 en-us") << "{Text325}" << 1 << "Service";
     QTest::newRow("Text209 en-us") << "{Text209}" << 1 << "Output";
     QTest::newRow("Text000 en-us") << "{Text000}" << 1 << "Sliding gates";
+    const QStringList versions = {"Versione", "Version", "Version", "Версия", "Versie", "Version"};
     for (int language = 0; language < 6; ++language) {
         QTest::newRow(qPrintable(QString("Text075 in %1").arg(language)))
-            << "{Text075}" << language << "Text075";
+            << "{Text075}" << language << versions.at(language);
         QTest::newRow(qPrintable(QString("Text076 in %1").arg(language)))
             << "{Text076}" << language << "Text076";
     }

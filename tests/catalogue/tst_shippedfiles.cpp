@@ -163,6 +163,9 @@ void TestShippedFiles::textKeysResolveInEveryLanguage()
     while (it.hasNext())
         keys.insert(it.next().captured());
     QVERIFY(keys.size() > 100);
+    // The settings answers also carry keys that the back end's own code adds, not the catalogue:
+    // the firmware version row and the service section of every board, an output's caption.
+    keys << QStringLiteral("{Text075}") << QStringLiteral("{Text325}") << QStringLiteral("{Text209}");
     QStringList missing;
     for (const QString &key : keys) {
         for (quint8 language = 0; language < 6; ++language) {
@@ -178,6 +181,9 @@ void TestShippedFiles::languageFilesHoldTheSameKeys()
 {
     QSet<QString> reference;
     for (const QString &code : LanguageCodes) {
+        // The installer replaces a copy only with a newer file: 1.2.2 went out without Text075.
+        const QString version = root("lang_" + code + ".xml").attribute("Version");
+        QVERIFY2(!atLeast("1.2.2", version), qPrintable(code + " " + version));
         const QDomElement messages = root("lang_" + code + ".xml").firstChildElement("Messages");
         QSet<QString> keys;
         for (QDomElement e = messages.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
@@ -197,7 +203,8 @@ void TestShippedFiles::quotedTexts_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("open, English") << "{Text101}" << 1 << "Open";
     QTest::newRow("open, Italian") << "{Text101}" << 0 << "Apertura";
-    QTest::newRow("version stands in a comment") << "{Text075}" << 2 << "Text075";
+    QTest::newRow("firmware version, English") << "{Text075}" << 1 << "Version";
+    QTest::newRow("firmware version, French") << "{Text075}" << 2 << "Version";
     QTest::newRow("Text076 stands in a comment") << "{Text076}" << 4 << "Text076";
     QTest::newRow("service group") << "{Text325}" << 1 << "Service";
     QTest::newRow("output") << "{Text209}" << 1 << "Output";

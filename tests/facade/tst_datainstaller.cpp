@@ -148,7 +148,10 @@ void TestDataInstaller::shippedVersions_data()
     QTest::newRow("older catalogue") << "data.xml" << QByteArray("1.7.2") << QByteArray("1.6.9") << true;
     QTest::newRow("catalogue without version") << "data.xml" << QByteArray("1.7.2") << QByteArray() << true;
     QTest::newRow("newer mapping") << "mapping.xml" << QByteArray("1.0.0") << QByteArray("1.0.1") << false;
-    QTest::newRow("older language") << "lang_it-it.xml" << QByteArray("1.2.2") << QByteArray("1.1.9") << true;
+    QTest::newRow("older language") << "lang_it-it.xml" << QByteArray("1.2.3") << QByteArray("1.1.9") << true;
+    // The previous release's language files lack the firmware version's caption.
+    QTest::newRow("previous language") << "lang_en-us.xml" << QByteArray("1.2.3") << QByteArray("1.2.2") << true;
+    QTest::newRow("same language") << "lang_de-de.xml" << QByteArray("1.2.3") << QByteArray("1.2.3") << false;
 }
 
 void TestDataInstaller::shippedVersions()

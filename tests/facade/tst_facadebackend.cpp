@@ -58,6 +58,8 @@ private slots:
     void foreignListenerGetsNothing();
     void stopAndShutdown();
     void restartDuringFirmwareUpload();
+    void firmwareLoadFileRequests_data();
+    void firmwareLoadFileRequests();
     void startAfterConfigurationUpdate();
     void startTakesReadBegunAhead_data();
     void startTakesReadBegunAhead();
@@ -424,6 +426,79 @@ void TestFacadeBackend::restartDuringFirmwareUpload()
     load();
     QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 3, 20000);
     QCOMPARE(answers.last(), QString("ok"));
+    m_facade->stopJZKServices();
+}
+
+// The load requests that take a path or a board folder and a file name: a firmware file that
+// lies in the firmware folder or one of its board folders is uploaded to the board; any other
+// path, however it is spelled, sends nothing and says why.
+void TestFacadeBackend::firmwareLoadFileRequests_data()
+{
+    QTest::addColumn<QString>("path");  // under the data folder; empty: the folder and name form
+    QTest::addColumn<QString>("board"); // the board folder of that form
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("full path in the folder") << "firmwares/gate-2.3.4.upd" << "" << "" << true;
+    QTest::newRow("full path in a board folder") << "firmwares/kora1/gate-2.4.0.upd" << "" << "" << true;
+    QTest::newRow("board folder and name") << "" << "kora1" << "gate-2.4.0.upd" << true;
+    QTest::newRow("link to a file of the folder") << "firmwares/kora1/link-in.upd" << "" << "" << true;
+    QTest::newRow("path outside") << "elsewhere/gate-9.9.9.upd" << "" << "" << false;
+    QTest::newRow("'..' out of the folder") << "firmwares/kora1/../../elsewhere/gate-9.9.9.upd" << "" << ""
+                                            << false;
+    QTest::newRow("'..' as the board folder") << "" << ".." << "gate-9.9.9.upd" << false;
+    QTest::newRow("'..' in the name") << "" << "kora1" << "../../gate-9.9.9.upd" << false;
+    QTest::newRow("path in the board folder") << "" << "kora1/../../elsewhere" << "gate-9.9.9.upd" << false;
+    QTest::newRow("link pointing outside") << "firmwares/kora1/link-out.upd" << "" << "" << false;
+    QTest::newRow("board folder linked outside") << "" << "linked" << "gate-9.9.9.upd" << false;
+    QTest::newRow("no firmware file") << "firmwares/notes.txt" << "" << "" << false;
+    QTest::newRow("missing file") << "" << "kora1" << "gate-0.0.1.upd" << false;
+}
+
+void TestFacadeBackend::firmwareLoadFileRequests()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, board);
+    QFETCH(QString, name);
+    QFETCH(bool, loaded);
+    makeFacade();
+    const QString data = m_env->dataDir();
+    const QByteArray firmware = TestUpd::build(TestUpd::payload(600), 0x00020304);
+    QVERIFY(QDir().mkpath(data + "/firmwares/kora1") && QDir().mkpath(data + "/elsewhere"));
+    for (const char *file : {"/firmwares/gate-2.3.4.upd", "/firmwares/kora1/gate-2.4.0.upd", "/firmwares/notes.txt",
+                             "/elsewhere/gate-9.9.9.upd", "/gate-9.9.9.upd"})
+        QVERIFY(TestUpd::write(data + file, firmware));
+    QVERIFY(QFile::link(data + "/firmwares/gate-2.3.4.upd", data + "/firmwares/kora1/link-in.upd"));
+    QVERIFY(QFile::link(data + "/elsewhere/gate-9.9.9.upd", data + "/firmwares/kora1/link-out.upd"));
+    QVERIFY(QFile::link(data + "/elsewhere", data + "/firmwares/linked"));
+    QVERIFY(m_facade->startJZKServices());
+
+    LogCapture log;
+    if (board.isEmpty())
+        m_facade->webClientFWUpgrLoadFile(1, data + "/" + path);
+    else
+        m_facade->webClientFWUpgrLoadFile(1, board, name);
+    if (!loaded) {
+        QVERIFY2(!log.texts().filter("firmware file not loaded").isEmpty(), qPrintable(log.texts().join('\n')));
+        QTest::qWait(200);
+        QVERIFY(!names(*m_signals).contains("automationFwUpgrLoadFileResponse"));
+        m_facade->stopJZKServices();
+        return;
+    }
+    QVERIFY(waitFor("automationFwUpgrLoadFileResponse"));
+    QVERIFY(lastResult("automationFwUpgrLoadFileResponse"));
+    // The board receives the file whole.
+    int status = 0;
+    for (int i = 0; i < 500 && status != 2; ++i) {
+        m_signals->clear();
+        m_facade->webClientFWUpgrGetState(1);
+        QVERIFY(waitFor("automationFwUpgrGetStateResponse"));
+        const QVariantList args = m_signals->emissions().last().args;
+        status = args.value(1).toInt();
+        QVERIFY2(status == 1 || status == 2, qPrintable(QString("status %1, error %2").arg(status).arg(args.value(3).toInt())));
+        if (status != 2)
+            QTest::qWait(20);
+    }
+    QCOMPARE(status, 2);
     m_facade->stopJZKServices();
 }
 

@@ -39,6 +39,16 @@ void boardUsers(JZKConnect &f, QList<int> selected)
     f.boardUserListModel()->setBoardUsers(users, false, false);
 }
 
+// A firmware file at that place under the facade's firmware folder; its full path.
+QString firmwareFile(JZKConnect &f, const QString &relative)
+{
+    const QString path = f.firmwaresDir() + "/" + relative;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    return path;
+}
+
 } // namespace
 
 class TestFacadePosts : public QObject
@@ -240,8 +250,8 @@ void TestFacadePosts::posts_data()
         "automation_timers_get_all_sd");
 
     row(
-        "firmware file", [](JZKConnect &f) { f.webClientFWUpgrLoadFile(1, QString("/x/y.upd")); },
-        S + "&cat=jzk_upgrd&id=1&lang=en-us&action_id=1", R"({"file":"/x/y.upd"})",
+        "firmware file", [](JZKConnect &f) { f.webClientFWUpgrLoadFile(1, firmwareFile(f, "y.upd")); },
+        S + "&cat=jzk_upgrd&id=1&lang=en-us&action_id=1", R"({"file":"y.upd"})",
         "automation_fwupgr_load_file");
 }
 
@@ -391,18 +401,19 @@ void TestFacadePosts::pinNeverLogged()
 void TestFacadePosts::rebootOncePerUpload()
 {
     auto reboots = [this] { return m_rig.backend->targets().filter("action_id=2").size(); };
+    firmwareFile(*m_rig.facade, "pelix/update.upd");
     m_rig.facade->webClientFWUpgrLoadFile(1, QString("pelix"), QString("update.upd"));
     QTRY_COMPARE(m_rig.backend->requests().size(), 1);
     QCOMPARE(
         QJsonDocument::fromJson(m_rig.backend->requests().first().body).object().value("file").toString(),
-        m_rig.facade->firmwaresDir() + QDir::separator() + "pelix" + QDir::separator() + "update.upd");
+        QString("update.upd"));
     LogCapture log;
     for (int i = 0; i < 3; ++i)
         m_rig.facade->webClientFWUpgrRebootDevice(1);
     QTRY_COMPARE(m_rig.backend->requests().size(), 2);
     QTest::qWait(50);
     QCOMPARE(reboots(), 1);
-    m_rig.facade->webClientFWUpgrLoadFile(1, QString("/x/other.upd"));
+    m_rig.facade->webClientFWUpgrLoadFile(1, firmwareFile(*m_rig.facade, "other.upd"));
     m_rig.facade->webClientFWUpgrRebootDevice(1);
     m_rig.facade->webClientFWUpgrRebootDevice(1);
     QTRY_COMPARE(m_rig.backend->requests().size(), 4);

@@ -47,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::vector<std::unique_ptr<SettingListModel>> owned;
     QList<SettingListModel *> sections;
     const QString type = menu().value(QStringLiteral("type")).toString();
-    for (const char *key : {"motor", "times", "logic", "service", "outputs", "safety", "radio"}) {
+    for (const QVariant &section : menu().value(QStringLiteral("sections")).toList()) {
         owned.push_back(std::make_unique<SettingListModel>());
-        owned.back()->setSettings(menu().value(QLatin1String(key)).toList(), type);
+        owned.back()->setSettings(menu().value(section.toMap().value(QStringLiteral("name")).toString()).toList(), type);
         sections.append(owned.back().get());
     }
 

@@ -42,6 +42,7 @@ private slots:
 
     void categories_data();
     void categories();
+    void capturedCategories_data();
     void capturedCategories();
     void commands_data();
     void commands();
@@ -117,18 +118,39 @@ void TestBoardListModels::categories()
              (QHash<int, QByteArray>{{257, "el_name"}, {258, "el_descr"}, {259, "el_type"}, {260, "el_icon"}}));
 }
 
+// The sections of the captured answers are sections the pages know: each has its icon.
+void TestBoardListModels::capturedCategories_data()
+{
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("icons");
+    QTest::newRow("kora5") << "kora5"
+                           << QStringList{"times", "course", "safety", "settings", "outputs", "service", "mode"}
+                           << QStringList{"timer.png", "course.png", "safety.png", "functions.png", "output.png",
+                                          "service.png", "mode.png"};
+    QTest::newRow("iobus1") << "iobus1" << QStringList{"command_inputs", "outputs", "service"}
+                            << QStringList{"input.png", "output.png", "service.png"};
+}
+
 void TestBoardListModels::capturedCategories()
 {
+    QFETCH(QString, board);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, icons);
     SettingCategoryListModel model;
     watchModel(&model);
-    model.setCategories(settingsAnswer("kora5").value("sections").toList());
-    QStringList names;
-    for (const QVariantMap &row : rows(model))
-        names << row.value("el_name").toString();
-    QCOMPARE(names, (QStringList{"times", "motor", "safety", "logic", "outputs", "radio", "service"}));
-    QCOMPARE(model.getDescrByName("logic"), QString("Logiche di funzionamento"));
-    QCOMPARE(model.get(2).value("el_icon"), QVariant("safety.png"));
-    QCOMPARE(model.get(1).value("el_icon"), QVariant(""));
+    model.setCategories(settingsAnswer(board).value("sections").toList());
+    QStringList gotNames, gotIcons;
+    for (const QVariantMap &row : rows(model)) {
+        gotNames << row.value("el_name").toString();
+        gotIcons << row.value("el_icon").toString();
+    }
+    QCOMPARE(gotNames, names);
+    QCOMPARE(gotIcons, icons);
+    if (board == QLatin1String("kora5")) {
+        QCOMPARE(model.getDescrByName("settings"), QString("Logiche di funzionamento"));
+        QCOMPARE(model.getDescrByName("mode"), QString("Modalità di funzionamento"));
+    }
 }
 
 void TestBoardListModels::commands_data()

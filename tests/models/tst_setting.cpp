@@ -346,8 +346,11 @@ void TestSetting::capturedSettings_data()
                                            << "Manovre totali" << "0" << false << QList<int>{0, 0, 0, 0}
                                            << QStringList();
     QTest::newRow("firmware version label without id")
-        << "kora5" << "jzk_version" << int(Setting::LABEL) << 0 << "Text075" << "0.0.0" << false
+        << "kora5" << "jzk_version" << int(Setting::LABEL) << 0 << "Versione" << "0.0.0" << false
         << QList<int>{0, 0, 0, 0} << QStringList();
+    QTest::newRow("kora5 operating mode") << "kora5" << "kora5_opmode" << int(Setting::COMBO) << 6
+                                          << "Modalità di funzionamento" << "0" << true << QList<int>{0, 0, 0, 0}
+                                          << QStringList{"Automatico", "Manuale", "Sempre aperto", "Chiuso", "Parziale"};
     QTest::newRow("iobus1 switch") << "iobus1" << "iobus1_light" << int(Setting::SWITCH) << 42 << "Luce di cortesia"
                                    << "-1" << true << QList<int>{0, 0, 1, 0} << QStringList();
     QTest::newRow("iobus1 input label") << "iobus1" << "iobus1_input1" << int(Setting::LABEL) << 70
@@ -408,7 +411,7 @@ void TestSetting::capturedSettingsAll()
             ++built;
         }
     }
-    QCOMPARE(built, 29 + 4);
+    QCOMPARE(built, 30 + 4);
 }
 
 QTEST_MAIN(TestSetting)

@@ -146,13 +146,19 @@ void TestSettingListModel::fillFromAnswer_data()
     QTest::addColumn<QString>("section");
     QTest::addColumn<QStringList>("names");
 
-    QTest::newRow("kora5 logic") << "kora5" << "logic"
-                                 << QStringList{"kora5_autoclose", "kora5_stepmode", "kora5_direction", "kora5_quickclose"};
+    QTest::newRow("kora5 settings") << "kora5" << "settings"
+                                    << QStringList{"kora5_autoclose", "kora5_stepmode", "kora5_direction",
+                                                   "kora5_quickclose", "kora5_radiotype"};
+    QTest::newRow("kora5 course") << "kora5" << "course"
+                                  << QStringList{"kora5_force", "kora5_slowdown", "kora5_obstacle", "kora5_speed",
+                                                 "kora5_softstart", "kora5_motortype", "kora5_reversal"};
+    QTest::newRow("kora5 mode") << "kora5" << "mode" << QStringList{"kora5_opmode"};
     QTest::newRow("kora5 outputs") << "kora5" << "outputs"
                                    << QStringList{"kora5_auxout", "kora5_flashmode", "kora5_light"};
     QTest::newRow("kora5 service") << "kora5" << "service"
                                    << QStringList{"jzk_version", "kora5_totalrun", "kora5_partialrun", "kora5_maintenance"};
-    QTest::newRow("iobus1 io") << "iobus1" << "io" << QStringList{"iobus1_input1", "iobus1_light"};
+    QTest::newRow("iobus1 command inputs") << "iobus1" << "command_inputs" << QStringList{"iobus1_input1"};
+    QTest::newRow("iobus1 outputs") << "iobus1" << "outputs" << QStringList{"iobus1_light"};
     QTest::newRow("section the answer lacks") << "iobus1" << "course" << QStringList();
 }
 

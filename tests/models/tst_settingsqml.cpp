@@ -21,7 +21,7 @@ public:
     int warnings = 0;
 
     // Refills the section from the captured answer, as the facade does when an answer arrives.
-    Q_INVOKABLE void refill() { m_settings.setSettings(sectionSettings("kora5", "logic"), "kora5"); }
+    Q_INVOKABLE void refill() { m_settings.setSettings(sectionSettings("kora5", "settings"), "kora5"); }
 
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)

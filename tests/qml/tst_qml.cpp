@@ -5,6 +5,7 @@
 
 #include "applicationinfo.h"
 #include "jzkconnect.h"
+#include "startup.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,6 +136,8 @@ public slots:
     void applicationAvailable()
     {
         WarningGuard::instance().install();
+        // The program's names: the file dialogs keep their view settings under them.
+        Startup::setApplicationIdentity();
         registerQmlTypes();
     }
 
@@ -144,6 +147,9 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/imports"));
         engine->rootContext()->setContextProperty(QStringLiteral("warningGuard"), &WarningGuard::instance());
         engine->rootContext()->setContextProperty(QStringLiteral("keySender"), &keySender);
+        // Where the file dialogs of the pages open.
+        engine->rootContext()->setContextProperty(QStringLiteral("testHomeFolder"),
+                                                  QUrl::fromLocalFile(QDir::homePath()).toString());
         // The metrics of the reference desktop screen, 1280 x 800.
         auto *applicationInfo = new ApplicationInfo(false, QSize(1280, 800), 1.0, engine);
         engine->rootContext()->setContextProperty(QStringLiteral("applicationInfo"), applicationInfo);
@@ -159,6 +165,9 @@ int main(int argc, char **argv)
     // A private runtime folder (0700), so the platform has nothing to warn about.
     QTemporaryDir runtimeDir;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    // Settings a test writes (a file dialog's view) stay out of the user's own folder.
+    QTemporaryDir configDir;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configDir.path()));
     QTEST_SET_MAIN_SOURCE_PATH
     Setup setup;
     const int result = quick_test_main_with_setup(argc, argv, "tst_qml", JZK_QML_TEST_DIR "/quick", &setup);

@@ -76,7 +76,7 @@ void TestStandIns::standInDeclaresOnlyTheFace_data()
                                   "manualResult",
                                   "keptListSendable",
                                   "usersModel", "proxyModel", "qrcModel", "qrcTmpModel", "timersModel", "sdModel",
-                                  "listFiles", "upgradeFiles", "searchForm", "userForm", "timerForm", "sdForm"};
+                                  "listFiles", "upgradeFiles", "searchForm", "userForm", "timerForm", "sdForm", "pinForm"};
     QTest::newRow("client settings") << QStringLiteral("support/FakeAppSettings.qml") << QStringLiteral("AppSettings")
         << QStringList();
 }

@@ -1,5 +1,6 @@
-// scripts/run-backend.sh: the simulator on a free loopback port, the back end's data folder
-// pointed at it, and no simulator left behind when the script ends.
+// scripts/run-backend.sh: it builds the back end and the simulator (after ./run.sh only the
+// simulator and the program are built), the simulator runs on a free loopback port, the back
+// end's data folder is pointed at it, and no simulator is left behind when the script ends.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,11 +17,14 @@ class TstRunBackend : public QObject
 
 private slots:
     void withoutBackEndTheSimulatorRunsAlone();
-    void backEndGetsTheSimulatorsAddress();
+    void backEndBuiltAndGivenTheSimulatorsAddress();
 
 private:
     // A build folder holding the real simulator and, optionally, a stand-in back end.
     bool makeBuild(QTemporaryDir &build, const QByteArray &backend);
+    // A configured build folder as ./run.sh leaves it (the simulator, no back end) and, first on
+    // the PATH, a stand-in cmake that logs its arguments and "builds" the back end given.
+    bool makeBuildTool(QTemporaryDir &build, const QByteArray &backend, QProcessEnvironment &env);
     quint16 simulatorPort(QProcess &script, QString *output);
 };
 
@@ -34,6 +38,24 @@ bool TstRunBackend::makeBuild(QTemporaryDir &build, const QByteArray &backend)
     QFile host(build.filePath(QStringLiteral("bin/backend-host")));
     return host.open(QIODevice::WriteOnly) && host.write(backend) == backend.size()
         && host.setPermissions(host.permissions() | QFileDevice::ExeOwner);
+}
+
+bool TstRunBackend::makeBuildTool(QTemporaryDir &build, const QByteArray &backend, QProcessEnvironment &env)
+{
+    if (!makeBuild(build, QByteArray()) || !QDir().mkpath(build.filePath(QStringLiteral("tool"))))
+        return false;
+    QFile cache(build.filePath(QStringLiteral("CMakeCache.txt")));
+    QFile built(build.filePath(QStringLiteral("tool/backend-host")));
+    QFile cmake(build.filePath(QStringLiteral("tool/cmake")));
+    const QByteArray tool = "#!/bin/sh\n"
+                            "echo \"$*\" >> \"$(dirname \"$0\")/cmake.log\"\n"
+                            "if [ \"$1\" = --build ]; then cp \"$(dirname \"$0\")/backend-host\" \"$2/bin/\"; fi\n";
+    if (!cache.open(QIODevice::WriteOnly) || !built.open(QIODevice::WriteOnly) || built.write(backend) != backend.size()
+        || !built.setPermissions(built.permissions() | QFileDevice::ExeOwner) || !cmake.open(QIODevice::WriteOnly)
+        || cmake.write(tool) != tool.size() || !cmake.setPermissions(cmake.permissions() | QFileDevice::ExeOwner))
+        return false;
+    env.insert(QStringLiteral("PATH"), build.filePath(QStringLiteral("tool")) + QLatin1Char(':') + env.value("PATH"));
+    return true;
 }
 
 quint16 TstRunBackend::simulatorPort(QProcess &script, QString *output)
@@ -81,6 +103,8 @@ void TstRunBackend::withoutBackEndTheSimulatorRunsAlone()
     script.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("JZK_BUILD"), build.path());
+    // Told to build nothing, the script runs what there is.
+    env.insert(QStringLiteral("JZK_NO_BUILD"), QStringLiteral("1"));
     script.setProcessEnvironment(env);
     ScriptGuard guard{script};
     script.start(QStringLiteral(JZK_SOURCE_ROOT "/scripts/run-backend.sh"), QStringList());
@@ -95,15 +119,16 @@ void TstRunBackend::withoutBackEndTheSimulatorRunsAlone()
     QVERIFY(!listening(port));
 }
 
-void TstRunBackend::backEndGetsTheSimulatorsAddress()
+void TstRunBackend::backEndBuiltAndGivenTheSimulatorsAddress()
 {
     // The stand-in shows what it was given and ends, as a back end that stops would.
     QTemporaryDir build;
-    QVERIFY(makeBuild(build, "#!/bin/sh\necho \"args: $*\"\ncat \"$1/config.xml\"\n"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QVERIFY(makeBuildTool(build, "#!/bin/sh\necho \"args: $*\"\ncat \"$1/config.xml\"\n", env));
     QProcess script;
     script.setProcessChannelMode(QProcess::MergedChannels);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("JZK_BUILD"), build.path());
+    env.remove(QStringLiteral("JZK_NO_BUILD"));
     script.setProcessEnvironment(env);
     ScriptGuard guard{script};
     script.start(QStringLiteral(JZK_SOURCE_ROOT "/scripts/run-backend.sh"), {QStringLiteral("--verbose")});
@@ -121,6 +146,13 @@ void TstRunBackend::backEndGetsTheSimulatorsAddress()
     QCOMPARE(output.count(QStringLiteral("<Device ")), 3);
     QVERIFY(output.contains(QLatin1String("Class=\"80\" Type=\"pelix\"")));
     QVERIFY(!listening(port));
+    // The folder was configured already: only built, the back end and the simulator.
+    QFile log(build.filePath(QStringLiteral("tool/cmake.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QStringList calls = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(calls.size(), 1);
+    QVERIFY2(calls.first().startsWith(QStringLiteral("--build ") + build.path() + QLatin1Char(' ')), qPrintable(calls.first()));
+    QVERIFY2(calls.first().endsWith(QLatin1String(" --target backend-host boardsim")), qPrintable(calls.first()));
 }
 
 QTEST_GUILESS_MAIN(TstRunBackend)

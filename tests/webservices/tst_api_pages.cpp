@@ -123,7 +123,7 @@ void TestApiPages::answers_data()
                       R"("name":"pelix_output2mode","type":"combo","value":"0"},)"
                       R"({"descr":"Output 2 time","edit":"true","id":"85","info":"O4","max":"180","min":"1",)"
                       R"("name":"pelix_output2time","type":"slider","value":"5"}],"service":[)"
-                      R"({"descr":"Text075","name":"jzk_version","type":"label","value":"1.0.0"},)"
+                      R"({"descr":"Version","name":"jzk_version","type":"label","value":"1.0.0"},)"
                       R"({"descr":"Codes received","edit":"false","id":"88","info":"S1","name":"pelix_receivedcodes",)"
                       R"("type":"label","value":"0"}]})")
         << QStringList{"5001: 200050 200051 200056 200057 200052 200053 200054 200055", "5001: 200058"};
@@ -132,7 +132,7 @@ void TestApiPages::answers_data()
         << none << pages("cat=jzk_menu&id=2", SessionLevel3) << QByteArray("ok")
         << QByteArray(R"({"respcode":"ok","lang":"en-us","title":"Gateway","id":"2","type":"pelix",)"
                       R"("sections":[{"name":"service","descr":"Service"}],"service":[)"
-                      R"({"descr":"Text075","name":"jzk_version","type":"label","value":"1.0.0"},)"
+                      R"({"descr":"Version","name":"jzk_version","type":"label","value":"1.0.0"},)"
                       R"({"descr":"Codes received","edit":"false","id":"88","info":"S1","name":"pelix_receivedcodes",)"
                       R"("type":"label","value":"0"}]})")
         << QStringList{"5001: 200058"};

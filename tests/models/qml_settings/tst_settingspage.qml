@@ -31,7 +31,7 @@ Item {
         }
 
         function test_1_rowsAndEntries() {
-            compare(list.count, 6)
+            compare(list.count, 7)
             list.currentIndex = 1
             compare(list.currentItem.text, "kora5_stepmode=0")
             var entries = settingModel.items(1, 0)
@@ -79,7 +79,7 @@ Item {
             wait(0)
             compare(settingModel.items(0, 0).count, 2)
             fixture.refill()
-            compare(list.count, 4)
+            compare(list.count, 5)
             compare(settingModel.items(0, 0).getNameById(1), "Abilitato")
         }
     }

@@ -40,6 +40,7 @@ Item {
     property Component timersSDListPage: Component { TimersSDListPage {} }
     property Component timersSDAddModifyPage: Component { TimersSDAddModifyPage {} }
     property Component calendarPage: Component { CalendarPage {} }
+    property Component boardPasswordManagementPage: Component { BoardPasswordManagementPage {} }
     property Component boardFwUpgradeListPage: Component { BoardFwUpgradeListPage {} }
     property Component boardFwUpgradePage: Component { BoardFwUpgradePage {} }
     property Component qrcodeMainPage: Component { QRCodeMainPage {} }

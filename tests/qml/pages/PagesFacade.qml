@@ -9,6 +9,8 @@ QtObject {
     property int currTimerIndex: 0
     property int currTimerSDIndex: 0
     property bool isSpecificBoardRelease: true
+    property int currAutomationPassword: -1
+    property int currAutomationPasswordEnabled: -1
     property var calls: []
 
     property int mergeResult: 0
@@ -28,6 +30,7 @@ QtObject {
     property FakeSettingModel userForm: FakeSettingModel {}
     property FakeSettingModel timerForm: FakeSettingModel {}
     property FakeSettingModel sdForm: FakeSettingModel {}
+    property FakeSettingModel pinForm: FakeSettingModel {}
 
     signal automationStateResponse(bool responseOk)
     signal automationBuGetUsersInfoResponse(bool responseOk)
@@ -50,6 +53,8 @@ QtObject {
     signal automationTimersRemoveSDResponse(bool responseOk)
     signal automationTimersModifySDResponse(bool responseOk)
     signal automationTimersAddSDResponse(bool responseOk, int sdPosition)
+    signal automationPasswordReadResponse(bool responseOk)
+    signal automationPasswordWriteResponse(bool responseOk)
     signal automationFwUpgrGetStateResponse(bool responseOk, int status, int progress, int errorCode)
     signal automationFwUpgrLoadFileResponse(bool responseOk)
     signal automationFwUpgrRebootDeviceResponse(bool responseOk)
@@ -77,6 +82,7 @@ QtObject {
     function boardUsersAddModifyListModel() { return userForm }
     function timersAddModifyListModel() { return timerForm }
     function timersSDAddModifyListModel() { return sdForm }
+    function boardPasswordManListModel() { return pinForm }
 
     function getFormattedTime(h, m) { return (h < 10 ? "0" : "") + h + ":" + (m < 10 ? "0" : "") + m }
     function getFormattedDate(d, m, y) { return d + " " + m + " " + y }
@@ -121,6 +127,8 @@ QtObject {
     function webClientTimersRemoveSD(id, pos) { record("webClientTimersRemoveSD", arguments) }
     function webClientTimersAddSD(id, mode, date, sTime, eTime) { record("webClientTimersAddSD", arguments) }
     function webClientTimersModifySD(id, position, mode, date, sTime, eTime) { record("webClientTimersModifySD", arguments) }
+    function webClientPasswordRead(id) { record("webClientPasswordRead", arguments) }
+    function webClientPasswordWrite(id, pin, enabled) { record("webClientPasswordWrite", arguments) }
     function webClientFWUpgrAbort(id) { record("webClientFWUpgrAbort", arguments) }
     property bool loadChosenResult: true
     function webClientFWUpgrLoadChosenFile(id, path) { record("webClientFWUpgrLoadChosenFile", arguments); return loadChosenResult }

@@ -330,6 +330,22 @@ Item {
             verify(!facade.called("renameBoardUsersList"))
         }
 
+        // The list files come from and go to the user's own folders: both dialogs open in the home
+        // folder, whatever the program's current folder is.
+        function test_listFileDialogsOpenInTheHomeFolder_data() {
+            return [ { tag: "import", action: "import" }, { tag: "export", action: "export" } ]
+        }
+        function test_listFileDialogsOpenInTheHomeFolder(data) {
+            var page = openPage(shell.boardUsersListNewSelectPage, "boardUsersListNewSelectPage")
+            page.openFileDialog(data.action)
+            var dialog = findChild(page, "usersListFileDialog")
+            verify(dialog !== null)
+            tryCompare(dialog, "visible", true)
+            compare(String(dialog.folder), testHomeFolder)
+            dialog.close()
+            page.pendingFileAction = ""
+        }
+
         function test_newListTakesTheBoardsUsers() {
             shell.boardUsersListEditMode = false
             facade.nameCheckResult = 0

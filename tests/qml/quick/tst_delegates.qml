@@ -369,6 +369,25 @@ Item {
                 compare(spy.signalArguments[0][i], data.args[i], "argument " + i)
         }
 
+        // A row whose setting may not be changed is drawn faded with its caption in the disabled
+        // colour, a text field as a combo; a label row only shows its value and keeps its look.
+        function test_rowThatMayNotBeChangedIsDrawnSo_data() {
+            return [
+                { tag: "text field, editable", type: 5, edit: true, faded: false },
+                { tag: "text field, not editable", type: 5, edit: false, faded: true },
+                { tag: "combo, not editable", type: 3, edit: false, faded: true },
+                { tag: "label", type: 0, edit: false, faded: false }
+            ]
+        }
+        function test_rowThatMayNotBeChangedIsDrawnSo(data) {
+            var made = pageWithRow(data.type)
+            made.page.rowModel.setProperty(0, "el_edit", data.edit)
+            var label = findChild(made.row.controlItem, "label")
+            verify(Qt.colorEqual(label.color, data.faded ? applicationInfo.colors.listDisabledTextColor
+                                                         : applicationInfo.colors.listTextColor), String(label.color))
+            compare(label.opacity, data.faded ? applicationInfo.disabledOpacity : 1)
+        }
+
         function test_switchBounds() {
             var b = SettingDelegates.sliderBounds(6, { el_min: 1, el_max: 9, el_off: 0, el_on: 1 })
             compare(b.min, 0); compare(b.max, 1)
