@@ -1,6 +1,7 @@
 #include "backendhostprocess.h"
 #include "boardsimprocess.h"
 #include "httpclient.h"
+#include "loginschedule.h"
 #include "passworddigest.h"
 #include "servicesharness.h"
 #include "webanswer.h"
@@ -119,6 +120,7 @@ private slots:
     void slowClientsHoldNoPlace();
     void halfClosedClientsAreAnswered();
     void loginsSlowedAfterFailures();
+    void newNameGuessesSlowedBesidePoller();
     void storesPasswordDigests();
     void removesLeftoversOfKilledSaves();
     void stopsOnSigterm();
@@ -373,6 +375,64 @@ void TestBackendHost::loginsSlowedAfterFailures()
     const HttpExchange fourth = exchange(m_port, wrong);
     QVERIFY2(fourth.elapsedMs >= 200, qPrintable(QString::number(fourth.elapsedMs)));
     QVERIFY(exchange(m_port, get("/login.aspx?username=root&password=kelp")).received.contains("state=\"ok\""));
+}
+
+void TestBackendHost::newNameGuessesSlowedBesidePoller()
+{
+    // Sixty clients guess with a new user name each time, as fast as they are answered, while
+    // another client polls the board's state with the program's session: the poller is never
+    // denied, and the guesses are checked no faster than one name's guesses would be.
+    const QByteArray invalid = envelope("fail", "Invalid username or password");
+    const QByteArray deny = envelope("deny", "");
+    constexpr int Guessers = 60;
+    constexpr int GuessesEach = 40; // a bound: the flood ends with the polls
+    std::atomic<bool> guessing{true};
+    std::atomic<int> checked{0};
+    std::atomic<int> refused{0};
+    std::atomic<int> other{0};
+    std::vector<std::thread> threads;
+    const JoinAll joinThreads{threads};
+    QElapsedTimer clock;
+    clock.start();
+    for (int t = 0; t < Guessers; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; guessing && i < GuessesEach; ++i) {
+                const QByteArray name = "guess" + QByteArray::number(t) + "n" + QByteArray::number(i);
+                const QByteArray answer =
+                    httpExchange(m_port, {get("/login.aspx?username=" + name + "&password=wrong")}, 0, 10000).received;
+                if (answer == invalid)
+                    ++checked;
+                else if (answer == deny)
+                    ++refused;
+                else
+                    ++other;
+            }
+        });
+    QThread::msleep(300); // the guessers are at it
+    const int polls = 40;
+    int served = 0;
+    QByteArrayList denials;
+    for (int i = 0; i < polls; ++i) {
+        const QByteArray answer = exchange(m_port, get("/jzks.json?sessionid=Qm7xRt2w&cat=jzk_state&id=1")).received;
+        if (answer.contains("deny"))
+            denials << answer;
+        else if (answer.contains("state=\"ok\""))
+            ++served;
+        QThread::msleep(50);
+    }
+    guessing = false;
+    for (std::thread &thread : threads)
+        thread.join();
+    const qint64 floodMs = clock.elapsed();
+
+    qDebug("%d of %d polls served; %d guesses checked, %d refused in %lld ms (one name: %d)", served, polls,
+           checked.load(), refused.load(), floodMs, sequentialChecksWithin(floodMs));
+    QVERIFY2(denials.isEmpty(), denials.join('\n').constData());
+    QCOMPARE(served, polls);
+    QCOMPARE(other.load(), 0);
+    QVERIFY(refused > 0);
+    QVERIFY2(checked <= sequentialChecksWithin(floodMs) + 1,
+             qPrintable(QString("%1 guesses checked in %2 ms").arg(checked).arg(floodMs)));
 }
 
 void TestBackendHost::storesPasswordDigests()
