@@ -32,8 +32,8 @@ LoginThrottle::Turn LoginThrottle::waitTurn(const QString &userName, const std::
             makeRoom(now);
         const auto found = m_names.constFind(userName);
         const bool newcomer = found == m_names.constEnd();
-        if (newcomer && m_newcomers.checking == 0
-            && now - m_newcomers.lastFailure > std::chrono::milliseconds(NewcomersForgetMs))
+        if (newcomer && m_newcomers.checking == 0 &&
+            now - m_newcomers.lastFailure > std::chrono::milliseconds(NewcomersForgetMs))
             m_newcomers.failures = 0;
         const Name current = newcomer ? m_newcomers : *found;
         // Every attempt already given a turn counts as the failure it may turn out to be.

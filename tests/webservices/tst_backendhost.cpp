@@ -89,6 +89,21 @@ struct JoinAll
     }
 };
 
+// The report lines of a kind in the host's output, and the sum of the counts they give.
+QPair<int, int> kindReported(const QByteArray &output, const QString &kind)
+{
+    static const QRegularExpression counted(QStringLiteral(", (\\d+) refused since the last report"));
+    QPair<int, int> lines;
+    for (const QString &line : QString::fromUtf8(output).split(QLatin1Char('\n'))) {
+        if (!line.contains(kind))
+            continue;
+        ++lines.first;
+        const QRegularExpressionMatch m = counted.match(line);
+        lines.second += m.hasMatch() ? m.captured(1).toInt() : 1;
+    }
+    return lines;
+}
+
 // The sum of the counts in the host's refusal reports.
 int refusalsReported(const QByteArray &output)
 {
@@ -121,6 +136,8 @@ private slots:
     void halfClosedClientsAreAnswered();
     void loginsSlowedAfterFailures();
     void newNameGuessesSlowedBesidePoller();
+    void malformedRequestFloodsLoggedCounted_data();
+    void malformedRequestFloodsLoggedCounted();
     void storesPasswordDigests();
     void removesLeftoversOfKilledSaves();
     void stopsOnSigterm();
@@ -433,6 +450,46 @@ void TestBackendHost::newNameGuessesSlowedBesidePoller()
     QVERIFY(refused > 0);
     QVERIFY2(checked <= sequentialChecksWithin(floodMs) + 1,
              qPrintable(QString("%1 guesses checked in %2 ms").arg(checked).arg(floodMs)));
+}
+
+void TestBackendHost::malformedRequestFloodsLoggedCounted_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("kind"); // what every line of the kind holds
+
+    const QByteArray jzks = "/jzks.json?sessionid=Qm7xRt2w&id=1&cat=";
+    QTest::newRow("member not a number") << jzks + "jzk_password" << QByteArray(R"({"action_id": "x"})")
+                                         << R"([WebServer]: request member "action_id" is not a number in)";
+    QTest::newRow("member missing") << jzks + "jzk_clock" << QByteArray(R"({"year": 1})")
+                                    << R"([WebServer]: request member "month" missing)";
+    QTest::newRow("code not hexadecimal") << jzks + "jzk_boardusers" << QByteArray(R"({"action_id": 3, "code": "zz"})")
+                                          << "[WebServer]: JZKSResp_DeviceBoardUsers: the code is not";
+    QTest::newRow("position not a number") << jzks + "jzk_boardusers"
+                                           << QByteArray(R"({"action_id": 100, "positions": ["x"]})")
+                                           << "[WebServer]: JZKSResp_DeviceBoardUsers: a position to remove";
+    QTest::newRow("firmware file not a bare name") << jzks + "jzk_upgrd&action_id=1" << QByteArray(R"({"file": "../x"})")
+                                                   << "[WebServer]: firmware upload refused";
+}
+
+void TestBackendHost::malformedRequestFloodsLoggedCounted()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, kind);
+    // A client's flood of one malformed request: the log tells how many, in a line a period at
+    // most (the host's is a second), not a line each that would push the start out of the log.
+    const int flood = 60;
+    const QByteArray request = "POST " + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(m_port)
+                               + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    const QPair<int, int> before = kindReported(m_host.output(), kind);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (int i = 0; i < flood; ++i)
+        QVERIFY(!exchange(m_port, request).received.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(kindReported(m_host.output(), kind).second - before.second, flood, 5000);
+    const int lines = kindReported(m_host.output(), kind).first - before.first;
+    QVERIFY2(lines <= elapsed.elapsed() / 1000 + 2, qPrintable(QString("%1 lines for %2 requests").arg(lines).arg(flood)));
 }
 
 void TestBackendHost::storesPasswordDigests()
