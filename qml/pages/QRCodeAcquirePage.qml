@@ -26,7 +26,8 @@ BasicPage {
     function tagFound(tag, format, charSet) {
         if (captured || popupLayer.isPopupShown())
             return false
-        console.log("QR code found: " + tag + ", format " + format + ", charset " + charSet)
+        // The text names codes that open a gate: the log shows only its length.
+        console.log("QR code found: " + tag.length + " characters, format " + format + ", charset " + charSet)
         if (jzkConnect.qrcodeCaptured(tag)) {
             captured = true
             root.playCaptured()

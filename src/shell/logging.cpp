@@ -1,13 +1,24 @@
 #include "logging.h"
 
 #include "debugflags.h"
+#include "secretmask.h"
 #include "startupglobals.h"
 
 #include <QTime>
 
 #include <cstdio>
 
-QString formatLogMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
+namespace {
+
+// The QML's console messages: unlike the C++ traces, nothing masks them where they are made.
+bool isQmlCategory(const char *category)
+{
+    return category && (qstrcmp(category, "qml") == 0 || qstrcmp(category, "js") == 0);
+}
+
+} // namespace
+
+QString formatLogMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     const char *level = nullptr;
     switch (type) {
@@ -34,7 +45,7 @@ QString formatLogMessage(QtMsgType type, const QMessageLogContext &, const QStri
         line = QTime::currentTime().toString(QStringLiteral("hh:mm:ss:zzz "));
     line += QLatin1String(level);
     line += QLatin1Char(' ');
-    line += message;
+    line += isQmlCategory(context.category) ? SecretMask::maskText(message) : message;
     return line;
 }
 

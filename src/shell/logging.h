@@ -6,7 +6,8 @@
 
 // One kind of log line for the whole program, back end included: an optional time of day, the
 // level word and the message ("WARNING [Tag]: text"). Debug and info lines only with verbose
-// debugging.
+// debugging. Secrets named in a message of the QML's console (categories "qml" and "js") are
+// masked as the C++ traces mask them.
 QString formatLogMessage(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
 // What the console handler writes for one formatted line: the bytes (empty for nothing) and

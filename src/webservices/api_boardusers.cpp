@@ -6,6 +6,7 @@
 #include "jzkdevice.h"
 #include "jzkdriver.h"
 #include "jzkfeatures.h"
+#include "refusallog.h"
 #include "webanswer.h"
 #include "webserver.h"
 
@@ -60,8 +61,8 @@ bool readRequest(const QJsonObject &json, UsersRequest *request)
     const bool sendsCode = request->action == UsersAdd || request->action == UsersSearch
                            || request->action == UsersModify;
     if (sendsCode && !BoardUsers::isCodeText(request->code)) {
-        qWarning("[%s]: JZKSResp_DeviceBoardUsers: the code is not %i hexadecimal digits", TAG,
-                 2 * BoardUsers::CodeBytes);
+        RefusalLog::warning("[%s]: JZKSResp_DeviceBoardUsers: the code is not %i hexadecimal digits", TAG,
+                            2 * BoardUsers::CodeBytes);
         return false;
     }
     if (request->action != UsersRemoveSelection)
@@ -70,8 +71,8 @@ bool readRequest(const QJsonObject &json, UsersRequest *request)
         qint64 position = 0;
         // A position that is no number must not become 0: that would remove another user.
         if (!integerValue(element, 0, WordMax, &position)) {
-            qWarning("[%s]: JZKSResp_DeviceBoardUsers: a position to remove is not a number in "
-                     "0..65535", TAG);
+            RefusalLog::warning("[%s]: JZKSResp_DeviceBoardUsers: a position to remove is not a number in "
+                                "0..65535", TAG);
             return false;
         }
         request->positions.append(quint16(position));

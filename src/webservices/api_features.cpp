@@ -7,6 +7,7 @@
 #include "jzkdevice.h"
 #include "jzkdriver.h"
 #include "jzkfeatures.h"
+#include "refusallog.h"
 #include "webanswer.h"
 #include "webserver.h"
 
@@ -52,8 +53,8 @@ qint64 BodyReader::number(const QString &key, qint64 min, qint64 max)
         return 0;
     qint64 value = 0;
     if (!integerValue(it.value(), min, max, &value)) {
-        qWarning("[%s]: request member \"%s\" is not a number in %lld..%lld", TAG, qPrintable(key),
-                 min, max);
+        RefusalLog::warning("[%s]: request member \"%s\" is not a number in %lld..%lld", TAG, qPrintable(key),
+                            min, max);
         m_valid = false;
         return 0;
     }
@@ -63,7 +64,7 @@ qint64 BodyReader::number(const QString &key, qint64 min, qint64 max)
 qint64 BodyReader::required(const QString &key, qint64 min, qint64 max)
 {
     if (!m_body.contains(key)) {
-        qWarning("[%s]: request member \"%s\" missing", TAG, qPrintable(key));
+        RefusalLog::warning("[%s]: request member \"%s\" missing", TAG, qPrintable(key));
         m_valid = false;
         return 0;
     }

@@ -5,6 +5,7 @@
 #include "jzkdevice.h"
 #include "jzkdriver.h"
 #include "jzkupload.h"
+#include "refusallog.h"
 #include "webanswer.h"
 #include "webserver.h"
 
@@ -103,7 +104,7 @@ QString WebServer::upgradeLoad(const JZKDevice &device, const ApiCall &call)
     // Any other type reads as an empty text, which is no file name.
     const QString file = call.body.value(QStringLiteral("file")).toString();
     if (!JZKFirmware::isFirmwareName(file)) {
-        qWarning("[%s]: firmware upload refused: \"file\" is not a bare firmware file name", TAG);
+        RefusalLog::warning("[%s]: firmware upload refused: \"file\" is not a bare firmware file name", TAG);
         return denied();
     }
     const quint8 mask = call.session.levelMask();

@@ -154,23 +154,32 @@ QString parseRequestTarget(const QByteArray &target, RequestParams &params)
     return path;
 }
 
+namespace {
+
+// The request line's method (up to and including its first space) and target.
+void splitRequestLine(const QByteArray &buffer, QByteArray *method, QByteArray *target)
+{
+    const int lineEnd = buffer.indexOf("\r\n");
+    const QByteArray firstLine = lineEnd < 0 ? buffer : buffer.left(lineEnd);
+    const int firstSpace = firstLine.indexOf(' ');
+    if (firstSpace < 0) {
+        *method = firstLine;
+    } else {
+        *method = firstLine.left(firstSpace + 1);
+        const int secondSpace = firstLine.indexOf(' ', firstSpace + 2);
+        *target = secondSpace < 0 ? firstLine.mid(firstSpace + 1)
+                                  : firstLine.mid(firstSpace + 1, secondSpace - firstSpace - 1);
+    }
+}
+
+} // namespace
+
 HttpRequest parseHttpRequest(const QByteArray &buffer, const QString &body)
 {
     HttpRequest request;
     const int headEnd = buffer.indexOf(HeadEnd);
     request.head = headEnd < 0 ? buffer : buffer.left(headEnd + 2);
-
-    const int lineEnd = buffer.indexOf("\r\n");
-    const QByteArray firstLine = lineEnd < 0 ? buffer : buffer.left(lineEnd);
-    const int firstSpace = firstLine.indexOf(' ');
-    if (firstSpace < 0) {
-        request.method = firstLine;
-    } else {
-        request.method = firstLine.left(firstSpace + 1);
-        const int secondSpace = firstLine.indexOf(' ', firstSpace + 2);
-        request.target = secondSpace < 0 ? firstLine.mid(firstSpace + 1)
-                                         : firstLine.mid(firstSpace + 1, secondSpace - firstSpace - 1);
-    }
+    splitRequestLine(buffer, &request.method, &request.target);
 
     if (buffer.startsWith("POST") && !body.isEmpty()) {
         QJsonParseError error;
@@ -185,6 +194,16 @@ HttpRequest parseHttpRequest(const QByteArray &buffer, const QString &body)
 
     request.path = parseRequestTarget(request.target, request.params);
     return request;
+}
+
+bool isLoginRequest(const QByteArray &buffer)
+{
+    QByteArray method;
+    QByteArray target;
+    splitRequestLine(buffer, &method, &target);
+    // The path as routing sees it: a form body appended to the target changes only its query.
+    const int query = target.indexOf('?');
+    return upToNul(query < 0 ? target : target.left(query)) == "/login.aspx";
 }
 
 QByteArray headerValue(const QByteArray &head, const QByteArray &name)

@@ -115,6 +115,9 @@ HttpRequest parseHttpRequest(const QByteArray &buffer, const QString &body);
 // Splits a request target into its path (returned; null for an empty target) and parameters.
 QString parseRequestTarget(const QByteArray &target, RequestParams &params);
 
+// Whether a complete request (its bytes as the assembler gives them) is routed to the login.
+bool isLoginRequest(const QByteArray &buffer);
+
 // The value of a header of the head (name compared without case), or a null array.
 QByteArray headerValue(const QByteArray &head, const QByteArray &name);
 

@@ -31,7 +31,11 @@ LoginThrottle::Turn LoginThrottle::waitTurn(const QString &userName, const std::
         if (m_names.size() >= MaxNames && !m_names.contains(userName))
             makeRoom(now);
         const auto found = m_names.constFind(userName);
-        const Name current = found == m_names.constEnd() ? Name() : *found;
+        const bool newcomer = found == m_names.constEnd();
+        if (newcomer && m_newcomers.checking == 0 &&
+            now - m_newcomers.lastFailure > std::chrono::milliseconds(NewcomersForgetMs))
+            m_newcomers.failures = 0;
+        const Name current = newcomer ? m_newcomers : *found;
         // Every attempt already given a turn counts as the failure it may turn out to be.
         const Clock::time_point slot =
             std::max(now, current.lastTurn + delayAfter(current.failures + current.checking));
@@ -45,6 +49,12 @@ LoginThrottle::Turn LoginThrottle::waitTurn(const QString &userName, const std::
         if (waits && m_waiting >= MaxWaiting)
             return Turn::Refused;
         if (turn == Turn::Check) {
+            if (newcomer) {
+                turn = Turn::CheckNewcomer;
+                ++m_newcomers.checking;
+                m_newcomers.lastTurn = slot;
+            }
+            // Held from now on: the name's next attempts queue behind this one.
             Name &name = m_names[userName];
             ++name.checking;
             name.lastTurn = slot;
@@ -61,21 +71,33 @@ LoginThrottle::Turn LoginThrottle::waitTurn(const QString &userName, const std::
     return turn;
 }
 
-void LoginThrottle::record(const QString &userName, bool succeeded)
+void LoginThrottle::recordOutcome(Name &name, bool succeeded)
+{
+    name.checking = std::max(0, name.checking - 1);
+    if (succeeded) {
+        name.failures = 0;
+        return;
+    }
+    const Clock::time_point now = Clock::now();
+    ++name.failures;
+    name.lastFailure = now;
+    name.lastTurn = std::max(name.lastTurn, now);
+}
+
+void LoginThrottle::record(const QString &userName, Turn turn, bool succeeded)
 {
     std::lock_guard<std::mutex> locker(m_lock);
+    // One newcomer's right password tells nothing of the others' guesses: only failures count.
+    if (turn == Turn::CheckNewcomer) {
+        const int failures = m_newcomers.failures;
+        recordOutcome(m_newcomers, succeeded);
+        if (succeeded)
+            m_newcomers.failures = failures;
+    }
     const auto it = m_names.find(userName);
     if (it == m_names.end())
         return;
-    it->checking = std::max(0, it->checking - 1);
-    if (succeeded) {
-        it->failures = 0;
-    } else {
-        const Clock::time_point now = Clock::now();
-        ++it->failures;
-        it->lastFailure = now;
-        it->lastTurn = std::max(it->lastTurn, now);
-    }
+    recordOutcome(*it, succeeded);
     if (it->failures == 0 && it->checking == 0)
         m_names.erase(it);
 }

@@ -4,6 +4,36 @@
 #include <QPair>
 #include <QRegularExpression>
 
+#include <cstdarg>
+
+namespace {
+
+thread_local RefusalLog *requestLog = nullptr;
+
+} // namespace
+
+RefusalLog::Scope::Scope(RefusalLog *log) : m_previous(requestLog)
+{
+    requestLog = log;
+}
+
+RefusalLog::Scope::~Scope()
+{
+    requestLog = m_previous;
+}
+
+void RefusalLog::warning(const char *format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    const QString line = QString::vasprintf(format, arguments);
+    va_end(arguments);
+    if (requestLog)
+        requestLog->note(line);
+    else
+        qWarning("%s", qUtf8Printable(line));
+}
+
 void RefusalLog::report(const QString &line, int count)
 {
     qWarning("%s, %i refused since the last report", qUtf8Printable(line), count);

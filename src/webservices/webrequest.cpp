@@ -70,6 +70,8 @@ QByteArray WebRequest::answerFor(const HttpRequest &request)
     }
     if (webDebug)
         qDebug("[%s]: WEB REQUEST: %s", TAG, qPrintable(requestTrace(request)));
+    // A flood of malformed requests must not push the rest out of the log either.
+    const RefusalLog::Scope checks(m_refusals);
     return m_webServer ? routeRequest(m_webServer, request, [this] { markFinished(); }) : QByteArray();
 }
 

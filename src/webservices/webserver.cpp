@@ -240,10 +240,11 @@ QByteArray WebServer::handleLogin(const RequestParams &params, const std::functi
     }
     // Guessing is slowed per name, known or not, so the wait tells no names either. An attempt
     // that gets no turn is refused unchecked, as the connection limit refuses: try again later.
-    if (m_loginThrottle.waitTurn(userName, releasePlace) == LoginThrottle::Turn::Refused)
+    const LoginThrottle::Turn turn = m_loginThrottle.waitTurn(userName, releasePlace);
+    if (turn == LoginThrottle::Turn::Refused)
         return buildXmlResponse(QLatin1String(StateDeny), QString());
     const bool match = known ? User::checkStored(storedDigest, password) : User::checkUnknown(password);
-    m_loginThrottle.record(userName, match);
+    m_loginThrottle.record(userName, turn, match);
     if (!match)
         return failAnswer(InvalidLogin);
 

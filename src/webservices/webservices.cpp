@@ -1,5 +1,6 @@
 #include "webservices.h"
 
+#include "httprequest.h"
 #include "jzkdriver.h"
 #include "shareddata.h"
 #include "webanswer.h"
@@ -111,11 +112,13 @@ void WebServices::requestRead(RequestReader *reader)
     const qintptr handle = reader->takeDescriptor();
     // Only requests still at work count against the limit: finished ones waiting for the next
     // purge must not lock clients out after a burst.
-    if (m_liveRequests >= SharedData::instance().maxIncomingConnections) {
-        refuse(handle);
+    const bool login = isLoginRequest(reader->assembler().buffer());
+    std::atomic<int> &live = login ? m_liveLogins : m_liveRequests;
+    if (live >= (login ? m_timings.maxLogins : SharedData::instance().maxIncomingConnections)) {
+        refuse(handle, login);
         return;
     }
-    auto *request = new WebRequest(handle, serverPort(), m_timings, &m_liveRequests, &m_refusals,
+    auto *request = new WebRequest(handle, serverPort(), m_timings, &live, &m_refusals,
                                    reader->assembler().buffer(), reader->assembler().body());
     {
         std::lock_guard<std::mutex> locker(m_requestsLock);
@@ -124,9 +127,12 @@ void WebServices::requestRead(RequestReader *reader)
     request->start(m_webServer);
 }
 
-void WebServices::refuse(qintptr handle)
+void WebServices::refuse(qintptr handle, bool login)
 {
-    m_refusals.note(QStringLiteral("[%1]: Connection refused: %2 requests at work").arg(QLatin1String(TAG)).arg(liveRequestCount()));
+    if (login)
+        m_refusals.note(QStringLiteral("[%1]: Login refused: %2 logins at work").arg(QLatin1String(TAG)).arg(m_liveLogins));
+    else
+        m_refusals.note(QStringLiteral("[%1]: Connection refused: %2 requests at work").arg(QLatin1String(TAG)).arg(liveRequestCount()));
     // The request has been read whole, so the close after the answer is an orderly one, never a
     // reset. The short answer fits the empty send buffer of a new connection: one send without
     // waiting; a peer that is already gone loses it.

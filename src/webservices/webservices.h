@@ -20,7 +20,9 @@ class WebServer;
 // one's request with a RequestReader and serves the whole request on a WebRequest of its own.
 // Every slot runs on the main thread, which also receives the board's bytes, so nothing here
 // waits on a peer. Only requests at work count against the connection limit; one that comes
-// whole over the limit is answered "deny".
+// whole over the limit is answered "deny". Logins have places of their own (maxLogins), so
+// others' logins, however many and however slow, never take the place of a client that does
+// not log in.
 class WebServices : public QTcpServer
 {
     Q_OBJECT
@@ -31,9 +33,10 @@ public:
 
     bool start(quint16 port);
     bool stop();
-    // Requests accepted and not purged yet, and those of them still running.
+    // Requests accepted and not purged yet, and those of them still running (logins apart).
     int requestCount() const;
     int liveRequestCount() const;
+    int liveLoginCount() const { return m_liveLogins; }
     // Connections whose request has not come whole yet.
     int readingCount() const { return m_readers.size(); }
 
@@ -48,7 +51,7 @@ private slots:
 
 private:
     void requestRead(RequestReader *reader);
-    void refuse(qintptr handle);
+    void refuse(qintptr handle, bool login);
 
     bool m_listening = false;
     WebServer *m_webServer;
@@ -56,6 +59,7 @@ private:
     mutable std::mutex m_requestsLock;
     QList<WebRequest *> m_requests;
     std::atomic<int> m_liveRequests{0};
+    std::atomic<int> m_liveLogins{0};
     QTimer *m_purgeTimer;
     // Under a flood of connections the purge timer may be starved: accepting purges too once
     // the interval has passed or many finished requests wait, so they never pile up.

@@ -11,5 +11,6 @@ struct WebTimings
     int purgeMs = 2500;           // later purges
     int abandonedAfterMs = 60000; // a request whose thread stopped without finishing its work
     int maxReading = 256;         // connections still sending their request; the oldest goes beyond it
+    int maxLogins = 16;           // logins at work at once, beside the connection limit of the others
     int refusalReportMs = 1000;   // refusals over the limit are logged at most this often, counted
 };

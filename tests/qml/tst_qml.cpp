@@ -54,7 +54,14 @@ public:
             result << QStringLiteral("expected but not seen: ") + e;
         unexpected.clear();
         expected.clear();
+        logged.clear();
         return result;
+    }
+    // The messages of every type and category since the last takeUnexpected that hold text.
+    Q_INVOKABLE QStringList loggedContaining(const QString &text)
+    {
+        QMutexLocker lock(&mutex);
+        return logged.filter(text);
     }
     int leftOver()
     {
@@ -66,6 +73,10 @@ private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
         WarningGuard &g = instance();
+        {
+            QMutexLocker lock(&g.mutex);
+            g.logged << QString::fromLatin1(context.category) + QLatin1Char(' ') + message;
+        }
         if (type == QtWarningMsg || type == QtCriticalMsg) {
             QMutexLocker lock(&g.mutex);
             const int i = g.expected.indexOf(message);
@@ -82,6 +93,7 @@ private:
     QMutex mutex;
     QStringList expected;
     QStringList unexpected;
+    QStringList logged;
 };
 
 // Keys sent to a window of the test (QML tests can only type into their own window).

@@ -69,6 +69,8 @@ class TestLogging : public QObject
 private slots:
     void formatter_data();
     void formatter();
+    void qmlMessagesMasked_data();
+    void qmlMessagesMasked();
     void console_data();
     void console();
     void initEmptiesTheFile();
@@ -117,6 +119,37 @@ void TestLogging::formatter()
         QCOMPARE(line.mid(13), expected);
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d:\\d\\d\\d $")).match(line.left(13)).hasMatch(),
                  qPrintable(line));
+    }
+}
+
+void TestLogging::qmlMessagesMasked_data()
+{
+    QTest::addColumn<QByteArray>("category");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("expected"); // after the level word
+
+    QTest::newRow("qml, code as a pair") << QByteArray("qml") << "captured code=1a2b3c4d5e6f"
+                                         << "captured code=***";
+    QTest::newRow("qml, code as a JSON member") << QByteArray("qml") << R"(user {"code": "1a2b3c4d5e6f", "n": 1})"
+                                                << R"(user {"code": "***", "n": 1})";
+    QTest::newRow("js, password") << QByteArray("js") << "login password=kelp&username=u"
+                                  << "login password=***&username=u";
+    QTest::newRow("qml, nothing secret") << QByteArray("qml") << "QR code found: 13 characters"
+                                         << "QR code found: 13 characters";
+    // The C++ traces mask where they are made; their lines are left as they come.
+    QTest::newRow("default category") << QByteArray("default") << "[Tag]: code=1a2b" << "[Tag]: code=1a2b";
+}
+
+void TestLogging::qmlMessagesMasked()
+{
+    QFETCH(QByteArray, category);
+    QFETCH(QString, message);
+    QFETCH(QString, expected);
+    Switches switches(true, false);
+    const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
+    for (const QtMsgType type : {QtDebugMsg, QtWarningMsg}) {
+        const QString line = formatLogMessage(type, context, message);
+        QCOMPARE(line.mid(line.indexOf(QLatin1Char(' ')) + 1), expected);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "backendhostprocess.h"
 #include "boardsimprocess.h"
 #include "httpclient.h"
+#include "loginschedule.h"
 #include "passworddigest.h"
 #include "servicesharness.h"
 #include "webanswer.h"
@@ -88,6 +89,21 @@ struct JoinAll
     }
 };
 
+// The report lines of a kind in the host's output, and the sum of the counts they give.
+QPair<int, int> kindReported(const QByteArray &output, const QString &kind)
+{
+    static const QRegularExpression counted(QStringLiteral(", (\\d+) refused since the last report"));
+    QPair<int, int> lines;
+    for (const QString &line : QString::fromUtf8(output).split(QLatin1Char('\n'))) {
+        if (!line.contains(kind))
+            continue;
+        ++lines.first;
+        const QRegularExpressionMatch m = counted.match(line);
+        lines.second += m.hasMatch() ? m.captured(1).toInt() : 1;
+    }
+    return lines;
+}
+
 // The sum of the counts in the host's refusal reports.
 int refusalsReported(const QByteArray &output)
 {
@@ -119,6 +135,9 @@ private slots:
     void slowClientsHoldNoPlace();
     void halfClosedClientsAreAnswered();
     void loginsSlowedAfterFailures();
+    void newNameGuessesSlowedBesidePoller();
+    void malformedRequestFloodsLoggedCounted_data();
+    void malformedRequestFloodsLoggedCounted();
     void storesPasswordDigests();
     void removesLeftoversOfKilledSaves();
     void stopsOnSigterm();
@@ -373,6 +392,104 @@ void TestBackendHost::loginsSlowedAfterFailures()
     const HttpExchange fourth = exchange(m_port, wrong);
     QVERIFY2(fourth.elapsedMs >= 200, qPrintable(QString::number(fourth.elapsedMs)));
     QVERIFY(exchange(m_port, get("/login.aspx?username=root&password=kelp")).received.contains("state=\"ok\""));
+}
+
+void TestBackendHost::newNameGuessesSlowedBesidePoller()
+{
+    // Sixty clients guess with a new user name each time, as fast as they are answered, while
+    // another client polls the board's state with the program's session: the poller is never
+    // denied, and the guesses are checked no faster than one name's guesses would be.
+    const QByteArray invalid = envelope("fail", "Invalid username or password");
+    const QByteArray deny = envelope("deny", "");
+    constexpr int Guessers = 60;
+    constexpr int GuessesEach = 40; // a bound: the flood ends with the polls
+    std::atomic<bool> guessing{true};
+    std::atomic<int> checked{0};
+    std::atomic<int> refused{0};
+    std::atomic<int> other{0};
+    std::vector<std::thread> threads;
+    const JoinAll joinThreads{threads};
+    QElapsedTimer clock;
+    clock.start();
+    for (int t = 0; t < Guessers; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; guessing && i < GuessesEach; ++i) {
+                const QByteArray name = "guess" + QByteArray::number(t) + "n" + QByteArray::number(i);
+                const QByteArray answer =
+                    httpExchange(m_port, {get("/login.aspx?username=" + name + "&password=wrong")}, 0, 10000).received;
+                if (answer == invalid)
+                    ++checked;
+                else if (answer == deny)
+                    ++refused;
+                else
+                    ++other;
+            }
+        });
+    QThread::msleep(300); // the guessers are at it
+    const int polls = 40;
+    int served = 0;
+    QByteArrayList denials;
+    for (int i = 0; i < polls; ++i) {
+        const QByteArray answer = exchange(m_port, get("/jzks.json?sessionid=Qm7xRt2w&cat=jzk_state&id=1")).received;
+        if (answer.contains("deny"))
+            denials << answer;
+        else if (answer.contains("state=\"ok\""))
+            ++served;
+        QThread::msleep(50);
+    }
+    guessing = false;
+    for (std::thread &thread : threads)
+        thread.join();
+    const qint64 floodMs = clock.elapsed();
+
+    qDebug("%d of %d polls served; %d guesses checked, %d refused in %lld ms (one name: %d)", served, polls,
+           checked.load(), refused.load(), floodMs, sequentialChecksWithin(floodMs));
+    QVERIFY2(denials.isEmpty(), denials.join('\n').constData());
+    QCOMPARE(served, polls);
+    QCOMPARE(other.load(), 0);
+    QVERIFY(refused > 0);
+    QVERIFY2(checked <= sequentialChecksWithin(floodMs) + 1,
+             qPrintable(QString("%1 guesses checked in %2 ms").arg(checked).arg(floodMs)));
+}
+
+void TestBackendHost::malformedRequestFloodsLoggedCounted_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("kind"); // what every line of the kind holds
+
+    const QByteArray jzks = "/jzks.json?sessionid=Qm7xRt2w&id=1&cat=";
+    QTest::newRow("member not a number") << jzks + "jzk_password" << QByteArray(R"({"action_id": "x"})")
+                                         << R"([WebServer]: request member "action_id" is not a number in)";
+    QTest::newRow("member missing") << jzks + "jzk_clock" << QByteArray(R"({"year": 1})")
+                                    << R"([WebServer]: request member "month" missing)";
+    QTest::newRow("code not hexadecimal") << jzks + "jzk_boardusers" << QByteArray(R"({"action_id": 3, "code": "zz"})")
+                                          << "[WebServer]: JZKSResp_DeviceBoardUsers: the code is not";
+    QTest::newRow("position not a number") << jzks + "jzk_boardusers"
+                                           << QByteArray(R"({"action_id": 100, "positions": ["x"]})")
+                                           << "[WebServer]: JZKSResp_DeviceBoardUsers: a position to remove";
+    QTest::newRow("firmware file not a bare name") << jzks + "jzk_upgrd&action_id=1" << QByteArray(R"({"file": "../x"})")
+                                                   << "[WebServer]: firmware upload refused";
+}
+
+void TestBackendHost::malformedRequestFloodsLoggedCounted()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, kind);
+    // A client's flood of one malformed request: the log tells how many, in a line a period at
+    // most (the host's is a second), not a line each that would push the start out of the log.
+    const int flood = 60;
+    const QByteArray request = "POST " + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(m_port)
+                               + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    const QPair<int, int> before = kindReported(m_host.output(), kind);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (int i = 0; i < flood; ++i)
+        QVERIFY(!exchange(m_port, request).received.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(kindReported(m_host.output(), kind).second - before.second, flood, 5000);
+    const int lines = kindReported(m_host.output(), kind).first - before.first;
+    QVERIFY2(lines <= elapsed.elapsed() / 1000 + 2, qPrintable(QString("%1 lines for %2 requests").arg(lines).arg(flood)));
 }
 
 void TestBackendHost::storesPasswordDigests()

@@ -211,6 +211,16 @@ void TestHttpRequest::parsing_data()
         << QByteArray("GET /x?a=1\r\n\r\n") << "/x" << "a=1" << QByteArray("{}") << QByteArray("/x?a=1");
     QTest::newRow("second space searched two bytes on")
         << QByteArray("GET  x HTTP/1.0\r\n\r\n") << " x" << "" << QByteArray("{}") << QByteArray(" x");
+    QTest::newRow("login") << get("/login.aspx?username=u&password=p") << "/login.aspx" << "password=p&username=u"
+                           << QByteArray("{}") << QByteArray("/login.aspx?username=u&password=p");
+    QTest::newRow("login, form body") << post("/login.aspx", "username=u") << "/login.aspx" << "username=u"
+                                      << QByteArray("{}") << QByteArray("/login.aspx?username=u");
+    QTest::newRow("login path cut at NUL") << get(QByteArray("/login.aspx\0x?a=1", 17)) << "/login.aspx" << "a=1"
+                                           << QByteArray("{}") << QByteArray("/login.aspx\0x?a=1", 17);
+    QTest::newRow("login in the query only") << get("/p?/login.aspx") << "/p" << "" << QByteArray("{}")
+                                             << QByteArray("/p?/login.aspx");
+    QTest::newRow("login folder") << get("/login.aspx/") << "/login.aspx/" << "" << QByteArray("{}")
+                                  << QByteArray("/login.aspx/");
 }
 
 void TestHttpRequest::parsing()
@@ -227,6 +237,8 @@ void TestHttpRequest::parsing()
     QCOMPARE(paramsText(parsed.params), params);
     QCOMPARE(QJsonDocument(parsed.json).toJson(QJsonDocument::Compact), json);
     QCOMPARE(parsed.target, target);
+    // The listener tells a login by the request alone, as routing will.
+    QCOMPARE(isLoginRequest(request), parsed.path == QLatin1String("/login.aspx"));
 }
 
 void TestHttpRequest::emptyTargetGivesNullPath()

@@ -1,6 +1,7 @@
 #include "debugflags.h"
 #include "httpclient.h"
 #include "logcapture.h"
+#include "loginschedule.h"
 #include "loginthrottle.h"
 #include "servicesharness.h"
 #include "webanswer.h"
@@ -292,21 +293,6 @@ void TestWebServices::connectionLimitCountsLiveRequests()
     listener.reset();
     QVERIFY(QFile::remove(big.fileName()));
     data.maxIncomingConnections = limit;
-}
-
-// How many attempts for one name a client sending them one after the other could have had
-// checked within ms: the free ones, then one per growing delay.
-int sequentialChecksWithin(qint64 ms)
-{
-    int checks = LoginThrottle::FreeFailures;
-    qint64 at = 0;
-    for (int failures = LoginThrottle::FreeFailures;; ++failures) {
-        at += std::min<qint64>(qint64(LoginThrottle::FirstDelayMs) << std::min(failures - LoginThrottle::FreeFailures, 16),
-                               LoginThrottle::MaxDelayMs);
-        if (at > ms)
-            return checks;
-        ++checks;
-    }
 }
 
 void TestWebServices::parallelGuessersHoldNoPlaces()

@@ -206,6 +206,8 @@ Item {
             // Frames still holding the code are ignored.
             verify(!page.tagFound("1a2b_3_TXK-13", "QR_CODE", "ISO-8859-1"))
             compare(facade.callsOf("qrcodeCaptured").length, 1)
+            // The text names codes that open a gate: no message of any kind carries it.
+            compare(warningGuard.loggedContaining("1a2b").join("\n"), "")
             compare(shell.capturedSounds, sounds + 1)
             waitForPage("qrcodeConfirmEditPage")
             // Back from the confirmation: reading starts again.
@@ -223,6 +225,7 @@ Item {
             // While the alert is up, further frames are not decoded into users.
             verify(!page.tagFound("https://example.invalid", "QR_CODE", "UTF-8"))
             compare(facade.callsOf("qrcodeCaptured").length, 1)
+            compare(warningGuard.loggedContaining("example.invalid").join("\n"), "")
             facade.qrcodeResult = true
         }
     }
