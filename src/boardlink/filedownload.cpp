@@ -1,5 +1,7 @@
 #include "filedownload.h"
 
+#include "ownerfiles.h"
+
 #include <QAuthenticator>
 #include <QFileInfo>
 #include <QMetaEnum>
@@ -96,7 +98,7 @@ bool fileDownload::startDownload()
         failBeforeRequest();
         return false;
     }
-    if (!localFile.open(QIODevice::WriteOnly)) {
+    if (!OwnerFiles::openWhole(localFile)) {
         qWarning("[%s]: local file opening error", TAG);
         failBeforeRequest();
         return false;

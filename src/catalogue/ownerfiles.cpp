@@ -52,9 +52,8 @@ bool refuse(const QString &path, const QString &reason)
 bool saveOver(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    // The temporary file takes the old file's mode at first: narrowed before a byte is in it.
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(FileMode))
-        return refuse(path, file.errorString());
+    if (!openWhole(file))
+        return false;
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
@@ -98,6 +97,33 @@ bool writeWhole(const QString &path, const QByteArray &bytes)
              "points to is left as it is",
              TAG, qUtf8Printable(path));
     return replaceEntry(path, bytes);
+}
+
+bool openWhole(QSaveFile &file)
+{
+    const QString path = file.fileName();
+    switch (entryAt(path)) {
+    case Entry::Missing:
+    case Entry::Regular:
+        break;
+    case Entry::Folder:
+        return refuse(path, QStringLiteral("it is a folder"));
+    case Entry::Link:
+    case Entry::Other:
+        qWarning("[%s]: %s is a link or not a regular file: it is replaced by a file of its own, what "
+                 "it points to is left as it is",
+                 TAG, qUtf8Printable(path));
+        if (::unlink(QFile::encodeName(path).constData()) != 0)
+            return refuse(path, QString::fromLocal8Bit(std::strerror(errno)));
+        break;
+    }
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(FileMode)) {
+        const QString reason = file.errorString();
+        if (file.isOpen())
+            file.cancelWriting();
+        return refuse(path, reason);
+    }
+    return true;
 }
 
 bool makeFolder(const QString &path, bool narrowExisting)

@@ -4,6 +4,8 @@
 #include <QFileDevice>
 #include <QString>
 
+class QSaveFile;
+
 // The files and folders the program keeps in its data folder hold password digests, session ids,
 // board-user codes and the user's settings: they are the owner's alone, and what the program
 // writes never goes through a link or into something that is not a regular file. Every writer of
@@ -18,6 +20,13 @@ constexpr QFileDevice::Permissions FileMode = QFileDevice::ReadOwner | QFileDevi
 // nor a folder (a fifo, a device), is replaced by the new file itself: what it points to is
 // never opened. A folder is refused. Failures are logged with the reason.
 bool writeWhole(const QString &path, const QByteArray &bytes);
+
+// Opens file (a QSaveFile named for one of the program's files) for a write that comes in
+// pieces, such as a download: the temporary file is the owner's alone before a byte is in it.
+// A link or a special file at the name is removed first (the name only), so the commit renames
+// a file of our own over the name and what it pointed to is never opened. A folder is refused.
+// Failures are logged with the reason.
+bool openWhole(QSaveFile &file);
 
 // Makes the folder and the missing ones above it, each the owner's alone. narrowExisting: a
 // folder already there is narrowed to the owner as well (the program's own folders; never one

@@ -3,12 +3,12 @@
 #include "facadecore.h"
 #include "jzkconnect.h"
 #include "jzkupload.h"
+#include "ownerfiles.h"
 #include "upgradefilelistmodel.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 static const char *TAG = "JZKConnect";
 
@@ -112,8 +112,7 @@ bool FirmwarePart::loadChosenFile(int automationId, const QString &filePath)
             qWarning("[%s]: firmware file not loaded: cannot read %s", TAG, qUtf8Printable(filePath));
             return false;
         }
-        QSaveFile out(staged);
-        if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit()) {
+        if (!OwnerFiles::writeWhole(staged, in.readAll())) {
             qWarning("[%s]: firmware file not loaded: cannot write %s", TAG, qUtf8Printable(staged));
             return false;
         }

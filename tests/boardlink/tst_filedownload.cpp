@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 namespace {
 
 const char *FtpUser = "tech";
@@ -79,6 +81,7 @@ private slots:
     void failureLeavesNothing_data();
     void failureLeavesNothing();
     void failureKeepsExistingFile();
+    void downloadIsTheOwnersNeverThroughALink();
     void silentServerTimesOut();
     void tooLargeLeavesNothing();
     void abortBeforeDataLeavesNothing();
@@ -229,6 +232,39 @@ void TestFileDownload::failureKeepsExistingFile()
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("previous"));
     QCOMPARE(filesIn(target.path()), QStringList{"notonserver.upd"});
+}
+
+// The download lands in the data folder: a file the owner alone may read, and a link standing at
+// its name is replaced, never written through.
+void TestFileDownload::downloadIsTheOwnersNeverThroughALink()
+{
+    const mode_t previousMask = ::umask(022);
+    QTemporaryDir target;
+    QTemporaryDir elsewhere;
+    const QString theirs = elsewhere.filePath("theirs.upd");
+    QFile other(theirs);
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("not ours");
+    other.close();
+    const QString path = target.filePath("board.upd");
+    QVERIFY(QFile::link(theirs, path));
+
+    fileDownload download(path, server.address(), FtpUser, FtpPassword);
+    const Outcome outcome = runDownload(download);
+    ::umask(previousMask);
+
+    QCOMPARE(outcome.okCount, 1);
+    QCOMPARE(outcome.failCount, 0);
+    QVERIFY(other.open(QIODevice::ReadOnly));
+    QCOMPARE(other.readAll(), QByteArray("not ours"));
+    const QFileInfo info(path);
+    QVERIFY(!info.isSymLink());
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    QCOMPARE(int(info.permissions() & others), 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), served);
 }
 
 void TestFileDownload::silentServerTimesOut()
