@@ -317,7 +317,9 @@ Item {
 
         // A page of one setting of the given type, shown by the row the type table builds.
         function pageWithRow(type) {
-            if (type === Setting.SLIDER || type === Setting.SWITCH)
+            // A row that moves between bounds builds a slider, which says this once.
+            var e = SettingDelegates.entry(type)
+            if (e !== null && e.bounds !== undefined)
                 expectWarning("Cannot change CustomSlider value, item not initialized!")
             var page = make(rowsPage, {})
             page.rowModel.append({ el_id: 7, el_name: "name", el_type: type, el_descr: "Caption", el_info: "",
