@@ -1,11 +1,10 @@
 import QtQuick 2.3
 import QtQuick.Layouts 1.1
-import Setting 1.0
-import "../delegates"
+import "../delegates/settingDelegates.js" as SettingDelegates
 
-// A panel with one large control for one setting row, for small touch screens. Only slider
-// rows get a control; the panel reports the value the user picks, with the value it was
-// opened with as the old value.
+// A panel with one large control for one setting row, for small touch screens. The control is
+// the one the type table (settingDelegates.js) names for the row's type, if any; the panel
+// reports the value the user picks, with the value it was opened with as the old value.
 Rectangle {
     id: panel
     signal shown()
@@ -100,6 +99,17 @@ Rectangle {
         }
     }
 
+    // Rebuilt at every show and reset, with the bounds of the row it is opened on; gone while
+    // the panel is hidden.
+    function loadControl() {
+        var overlay = isShown ? SettingDelegates.overlayEntry(getType()) : null
+        controlLoader.source = ""
+        if (overlay)
+            controlLoader.setSource(Qt.resolvedUrl("../delegates/" + overlay.file), overlay.properties(panel))
+    }
+    onRevisionChanged: loadControl()
+    onIsShownChanged: loadControl()
+
     Loader {
         id: controlLoader
         objectName: "overlayControlLoader"
@@ -107,24 +117,10 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width * 0.9
-        // Rebuilt at every show and reset, with the bounds of the row it is opened on.
-        sourceComponent: (panel.revision >= 0 && panel.isShown && panel.getType() === Setting.SLIDER) ? sliderComponent : null
-    }
-
-    Component {
-        id: sliderComponent
-        ControlSliderDelegate {
-            id: control
-            readonly property bool isSwitch: panel.getType() === Setting.SWITCH
-            readonly property real low: isSwitch ? panel.getOff() : panel.getMin()
-            readonly property real high: isSwitch ? panel.getOn() : panel.getMax()
-            sliderMinValue: low
-            sliderMaxValue: high > low ? high : low + 1
-            sliderCurrValue: Math.min(Math.max(Number(panel.controlCurrValue), low), Math.max(high, low))
-            onValueChanged: {
-                if (panel.isShown)
-                    panel.sliderValueChanged(panel.getName(), Math.round(value), panel.getValue(), panel.controlIndex)
-            }
+        onLoaded: {
+            var overlay = SettingDelegates.overlayEntry(panel.getType())
+            if (overlay && overlay.connect)
+                overlay.connect(item, panel)
         }
     }
 

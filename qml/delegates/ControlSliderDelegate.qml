@@ -37,6 +37,30 @@ Item {
             sliderCurrValue = sliderCurrValue + 1
     }
 
+    // Whether the typed text is a number within the bounds or can still become one with the
+    // digits the field has room for.
+    function canReachBounds(text) {
+        if (text === "" || (text === "-" && sliderMinValue < 0))
+            return true
+        if (!/^-?[0-9]+$/.test(text))
+            return false
+        var low = Math.round(sliderMinValue)
+        var high = Math.round(sliderMaxValue)
+        var negative = text.charAt(0) === "-"
+        var digits = Math.abs(parseInt(text, 10))
+        var room = field.maximumLength - text.length
+        // With k more digits the magnitude lies between digits * 10^k and that plus 10^k - 1.
+        for (var k = 0, span = 1; k <= room; ++k, span *= 10) {
+            var least = digits * span
+            var most = least + span - 1
+            var from = negative ? -most : least
+            var to = negative ? -least : most
+            if (to >= low && from <= high)
+                return true
+        }
+        return false
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -55,13 +79,28 @@ Item {
                 bottom: Math.round(control.sliderMinValue)
                 top: Math.round(control.sliderMaxValue)
             }
-            // An empty or unfinished number leaves the value where it is, within the bounds.
+            // Digits that can only leave the bounds are refused as they are typed, so the field
+            // never shows a number other than the one reported; an empty or unfinished number
+            // leaves the value where it is.
+            property string keptText: ""
             onTextChanged: {
-                if (!control.initialized || !acceptableInput)
+                if (!control.initialized)
+                    return
+                if (!control.canReachBounds(text)) {
+                    text = keptText
+                    return
+                }
+                keptText = text
+                if (!acceptableInput)
                     return
                 var v = parseInt(text, 10)
                 if (!isNaN(v) && v >= control.sliderMinValue && v <= control.sliderMaxValue)
                     control.sliderCurrValue = v
+            }
+            // An unfinished number left behind gives way to the value in force.
+            onActiveFocusChanged: {
+                if (!activeFocus && !acceptableInput)
+                    text = Math.round(control.sliderCurrValue)
             }
         }
         Item { Layout.preferredHeight: control.vSpacing }

@@ -39,10 +39,14 @@ ListBaseDelegate {
     function valueParts() {
         return separatorText === "" ? [String(rowValue)] : String(rowValue).split(separatorText)
     }
-    function comboModel(part) {
-        if (!page.settingListModel || part >= valueParts().length)
+    // The choice list of one value part, for a type whose row shows choices.
+    function choiceModel(part) {
+        if (!page.settingListModel || !typeEntry || typeEntry.choices !== true)
             return null
         return page.settingListModel.items(index, part)
+    }
+    function comboModel(part) {
+        return part < valueParts().length ? choiceModel(part) : null
     }
     function comboIndex(part) {
         var m = comboModel(part)
@@ -65,12 +69,7 @@ ListBaseDelegate {
     }
 
     function sliderLimits() {
-        var bounds = SettingDelegates.sliderBounds(type, model)
-        var low = Number(bounds.min)
-        var high = Number(bounds.max)
-        if (!(high > low))
-            high = low + 1
-        return { min: low, max: high }
+        return SettingDelegates.sliderLimits(type, model)
     }
     function clampedValue() {
         var limits = sliderLimits()

@@ -1,12 +1,20 @@
 .pragma library
 .import Setting 1.0 as Registered
 
-// How a settings page shows a setting of each type (Setting.SettingType): the delegate of this
-// folder that shows it, whether its row takes the page's button-row height, and what the row
-// hands the delegate and passes on to the page. A type outside the table gets an empty row.
+// How the pages show a setting of each type (Setting.SettingType): the delegate of this folder
+// that shows it, whether its row takes the page's button-row height, what the row hands the
+// delegate and passes on to the page, whether it shows the setting's choice lists, and what the
+// page's control overlay (mobile mode) shows for it. A type outside the table gets an empty row
+// and an overlay with no control. Every type of Setting.SettingType has its entry here, and
+// every entry says what it does with choices and with the overlay.
 //
 // A row entry holds:
 //   file         the delegate's file, relative to this folder
+//   choices      the delegate shows the setting's choice lists (settingListModel.items)
+//   overlay      what the control overlay shows for the row: null for no control, else
+//                  file        the control's file, relative to this folder
+//                  properties  function(panel): its properties, bound to the panel (OverlayControl)
+//                  connect     function(item, panel): passes its reports on to the panel
 //   buttonRow    the row takes the page's button-row height (else the big row height)
 //   readOnly     always read-only, whatever the setting's edit flag
 //   bounds       the two roles a slider moves between
@@ -22,27 +30,40 @@ var rows = {}
 
 rows[Type.LABEL] = {
     file: "ListTexteditDelegate.qml",
+    choices: false,
+    overlay: null,
     readOnly: true,
     properties: texteditProperties,
     connect: connectTextedit
 }
 rows[Type.LABEL_NO_VALUE] = {
     file: "ListDefaultDelegate.qml",
+    choices: false,
+    overlay: null,
     buttonRow: true,
     properties: labelProperties,
     click: function(row) { row.page.rowClicked(row.paramName, row.rowIndex) }
 }
 rows[Type.SLIDER] = sliderEntry("el_min", "el_max", {
+    overlay: {
+        file: "ControlSliderDelegate.qml",
+        properties: overlaySliderProperties,
+        connect: connectOverlaySlider
+    },
     click: openControlOverlay,
     clickOnMobileOnly: true
 })
 rows[Type.COMBO] = {
     file: "ListComboDelegate.qml",
+    choices: true,
+    overlay: null,
     properties: comboProperties,
     connect: connectCombo
 }
 rows[Type.BUTTON] = {
     file: "ListButtonDelegate.qml",
+    choices: false,
+    overlay: null,
     buttonRow: true,
     properties: buttonProperties,
     connect: function(item, row) {
@@ -51,13 +72,18 @@ rows[Type.BUTTON] = {
 }
 rows[Type.TEXTEDIT] = {
     file: "ListTexteditDelegate.qml",
+    choices: false,
+    overlay: null,
     properties: texteditProperties,
     connect: connectTextedit
 }
-// A switch is a slider between its off and on positions.
-rows[Type.SWITCH] = sliderEntry("el_off", "el_on", {})
+// A switch is a slider between its off and on positions; in mobile mode its row opens no
+// overlay, so the overlay has no control for it.
+rows[Type.SWITCH] = sliderEntry("el_off", "el_on", { overlay: null })
 rows[Type.MULTI_SELECT] = {
     file: "ListMultiSelectDelegate.qml",
+    choices: true,
+    overlay: null,
     properties: multiSelectProperties,
     connect: function(item, row) {
         item.selectChanged.connect(function(selectIndex, newSelectValue) {
@@ -70,6 +96,7 @@ rows[Type.MULTI_SELECT] = {
 function sliderEntry(minRole, maxRole, more) {
     var e = {
         file: "ListSliderDelegate.qml",
+        choices: false,
         bounds: { min: minRole, max: maxRole },
         properties: sliderProperties,
         connect: connectSlider,
@@ -109,6 +136,21 @@ function sliderBounds(type, row) {
     var e = entry(type)
     var b = (e && e.bounds) ? e.bounds : rows[Type.SLIDER].bounds
     return { min: row[b.min], max: row[b.max] }
+}
+
+// The range a slider control moves in: the type's bounds, the maximum raised to the minimum + 1
+// when it is not above it; max is the bound as the row has it.
+function sliderLimits(type, row) {
+    var b = sliderBounds(type, row)
+    var low = Number(b.min)
+    var high = Number(b.max)
+    return { min: low, max: high > low ? high : low + 1, bound: high }
+}
+
+// What the control overlay shows for the type; null for no control.
+function overlayEntry(type) {
+    var e = entry(type)
+    return (e && e.overlay) ? e.overlay : null
 }
 
 // Whether a click on the row does something, and what.
@@ -166,6 +208,26 @@ function openControlOverlay(row) {
     row.page.showPageControlOverlay(row.role("el_descr"), current, row.page.settingListModel, row.rowIndex, -1)
 }
 
+// The overlay's slider: the row's bounds, starting at the value the panel was opened with; the
+// old value it reports is always that one.
+function overlaySliderProperties(panel) {
+    function limits() { return sliderLimits(panel.getType(), panel.row()) }
+    return {
+        sliderMinValue: Qt.binding(function() { return limits().min }),
+        sliderMaxValue: Qt.binding(function() { return limits().max }),
+        sliderCurrValue: Qt.binding(function() {
+            var l = limits()
+            return Math.min(Math.max(Number(panel.controlCurrValue), l.min), Math.max(l.bound, l.min))
+        })
+    }
+}
+function connectOverlaySlider(item, panel) {
+    item.valueChanged.connect(function(value) {
+        if (panel.isShown)
+            panel.sliderValueChanged(panel.getName(), Math.round(value), panel.getValue(), panel.controlIndex)
+    })
+}
+
 function comboProperties(row) {
     return {
         label: Qt.binding(function() { return row.text("el_descr") }),
@@ -205,6 +267,6 @@ function multiSelectProperties(row) {
         label: Qt.binding(function() { return row.text("el_descr") }),
         label2: Qt.binding(function() { return row.text("el_info") }),
         readOnly: Qt.binding(function() { return !row.editable }),
-        selectionModel: Qt.binding(function() { return row.page.settingListModel ? row.page.settingListModel.items(row.rowIndex, 0) : null })
+        selectionModel: Qt.binding(function() { return row.choiceModel(0) })
     }
 }

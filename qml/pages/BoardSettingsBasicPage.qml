@@ -59,8 +59,8 @@ SettingsBasicPage {
         settingListModel.handleDepend(paramIndex, String(newValueId))
         handleToBeSavedParam(paramName, newValueId, oldValueId)
     }
+    // Slider and switch rows, and the control overlay, all report here.
     onSliderValueChanged: handleToBeSavedParam(paramName, newValue, oldValue)
-    onSwitchChanged: handleToBeSavedParam(paramName, newValue, oldValue)
 
     onFooterButtonClicked: if (actionId === "save") save()
     onEnterPressed: {

@@ -26,7 +26,6 @@ BasicPage {
     signal combo3Activated(string paramName, var newValueId, var oldValueId, string newValueText, string oldValueText, int paramIndex)
     signal sliderValueChanged(string paramName, int newValue, var oldValue, int paramIndex)
     signal texteditTextChanged(string paramName, string newValue, var oldValue, int paramIndex)
-    signal switchChanged(string paramName, int newValue, var oldValue, int paramIndex)
     signal buttonClicked(var actionId, int actionIndex, var value, int paramIndex)
     signal multiSelectChanged(string paramName, int selectIndex, bool newSelectValue, var oldValue, int paramIndex)
     signal rowClicked(string paramName, int paramIndex)

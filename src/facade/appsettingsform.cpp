@@ -4,6 +4,7 @@
 #include "facadecore.h"
 #include "formrows.h"
 #include "jzkconnect.h"
+#include "setting.h"
 #include "serialdevicewatcher.h"
 #include "settinglistmodel.h"
 #include "shareddata.h"
@@ -76,20 +77,20 @@ void AppSettingsForm::create()
     form->setTextValuesAllowed(true);
     form->appendSetting({{KeyId, 0},
                          {KeyName, QStringLiteral("appVersion")},
-                         {KeyType, QStringLiteral("label")},
+                         {KeyType, Setting::typeName(Setting::LABEL)},
                          {KeyDescr, JZKConnect::tr("Versione app")},
                          {KeyValue, QStringLiteral("2.0")}},
                         true);
     form->appendSetting({{KeyId, 1},
                          {KeyName, QStringLiteral("libVersion")},
-                         {KeyType, QStringLiteral("label")},
+                         {KeyType, Setting::typeName(Setting::LABEL)},
                          {KeyDescr, JZKConnect::tr("Versione libreria")},
                          {KeyValue, QString::fromLatin1(qVersion())}},
                         true);
     form->appendSetting(
         {{KeyId, 2},
          {KeyName, QStringLiteral("logicId")},
-         {KeyType, QStringLiteral("combo")},
+         {KeyType, Setting::typeName(Setting::COMBO)},
          {KeyDescr, JZKConnect::tr("Indirizzo JZK")},
          {KeyValue, QString::number(m_core.appSettings ? m_core.appSettings->jzkDeviceId() : 1)},
          {KeyEdit, true},
@@ -106,7 +107,7 @@ void AppSettingsForm::create()
         serialPortOptions(m_watcher ? m_watcher->knownPorts() : QStringList(), data.serialPort(), portIndex);
     form->appendSetting({{KeyId, 4},
                          {KeyName, QStringLiteral("Port")},
-                         {KeyType, QStringLiteral("combo")},
+                         {KeyType, Setting::typeName(Setting::COMBO)},
                          {KeyDescr, JZKConnect::tr("Porta seriale")},
                          {KeyValue, QString::number(portIndex)},
                          {KeyEdit, serial},
@@ -125,7 +126,7 @@ void AppSettingsForm::create()
     }
     form->appendSetting({{KeyId, 5},
                          {KeyName, QStringLiteral("Baudrate")},
-                         {KeyType, QStringLiteral("combo")},
+                         {KeyType, Setting::typeName(Setting::COMBO)},
                          {KeyDescr, JZKConnect::tr("Velocità seriale")},
                          {KeyValue, QString::number(speedIndex)},
                          {KeyEdit, serial},

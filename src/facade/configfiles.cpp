@@ -79,7 +79,7 @@ void ConfigFiles::createExportForm()
                          {QStringLiteral("edit"), true},
                          {QStringLiteral("id"), 0},
                          {QStringLiteral("name"), QStringLiteral("configName")},
-                         {QStringLiteral("type"), QStringLiteral("textedit")},
+                         {QStringLiteral("type"), Setting::typeName(Setting::TEXTEDIT)},
                          {QStringLiteral("value"), QString()}},
                         true);
 }

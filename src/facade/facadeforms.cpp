@@ -8,6 +8,7 @@
 #include "facadetexts.h"
 #include "formrows.h"
 #include "jzkconnect.h"
+#include "setting.h"
 #include "settingitem.h"
 #include "settinglistmodel.h"
 #include "timer.h"
@@ -38,7 +39,7 @@ QVariantMap timeRow(int id, const QString &name, const QString &descr, const QSt
     };
     return {{KeyId, id},
             {KeyName, name},
-            {KeyType, QStringLiteral("combo")},
+            {KeyType, Setting::typeName(Setting::COMBO)},
             {KeyDescr, descr},
             {KeyValue, value},
             {KeyEdit, edit},
@@ -75,7 +76,7 @@ void FacadeForms::createBoardUsersSearchModel()
     m_core.models.boardUsersSearch->appendSetting(
         {{KeyId, 0},
          {KeyName, QStringLiteral("searchFor")},
-         {KeyType, QStringLiteral("combo")},
+         {KeyType, Setting::typeName(Setting::COMBO)},
          {KeyDescr, JZKConnect::tr("Cerca per")},
          {KeyValue, QStringLiteral("0")},
          {KeyEdit, true},
@@ -84,7 +85,7 @@ void FacadeForms::createBoardUsersSearchModel()
         true);
     m_core.models.boardUsersSearch->appendSetting({{KeyId, 1},
                                                    {KeyName, QStringLiteral("searchValue")},
-                                                   {KeyType, QStringLiteral("textedit")},
+                                                   {KeyType, Setting::typeName(Setting::TEXTEDIT)},
                                                    {KeyDescr, byName},
                                                    {KeyValue, QString()},
                                                    {KeyEdit, true}},
@@ -97,7 +98,7 @@ void FacadeForms::createBoardPasswordManModel()
     m_core.models.boardPasswordMan->appendSetting(
         {{KeyId, 0},
          {KeyName, QStringLiteral("passwordEnabled")},
-         {KeyType, QStringLiteral("combo")},
+         {KeyType, Setting::typeName(Setting::COMBO)},
          {KeyDescr, JZKConnect::tr("Richiedi PIN")},
          {KeyValue, QStringLiteral("0")},
          {KeyEdit, true},
@@ -110,7 +111,7 @@ void FacadeForms::createBoardPasswordManModel()
     for (const auto &pin : pins) {
         m_core.models.boardPasswordMan->appendSetting({{KeyId, id++},
                                                        {KeyName, pin.first},
-                                                       {KeyType, QStringLiteral("textedit")},
+                                                       {KeyType, Setting::typeName(Setting::TEXTEDIT)},
                                                        {KeyDescr, pin.second},
                                                        {KeyValue, QString()},
                                                        {KeyEdit, false},
@@ -138,7 +139,7 @@ void FacadeForms::boardUserForm(int automationClass, bool userEditMode, int user
 
     form->prependSetting({{KeyId, 1},
                           {KeyName, QStringLiteral("userName")},
-                          {KeyType, QStringLiteral("textedit")},
+                          {KeyType, Setting::typeName(Setting::TEXTEDIT)},
                           {KeyDescr, JZKConnect::tr("Nome utente")},
                           {KeyValue, user ? user->name() : QString()},
                           {KeyEdit, true}},
@@ -155,7 +156,7 @@ void FacadeForms::boardUserForm(int automationClass, bool userEditMode, int user
              : QVariantList();
     form->prependSetting({{KeyId, 4},
                           {KeyName, QStringLiteral("codeTypeDescr")},
-                          {KeyType, QStringLiteral("combo")},
+                          {KeyType, Setting::typeName(Setting::COMBO)},
                           {KeyDescr, JZKConnect::tr("Modello")},
                           {KeyValue, QString::number(modelIndex)},
                           {KeyEdit, true},
@@ -167,26 +168,26 @@ void FacadeForms::boardUserForm(int automationClass, bool userEditMode, int user
                             {KeyDescr, JZKConnect::tr("Tipo codice")},
                             {KeyEdit, true}};
     if (user && BoardUser::isCodeTypeAllowed(automationClass, user->codeType())) {
-        codeTypeRow.insert(KeyType, QStringLiteral("label"));
+        codeTypeRow.insert(KeyType, Setting::typeName(Setting::LABEL));
         codeTypeRow.insert(KeyValue, user->codeTypeName());
     } else if (user) {
         int typeIndex = 0;
         codeTypeRow.insert(KeyItems, m_boardUsers.codeTypeOptions(user->codeType(), typeIndex));
-        codeTypeRow.insert(KeyType, QStringLiteral("combo"));
+        codeTypeRow.insert(KeyType, Setting::typeName(Setting::COMBO));
         codeTypeRow.insert(KeyValue, QString::number(typeIndex));
     }
     form->prependSetting(codeTypeRow, true);
 
     form->prependSetting({{KeyId, 2},
                           {KeyName, QStringLiteral("code")},
-                          {KeyType, QStringLiteral("label")},
+                          {KeyType, Setting::typeName(Setting::LABEL)},
                           {KeyDescr, JZKConnect::tr("Codice")},
                           {KeyValue, user ? user->codeShown() : QString()},
                           {KeyEdit, true}},
                          true);
     form->prependSetting({{KeyId, 5},
                           {KeyName, QStringLiteral("position")},
-                          {KeyType, QStringLiteral("label")},
+                          {KeyType, Setting::typeName(Setting::LABEL)},
                           {KeyDescr, JZKConnect::tr("Posizione in memoria")},
                           {KeyValue, user ? QString::number(user->memPos() + 1) : QString()},
                           {KeyEdit, true}},
@@ -230,7 +231,7 @@ void FacadeForms::timerForm(bool editMode, int timerIndex)
         {KeyId, 8}, {KeyName, JZKConnect::tr("jolly")}, {QStringLiteral("selected"), (mask & 0x80) != 0}});
     form->prependSetting({{KeyId, 3},
                           {KeyName, QStringLiteral("dayOfWeek")},
-                          {KeyType, QStringLiteral("multi_select")},
+                          {KeyType, Setting::typeName(Setting::MULTI_SELECT)},
                           {KeyDescr, JZKConnect::tr("Giorni attivi")},
                           {KeyValue, QString::number(mask)},
                           {KeyEdit, true},
@@ -257,7 +258,7 @@ void FacadeForms::specialDayForm(bool editMode, int sdIndex)
                : QStringLiteral("01/01/") + QString::number(qMax(2000, QDate::currentDate().year()));
     form->appendSetting({{KeyId, 0},
                          {KeyName, QStringLiteral("date")},
-                         {KeyType, QStringLiteral("button")},
+                         {KeyType, Setting::typeName(Setting::BUTTON)},
                          {KeyDescr, JZKConnect::tr("Data") + QStringLiteral(": ") + FacadeTexts::date(date)},
                          {KeyValue, date},
                          {KeyEdit, true}},
@@ -269,7 +270,7 @@ void FacadeForms::specialDayForm(bool editMode, int sdIndex)
         modes.append(option(m, m_core.models.timersSD->getModeStr(m)));
     form->appendSetting({{KeyId, 1},
                          {KeyName, QStringLiteral("mode")},
-                         {KeyType, QStringLiteral("combo")},
+                         {KeyType, Setting::typeName(Setting::COMBO)},
                          {KeyDescr, JZKConnect::tr("Modalità")},
                          {KeyValue, mode},
                          {KeyEdit, true},

@@ -66,6 +66,12 @@ int Setting::typeFromString(const QString &text)
     return types.value(text, -1);
 }
 
+QString Setting::typeName(SettingType type)
+{
+    const char *key = QMetaEnum::fromType<SettingType>().valueToKey(type);
+    return key ? QString::fromLatin1(key).toLower() : QString();
+}
+
 void Setting::setItemModels(const QList<SettingItemListModel *> &models)
 {
     for (SettingItemListModel *model : qAsConst(m_itemModels))

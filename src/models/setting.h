@@ -41,6 +41,13 @@ public:
     // The type value of a "type" text, the enumerator's name in lower case (exact match); -1 for
     // any other text.
     static int typeFromString(const QString &text);
+    // The "type" text of a type, as a setting map names it: the enumerator's name in lower case;
+    // the empty text for a value that is no enumerator. The forms built in code name their types
+    // with it, so a map and the enum cannot disagree.
+    static QString typeName(SettingType type);
+    // The types whose setting keeps choice lists (item models) from its map. The model needs this
+    // before any view exists; the type table of the pages (settingDelegates.js) says the same in
+    // each row's "choices", and a test holds the two together for every enumerator.
     static bool hasItems(int type) { return type == COMBO || type == MULTI_SELECT; }
 
     int id() const { return m_id; }

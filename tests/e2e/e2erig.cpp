@@ -240,6 +240,7 @@ bool E2eRig::start(const QStringList &boards, const Options &options)
         verboseDebug = true;
         webDebug = true;
     }
+    forceMobile = options.mobile;
     if (options.logToFile) {
         verboseDebug = true;
         webDebug = true;

@@ -71,6 +71,9 @@ public:
         // The program logs at full verbosity (-d -w -s) into a log file of the session, as
         // "-l" makes it; secretsInLog() then reads it.
         bool logToFile = false;
+        // Mobile mode, as "-m" makes it: the screen metrics of a touch screen, sliders changed in
+        // the settings pages' control overlay.
+        bool mobile = false;
     };
 
     explicit E2eRig(const QString &testName);

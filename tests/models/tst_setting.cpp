@@ -88,6 +88,8 @@ void TestSetting::typeFromString()
     QFETCH(QString, text);
     QFETCH(int, type);
     QCOMPARE(Setting::typeFromString(text), type);
+    // The forms name their types with typeName: it gives back the text of every type.
+    QCOMPARE(Setting::typeName(Setting::SettingType(type)), type >= 0 ? text : QString());
 }
 
 void TestSetting::build_data()

@@ -5,6 +5,7 @@
 
 #include "applicationinfo.h"
 #include "jzkconnect.h"
+#include "setting.h"
 #include "startup.h"
 
 #include <QDir>
@@ -167,6 +168,15 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("applicationInfo"), applicationInfo);
         engine->rootContext()->setContextProperty(QStringLiteral("jzkConnect"), createFromFile(engine, QStringLiteral("FakeJzkConnect.qml")));
         engine->rootContext()->setContextProperty(QStringLiteral("appSettings"), createFromFile(engine, QStringLiteral("FakeAppSettings.qml")));
+        // Every enumerator of the setting types, with whether the model keeps choice lists for
+        // it, so a QML test can walk them all (QML cannot list an enum's keys).
+        QVariantList settingTypes;
+        const QMetaEnum types = QMetaEnum::fromType<Setting::SettingType>();
+        for (int i = 0; i < types.keyCount(); ++i)
+            settingTypes << QVariantMap{{QStringLiteral("name"), QString::fromLatin1(types.key(i))},
+                                        {QStringLiteral("value"), types.value(i)},
+                                        {QStringLiteral("choices"), Setting::hasItems(types.value(i))}};
+        engine->rootContext()->setContextProperty(QStringLiteral("settingTypes"), settingTypes);
     }
 };
 

@@ -1,5 +1,6 @@
 import QtQuick 2.3
 import QtTest 1.1
+import Setting 1.0
 import "qrc:/qml/components"
 import "qrc:/qml/delegates"
 import "qrc:/qml/delegates/settingDelegates.js" as SettingDelegates
@@ -77,6 +78,17 @@ Item {
     }
 
     SignalSpy { id: spy }
+
+    // The control overlay of a page in mobile mode, on a model of one setting.
+    Component {
+        id: overlayPanel
+        OverlayControl {
+            width: 900
+            height: 500
+            property alias rowModel: overlayRows
+            ListModel { id: overlayRows }
+        }
+    }
 
     GuardedTestCase {
         name: "Delegates"
@@ -282,14 +294,14 @@ Item {
 
         function test_settingTypeToDelegate_data() {
             return [
-                { tag: "LABEL", type: 0, file: "ListTexteditDelegate.qml", height: "big", readOnlyWhenEditable: true },
-                { tag: "LABEL_NO_VALUE", type: 1, file: "ListDefaultDelegate.qml", height: "button", readOnlyWhenEditable: false },
-                { tag: "SLIDER", type: 2, file: "ListSliderDelegate.qml", height: "big", readOnlyWhenEditable: false },
-                { tag: "COMBO", type: 3, file: "ListComboDelegate.qml", height: "big", readOnlyWhenEditable: false },
-                { tag: "BUTTON", type: 4, file: "ListButtonDelegate.qml", height: "button", readOnlyWhenEditable: false },
-                { tag: "TEXTEDIT", type: 5, file: "ListTexteditDelegate.qml", height: "big", readOnlyWhenEditable: false },
-                { tag: "SWITCH", type: 6, file: "ListSliderDelegate.qml", height: "big", readOnlyWhenEditable: false },
-                { tag: "MULTI_SELECT", type: 7, file: "ListMultiSelectDelegate.qml", height: "big", readOnlyWhenEditable: false },
+                { tag: "LABEL", type: Setting.LABEL, file: "ListTexteditDelegate.qml", height: "big", readOnlyWhenEditable: true },
+                { tag: "LABEL_NO_VALUE", type: Setting.LABEL_NO_VALUE, file: "ListDefaultDelegate.qml", height: "button", readOnlyWhenEditable: false },
+                { tag: "SLIDER", type: Setting.SLIDER, file: "ListSliderDelegate.qml", height: "big", readOnlyWhenEditable: false },
+                { tag: "COMBO", type: Setting.COMBO, file: "ListComboDelegate.qml", height: "big", readOnlyWhenEditable: false },
+                { tag: "BUTTON", type: Setting.BUTTON, file: "ListButtonDelegate.qml", height: "button", readOnlyWhenEditable: false },
+                { tag: "TEXTEDIT", type: Setting.TEXTEDIT, file: "ListTexteditDelegate.qml", height: "big", readOnlyWhenEditable: false },
+                { tag: "SWITCH", type: Setting.SWITCH, file: "ListSliderDelegate.qml", height: "big", readOnlyWhenEditable: false },
+                { tag: "MULTI_SELECT", type: Setting.MULTI_SELECT, file: "ListMultiSelectDelegate.qml", height: "big", readOnlyWhenEditable: false },
                 { tag: "unknown", type: 42, file: "", height: "big", readOnlyWhenEditable: false }
             ]
         }
@@ -305,7 +317,9 @@ Item {
 
         // A page of one setting of the given type, shown by the row the type table builds.
         function pageWithRow(type) {
-            if (type === 2 || type === 6)
+            // A row that moves between bounds builds a slider, which says this once.
+            var e = SettingDelegates.entry(type)
+            if (e !== null && e.bounds !== undefined)
                 expectWarning("Cannot change CustomSlider value, item not initialized!")
             var page = make(rowsPage, {})
             page.rowModel.append({ el_id: 7, el_name: "name", el_type: type, el_descr: "Caption", el_info: "",
@@ -318,14 +332,14 @@ Item {
 
         function test_rowShowsTheTablesDelegateBoundToItsSetting_data() {
             return [
-                { tag: "LABEL", type: 0, caption: "label" },
-                { tag: "LABEL_NO_VALUE", type: 1, caption: "label" },
-                { tag: "SLIDER", type: 2, caption: "label" },
-                { tag: "COMBO", type: 3, caption: "label" },
-                { tag: "BUTTON", type: 4, caption: "buttonText" },
-                { tag: "TEXTEDIT", type: 5, caption: "label" },
-                { tag: "SWITCH", type: 6, caption: "label" },
-                { tag: "MULTI_SELECT", type: 7, caption: "label" },
+                { tag: "LABEL", type: Setting.LABEL, caption: "label" },
+                { tag: "LABEL_NO_VALUE", type: Setting.LABEL_NO_VALUE, caption: "label" },
+                { tag: "SLIDER", type: Setting.SLIDER, caption: "label" },
+                { tag: "COMBO", type: Setting.COMBO, caption: "label" },
+                { tag: "BUTTON", type: Setting.BUTTON, caption: "buttonText" },
+                { tag: "TEXTEDIT", type: Setting.TEXTEDIT, caption: "label" },
+                { tag: "SWITCH", type: Setting.SWITCH, caption: "label" },
+                { tag: "MULTI_SELECT", type: Setting.MULTI_SELECT, caption: "label" },
                 { tag: "unknown", type: 42, caption: "" }
             ]
         }
@@ -345,17 +359,17 @@ Item {
 
         function test_rowPassesItsDelegatesReportToThePage_data() {
             return [
-                { tag: "button", type: 4, report: function(item, row) { item.buttonClicked() },
+                { tag: "button", type: Setting.BUTTON, report: function(item, row) { item.buttonClicked() },
                   signal: "buttonClicked", args: [7, 0, "5", 0] },
-                { tag: "text", type: 5, report: function(item, row) { item.textChanged("abc") },
+                { tag: "text", type: Setting.TEXTEDIT, report: function(item, row) { item.textChanged("abc") },
                   signal: "texteditTextChanged", args: ["name", "abc", "5", 0] },
-                { tag: "slider", type: 2, report: function(item, row) { item.valueChanged(9) },
+                { tag: "slider", type: Setting.SLIDER, report: function(item, row) { item.valueChanged(9) },
                   signal: "sliderValueChanged", args: ["name", 9, "5", 0] },
-                { tag: "switch", type: 6, report: function(item, row) { item.valueChanged(1) },
+                { tag: "switch", type: Setting.SWITCH, report: function(item, row) { item.valueChanged(1) },
                   signal: "sliderValueChanged", args: ["name", 1, "5", 0] },
-                { tag: "multi-select", type: 7, report: function(item, row) { item.selectChanged(2, true) },
+                { tag: "multi-select", type: Setting.MULTI_SELECT, report: function(item, row) { item.selectChanged(2, true) },
                   signal: "multiSelectChanged", args: ["name", 2, true, 5, 0] },
-                { tag: "label row click", type: 1, report: function(item, row) { row.clicked() },
+                { tag: "label row click", type: Setting.LABEL_NO_VALUE, report: function(item, row) { row.clicked() },
                   signal: "rowClicked", args: ["name", 0] }
             ]
         }
@@ -373,10 +387,10 @@ Item {
         // colour, a text field as a combo; a label row only shows its value and keeps its look.
         function test_rowThatMayNotBeChangedIsDrawnSo_data() {
             return [
-                { tag: "text field, editable", type: 5, edit: true, faded: false },
-                { tag: "text field, not editable", type: 5, edit: false, faded: true },
-                { tag: "combo, not editable", type: 3, edit: false, faded: true },
-                { tag: "label", type: 0, edit: false, faded: false }
+                { tag: "text field, editable", type: Setting.TEXTEDIT, edit: true, faded: false },
+                { tag: "text field, not editable", type: Setting.TEXTEDIT, edit: false, faded: true },
+                { tag: "combo, not editable", type: Setting.COMBO, edit: false, faded: true },
+                { tag: "label", type: Setting.LABEL, edit: false, faded: false }
             ]
         }
         function test_rowThatMayNotBeChangedIsDrawnSo(data) {
@@ -388,10 +402,46 @@ Item {
             compare(label.opacity, data.faded ? applicationInfo.disabledOpacity : 1)
         }
 
+        // Every enumerator of Setting.SettingType has its row in the type table: a delegate file
+        // that shows a setting of the type, the choice lists as the model keeps them for the
+        // type, and what the control overlay shows for it (a control for exactly the rows whose
+        // click opens the overlay).
+        function test_everySettingTypeHasItsRowDelegateAndOverlay_data() {
+            verify(settingTypes.length > 0)
+            return settingTypes.map(function(t) { return { tag: t.name, type: t.value, choices: t.choices } })
+        }
+        function test_everySettingTypeHasItsRowDelegateAndOverlay(data) {
+            var e = SettingDelegates.entry(data.type)
+            verify(e !== null, "no row in settingDelegates.js")
+            var c = Qt.createComponent("qrc:/qml/delegates/" + e.file)
+            compare(c.status, Component.Ready, c.errorString())
+            var made = pageWithRow(data.type)
+            compare(String(made.row.controlItem).indexOf(e.file.replace(".qml", "_QMLTYPE")), 0, String(made.row.controlItem))
+
+            compare(e.choices, data.choices, "choices as the model keeps them")
+
+            verify(e.overlay !== undefined, "the row says what the overlay shows")
+            compare(e.overlay !== null, e.click === SettingDelegates.openControlOverlay, "a control for the rows that open the overlay")
+            var panel = createTemporaryObject(overlayPanel, area)
+            panel.rowModel.append({ el_name: "name", el_type: data.type, el_min: 0, el_max: 10, el_on: 1, el_off: 0 })
+            if (e.overlay !== null && e.overlay.file === "ControlSliderDelegate.qml")
+                expectWarning("Cannot change CustomSlider value, item not initialized!")
+            panel.show("Caption", 5, panel.rowModel, 0, -1)
+            var control = findChild(panel, "overlayControlLoader").item
+            if (e.overlay === null) {
+                compare(control, null)
+            } else {
+                verify(control !== null)
+                compare(String(control).indexOf(e.overlay.file.replace(".qml", "_QMLTYPE")), 0, String(control))
+            }
+            panel.hide()
+            compare(findChild(panel, "overlayControlLoader").item, null)
+        }
+
         function test_switchBounds() {
-            var b = SettingDelegates.sliderBounds(6, { el_min: 1, el_max: 9, el_off: 0, el_on: 1 })
+            var b = SettingDelegates.sliderBounds(Setting.SWITCH, { el_min: 1, el_max: 9, el_off: 0, el_on: 1 })
             compare(b.min, 0); compare(b.max, 1)
-            b = SettingDelegates.sliderBounds(2, { el_min: 1, el_max: 9, el_off: 0, el_on: 1 })
+            b = SettingDelegates.sliderBounds(Setting.SLIDER, { el_min: 1, el_max: 9, el_off: 0, el_on: 1 })
             compare(b.min, 1); compare(b.max, 9)
         }
     }

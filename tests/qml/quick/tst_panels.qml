@@ -33,6 +33,8 @@ Item {
         ListElement { el_name: "force"; el_type: 2; el_min: 0; el_max: 100; el_on: 0; el_off: 0 }
         ListElement { el_name: "flat"; el_type: 2; el_min: 5; el_max: 5; el_on: 0; el_off: 0 }
         ListElement { el_name: "mode"; el_type: 3; el_min: 0; el_max: 0; el_on: 0; el_off: 0 }
+        ListElement { el_name: "busaddress"; el_type: 2; el_min: 1; el_max: 247; el_on: 0; el_off: 0 }
+        ListElement { el_name: "worktime"; el_type: 2; el_min: 5; el_max: 120; el_on: 0; el_off: 0 }
     }
 
     OverlayControl {
@@ -90,6 +92,50 @@ Item {
             compare(changes.signalArguments[1][1], 42)
             compare(changes.signalArguments[1][2], 40)
             compare(changes.signalArguments[1][3], 0)
+        }
+
+        // Typed digits that can only leave the row's bounds are refused as they are typed: the
+        // field always shows the value the panel reports, which is what the page saves.
+        function test_typedEntryStaysWithinTheBounds_data() {
+            return [
+                { tag: "three nines for 1 to 247", row: 3, keys: "999", shown: "99", value: 99 },
+                { tag: "the maximum", row: 3, keys: "247", shown: "247", value: 247 },
+                { tag: "one above the maximum", row: 3, keys: "248", shown: "24", value: 24 },
+                { tag: "a fourth digit", row: 3, keys: "1234", shown: "123", value: 123 },
+                { tag: "below the minimum on the way to a number", row: 4, keys: "12", shown: "12", value: 12 },
+                { tag: "above the maximum of 5 to 120", row: 4, keys: "130", shown: "13", value: 13 }
+            ]
+        }
+        function test_typedEntryStaysWithinTheBounds(data) {
+            expectWarning("Cannot change CustomSlider value, item not initialized!")
+            panel.show("Indirizzo", 10, settings, data.row, -1)
+            tryCompare(panel, "visible", true)
+            var field = findChild(slider(), "valueField")
+            field.forceActiveFocus()
+            field.selectAll()
+            keyClick(data.keys.charAt(0))
+            for (var i = 1; i < data.keys.length; ++i)
+                keyClick(data.keys.charAt(i))
+            compare(field.text, data.shown)
+            compare(slider().sliderCurrValue, data.value)
+            compare(changes.signalArguments[changes.count - 1][1], data.value)
+            compare(changes.signalArguments[changes.count - 1][0], settings.get(data.row).el_name)
+        }
+
+        // Digits below the minimum that are no longer being typed give way to the value in force.
+        function test_unfinishedEntryShowsTheValueWhenLeft() {
+            expectWarning("Cannot change CustomSlider value, item not initialized!")
+            panel.show("Tempo", 30, settings, 4, -1)
+            tryCompare(panel, "visible", true)
+            var field = findChild(slider(), "valueField")
+            field.forceActiveFocus()
+            field.selectAll()
+            keyClick("1")
+            compare(field.text, "1")
+            compare(slider().sliderCurrValue, 30)
+            findChild(slider(), "slider").forceActiveFocus()
+            compare(field.text, "30")
+            compare(changes.count, 0)
         }
 
         function test_onlySlidersGetAControl() {
