@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QMutex>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -131,11 +132,20 @@ class Setup : public QObject
 {
     Q_OBJECT
     KeySender keySender;
+    QTranslator translator;
+    QString language;
 public slots:
     void applicationAvailable()
     {
         WarningGuard::instance().install();
         registerQmlTypes();
+        // The program's translation of JZK_QML_LANGUAGE, as its start installs one, so that the
+        // tests read the texts as the user does in that language; without it the Italian sources.
+        language = qEnvironmentVariable("JZK_QML_LANGUAGE");
+        if (!language.isEmpty()
+            && !(translator.load(QStringLiteral("translation_") + language, QStringLiteral(":/translations"))
+                 && QCoreApplication::installTranslator(&translator)))
+            qFatal("no translation %s", qPrintable(language));
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -144,6 +154,7 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/imports"));
         engine->rootContext()->setContextProperty(QStringLiteral("warningGuard"), &WarningGuard::instance());
         engine->rootContext()->setContextProperty(QStringLiteral("keySender"), &keySender);
+        engine->rootContext()->setContextProperty(QStringLiteral("testLanguage"), language);
         // The metrics of the reference desktop screen, 1280 x 800.
         auto *applicationInfo = new ApplicationInfo(false, QSize(1280, 800), 1.0, engine);
         engine->rootContext()->setContextProperty(QStringLiteral("applicationInfo"), applicationInfo);
