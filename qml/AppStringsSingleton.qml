@@ -111,7 +111,7 @@ QtObject {
     readonly property string useLocalUsers: qsTr("Utilizzare i dati locali")
     readonly property string useBoardUsers: qsTr("Utilizzare i dati del dispositivo")
     readonly property string useBoardUsersReceiver: qsTr("Utilizzare i dati del ricevitore")
-    readonly property string noConfiguredUsers: qsTr("Non ci sono utenti configurati.\nPremere 'Aggiungi' per procedere con l'acquisizione.")
+    readonly property string noConfiguredUsers: qsTr("Non ci sono utenti configurati.\nPremere 'Acquisisci' per procedere con l'acquisizione.")
     readonly property string removeAllUsersConfirm: qsTr("Vuoi veramente rimuovere tutti gli utenti dal dispositivo?")
     readonly property string removeAllUsersConfirmReceiver: qsTr("Vuoi veramente rimuovere tutti gli utenti dal ricevitore?")
     readonly property string removeSelectedUsersConfirm: qsTr("Vuoi veramente rimuovere gli utenti selezionati dal dispositivo?")

@@ -3,13 +3,16 @@
 JZK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 JZK_BUILD=${JZK_BUILD:-$JZK_ROOT/build}
 
+# clang with its runtimes (libclang-rt-dev: libFuzzer and clang's sanitizers) builds the fuzz
+# targets of ./test.sh.
 JZK_PACKAGES="qtbase5-dev qtdeclarative5-dev qtmultimedia5-dev libqt5serialport5-dev qtquickcontrols2-5-dev
  qml-module-qtquick2 qml-module-qtquick-controls qml-module-qtquick-controls2 qml-module-qtquick-templates2
  qml-module-qtquick-layouts qml-module-qtquick-window2 qml-module-qtquick-dialogs qml-module-qtmultimedia
  qml-module-qttest qttools5-dev qttools5-dev-tools qtdeclarative5-dev-tools libqzxing-dev fonts-lato
  libqt5svg5-dev adwaita-icon-theme
  xvfb xauth socat python3-pyftpdlib imagemagick qrencode libbenchmark-dev openssl
- cmake g++ make"
+ cmake g++ make
+ clang libclang-rt-dev"
 
 jzk_missing_packages() {
     local missing=""

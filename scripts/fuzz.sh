@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of tests/fuzz with clang (AddressSanitizer and UndefinedBehavior
 # sanitizer, coverage over the libraries too) into build-fuzz/ and runs every target for a
-# bounded time from a copy of its seed corpus, all targets side by side. Without clang it says
-# so and succeeds, so ./test.sh works on a machine without it.
+# bounded time from a copy of its seed corpus, all targets side by side. Without clang (or its
+# libFuzzer runtime) it fails: a run that fuzzes nothing must not pass. ./test.sh installs both.
 #
 #   scripts/fuzz.sh [TARGET...]      (default: every tests/fuzz/fuzz_*.cpp)
 #
 # Environment: JZK_FUZZ_BUILD (build folder, default build-fuzz/), JZK_FUZZ_SECONDS (per
-# target, default 20), JZK_FUZZ_SEED (libFuzzer's seed, default 1), JZK_FUZZ_JOBS (targets run at once, default: the number of cores).
+# target, default 20), JZK_FUZZ_SEED (libFuzzer's seed, default 1), JZK_FUZZ_JOBS (build jobs and
+# targets run at once, default: the number of cores).
 # A crash leaves its input in the printed artifacts folder: copy it into
 # tests/fuzz/corpus/NAME/ (a short descriptive file name) so the ordinary build replays it.
 # Leaks that Qt's own code makes are dropped by tests/lsan.supp; for that the allocation stacks
@@ -22,9 +23,21 @@ SEED=${JZK_FUZZ_SEED:-1}
 JOBS=${JZK_FUZZ_JOBS:-$(nproc 2>/dev/null || echo 4)}
 
 if ! command -v clang >/dev/null || ! command -v clang++ >/dev/null; then
-    echo "== fuzz: clang is not installed, the fuzz targets are not run (install clang to run them)"
-    exit 0
+    echo "== fuzz: clang is not installed: the fuzz targets cannot be built (./test.sh installs it)" >&2
+    exit 1
 fi
+# libFuzzer and the sanitizers' runtimes come apart from the compiler (Debian's libclang-rt-dev):
+# a target that links tells at once, before the long build, that they are there.
+PROBE=$(mktemp -d "${TMPDIR:-/tmp}/jzk-fuzz-probe.XXXXXX")
+printf '%s\n' '#include <cstddef>' '#include <cstdint>' \
+    'extern "C" int LLVMFuzzerTestOneInput(const uint8_t *, size_t) { return 0; }' >"$PROBE/probe.cpp"
+if ! clang++ -fsanitize=fuzzer,address,undefined "$PROBE/probe.cpp" -o "$PROBE/probe" 2>"$PROBE/probe.log"; then
+    echo "== fuzz: clang cannot link a libFuzzer target (./test.sh installs libclang-rt-dev):" >&2
+    tail -n 5 "$PROBE/probe.log" >&2
+    rm -rf "$PROBE"
+    exit 1
+fi
+rm -rf "$PROBE"
 
 if [ $# -gt 0 ]; then
     TARGETS=("$@")
@@ -38,7 +51,7 @@ fi
 echo "== fuzz: building ${TARGETS[*]} in $BUILD"
 CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DJZK_FUZZ=ON -DSANITIZE=address,undefined >/dev/null
-cmake --build "$BUILD" -j "$(nproc 2>/dev/null || echo 4)" --target "${TARGETS[@]}" >"$BUILD/fuzz-build.log" 2>&1 || {
+cmake --build "$BUILD" -j "$JOBS" --target "${TARGETS[@]}" >"$BUILD/fuzz-build.log" 2>&1 || {
     tail -n 40 "$BUILD/fuzz-build.log" >&2
     exit 1
 }

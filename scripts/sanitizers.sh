@@ -7,6 +7,8 @@
 #   scripts/sanitizers.sh [asan|tsan]...      (default: asan tsan)
 #
 # Environment: JZK_SANITIZER_JOBS (build and ctest parallelism, default: the number of cores).
+# A selection of tests that matches none fails the stage (--no-tests=error): a stage that runs
+# nothing must not pass.
 # Reports from inside Qt's own libraries, which are not instrumented, are suppressed by
 # tests/tsan.supp; a report in our code always fails the run.
 set -euo pipefail
@@ -59,13 +61,13 @@ run_asan() {
     (cd "$dir" &&
         export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 &&
         ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
-            ctest --output-on-failure -j "$JOBS" --timeout 900 -E "$QT_FTP_LEAK_TESTS" -LE "$QT_GUI_LEAK_LABEL" &&
+            ctest --no-tests=error --output-on-failure -j "$JOBS" --timeout 900 -E "$QT_FTP_LEAK_TESTS" -LE "$QT_GUI_LEAK_LABEL" &&
         ASAN_OPTIONS=detect_leaks=0:strict_string_checks=1 \
-            ctest --output-on-failure -j "$JOBS" --timeout 900 -R "$QT_FTP_LEAK_TESTS" &&
+            ctest --no-tests=error --output-on-failure -j "$JOBS" --timeout 900 -R "$QT_FTP_LEAK_TESTS" &&
         ASAN_OPTIONS=detect_leaks=0:strict_string_checks=1 \
-            ctest --output-on-failure -j "$JOBS" --timeout 900 -L "$QT_GUI_LEAK_LABEL" -LE "$QT_XVFB_LABEL" &&
+            ctest --no-tests=error --output-on-failure -j "$JOBS" --timeout 900 -L "$QT_GUI_LEAK_LABEL" -LE "$QT_XVFB_LABEL" &&
         ASAN_OPTIONS=detect_leaks=0 \
-            ctest --output-on-failure -j "$JOBS" --timeout 900 -L "$QT_XVFB_LABEL")
+            ctest --no-tests=error --output-on-failure -j "$JOBS" --timeout 900 -L "$QT_XVFB_LABEL")
     echo "== sanitizers: address,undefined passed in $((SECONDS - start)) s"
 }
 
@@ -84,7 +86,7 @@ run_tsan() {
     configure_and_build "$dir" thread --target "${targets[@]}" boardsim backend-host
     (cd "$dir" &&
         TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$ROOT/tests/tsan.supp" \
-        ctest --output-on-failure -j "$JOBS" --timeout 900 -L "$TSAN_LABEL")
+        ctest --no-tests=error --output-on-failure -j "$JOBS" --timeout 900 -L "$TSAN_LABEL")
     echo "== sanitizers: thread passed in $((SECONDS - start)) s"
 }
 

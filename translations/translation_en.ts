@@ -542,9 +542,9 @@
     <message>
         <location line="+1"/>
         <source>Non ci sono utenti configurati.
-Premere &apos;Aggiungi&apos; per procedere con l&apos;acquisizione.</source>
+Premere &apos;Acquisisci&apos; per procedere con l&apos;acquisizione.</source>
         <translation>There are no configured users.
-Press &apos;Add&apos; to acquire one.</translation>
+Press &apos;Acquire&apos; to acquire one.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1587,7 +1587,7 @@ The manual is in %1</translation>
     <message>
         <location line="-52"/>
         <source>jolly</source>
-        <translation>wildcard</translation>
+        <translation>Special days</translation>
     </message>
     <message>
         <location line="+4"/>

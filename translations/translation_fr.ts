@@ -542,9 +542,9 @@
     <message>
         <location line="+1"/>
         <source>Non ci sono utenti configurati.
-Premere &apos;Aggiungi&apos; per procedere con l&apos;acquisizione.</source>
+Premere &apos;Acquisisci&apos; per procedere con l&apos;acquisizione.</source>
         <translation>Aucun utilisateur configuré.
-Appuyer sur &apos;Ajouter&apos; pour procéder à l&apos;acquisition.</translation>
+Appuyer sur &apos;Acquérir&apos; pour procéder à l&apos;acquisition.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1587,7 +1587,7 @@ Le manuel se trouve dans %1</translation>
     <message>
         <location line="-52"/>
         <source>jolly</source>
-        <translation>joker</translation>
+        <translation>Jours spéciaux</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -542,9 +542,9 @@
     <message>
         <location line="+1"/>
         <source>Non ci sono utenti configurati.
-Premere &apos;Aggiungi&apos; per procedere con l&apos;acquisizione.</source>
+Premere &apos;Acquisisci&apos; per procedere con l&apos;acquisizione.</source>
         <translation>Non ci sono utenti configurati.
-Premere &apos;Aggiungi&apos; per procedere con l&apos;acquisizione.</translation>
+Premere &apos;Acquisisci&apos; per procedere con l&apos;acquisizione.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1587,7 +1587,7 @@ Il manuale si trova in %1</translation>
     <message>
         <location line="-52"/>
         <source>jolly</source>
-        <translation>jolly</translation>
+        <translation>Giorni jolly</translation>
     </message>
     <message>
         <location line="+4"/>

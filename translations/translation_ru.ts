@@ -542,9 +542,9 @@
     <message>
         <location line="+1"/>
         <source>Non ci sono utenti configurati.
-Premere &apos;Aggiungi&apos; per procedere con l&apos;acquisizione.</source>
+Premere &apos;Acquisisci&apos; per procedere con l&apos;acquisizione.</source>
         <translation>Нет настроенных пользователей.
-Нажмите «Добавить», чтобы записать пользователя.</translation>
+Нажмите «Записать», чтобы записать пользователя.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1587,7 +1587,7 @@ Il manuale si trova in %1</source>
     <message>
         <location line="-52"/>
         <source>jolly</source>
-        <translation>любой</translation>
+        <translation>Особые дни</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -5,13 +5,14 @@ import QtQuick.Controls.Styles 1.2
 // A square box with its text inside; filled with the selection colour when checked.
 CheckBox {
     id: box
-    property real boxMaxWidth: 140 * applicationInfo.ratio
+    // Wide enough for a name of two short words (the special days), drawn at full size.
+    property real boxMaxWidth: 260 * applicationInfo.ratio
     property real boxMinWidth: 85 * applicationInfo.ratio
     property real boxHeight: 85 * applicationInfo.ratio
     property real boxBorderWidth: 4 * applicationInfo.ratio
     property real selectedTextSize: applicationInfo.fontSizeMedium
     property real textSize: applicationInfo.controlsFontSize
-    property real textHPadding: 16 * applicationInfo.ratio
+    property real textHPadding: 24 * applicationInfo.ratio
 
     style: CheckBoxStyle {
         spacing: 0

@@ -1,7 +1,9 @@
 import QtQuick 2.3
 
-// The rounded panel of the modal popups: title, a message that shrinks to fit, and the
-// buttons (the children of a derived popup) along the bottom.
+// The rounded panel of the modal popups: title, message and the buttons (the children of a
+// derived popup) along the bottom. The panel grows with its message, up to most of the window,
+// so that a long message (what to check, a path) is drawn whole at the popups' text size; only a
+// message longer than that shrinks, and none runs over the buttons.
 Rectangle {
     id: popup
     property string title: ""
@@ -20,8 +22,12 @@ Rectangle {
     signal hidden()
     signal shown()
 
-    width: minWidth
-    height: minHeight
+    property real maxWidth: parent ? Math.max(minWidth, Math.min(parent.width * 0.8, 1400 * applicationInfo.ratio)) : minWidth
+    property real maxHeight: parent ? Math.max(minHeight, parent.height * 0.9) : minHeight
+
+    width: Math.min(maxWidth, Math.max(minWidth, naturalMessage.implicitWidth + itemsHorizBorderSize))
+    height: Math.min(maxHeight, Math.max(minHeight, titleText.anchors.topMargin + titleText.height + 2 * itemsTopMargin
+                                                    + wrappedMessage.implicitHeight + buttonHeight))
     radius: 10 * applicationInfo.ratio
     color: applicationInfo.colors.popupBackColor
     state: "hidden"
@@ -45,6 +51,25 @@ Rectangle {
         text: popup.title
     }
 
+    // The message at full size: on one line per paragraph (the width it asks for), and wrapped
+    // as the panel shows it (the height it asks for).
+    Text {
+        id: naturalMessage
+        visible: false
+        textFormat: Text.PlainText
+        font: messageText.font
+        text: popup.message
+    }
+    Text {
+        id: wrappedMessage
+        visible: false
+        width: messageText.width
+        wrapMode: messageText.wrapMode
+        textFormat: Text.PlainText
+        font: messageText.font
+        text: popup.message
+    }
+
     Text {
         id: messageText
         objectName: "popupMessage"
@@ -56,8 +81,10 @@ Rectangle {
         width: parent.width - popup.itemsHorizBorderSize
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignTop
-        wrapMode: Text.WordWrap
+        // A path has no spaces to break at.
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         textFormat: Text.PlainText
+        clip: true
         fontSizeMode: Text.Fit
         minimumPixelSize: popup.minTextSize
         font.family: "Lato"

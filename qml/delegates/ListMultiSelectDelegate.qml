@@ -12,6 +12,7 @@ Item {
     property bool interactiveControl: true
     property var selectionModel: null
     property real itemsSpacing: applicationInfo.itemsSpacingMedium
+    property real boxBorderWidth: 4 * applicationInfo.ratio
 
     ColumnLayout {
         anchors.fill: parent
@@ -29,12 +30,14 @@ Item {
             spacing: 0
             Item { Layout.fillWidth: true }
             Row {
-                spacing: -14 * applicationInfo.ratio
+                // Neighbouring boxes share one border, so no box covers more of the next.
+                spacing: -row.boxBorderWidth
                 Repeater {
                     objectName: "selectBoxes"
                     model: row.selectionModel
                     CustomLabelCheckBox {
                         objectName: "selectBox" + index
+                        boxBorderWidth: row.boxBorderWidth
                         text: el_name
                         checked: el_selected
                         enabled: row.interactiveControl

@@ -1,4 +1,4 @@
-import QtQuick 2.3
+import QtQuick 2.4
 import QtQuick.Layouts 1.1
 import "../components"
 import "../"
@@ -109,6 +109,11 @@ BasicPage {
     }
 
     pageComponent: Item {
+        FontMetrics {
+            id: choiceMetrics
+            font.family: "Lato"
+            font.pixelSize: applicationInfo.fontSizeBig
+        }
         ColumnLayout {
             anchors.fill: parent
             spacing: applicationInfo.itemsSpacingMedium
@@ -129,17 +134,35 @@ BasicPage {
                 }
             }
             Repeater {
+                id: choices
                 model: [
                     root.isReceiver() ? AppStrings.useMergedUsersReceiver : AppStrings.useMergedUsers,
                     AppStrings.useLocalUsers,
                     root.isReceiver() ? AppStrings.useBoardUsersReceiver : AppStrings.useBoardUsers
                 ]
+                // The three choices look alike in every language: as wide as the longest text
+                // needs (within the window), all at the one size at which the longest fits.
+                readonly property real hPadding: 20 * applicationInfo.ratio
+                readonly property real widestText: {
+                    // Read, so that the texts are measured again once the metrics have their font
+                    // (advanceWidth alone binds to nothing).
+                    var font = choiceMetrics.font
+                    var widest = 1
+                    for (var i = 0; i < model.length; ++i)
+                        widest = Math.max(widest, choiceMetrics.advanceWidth(model[i]))
+                    return widest
+                }
+                readonly property real buttonWidth: Math.min(root.width * 0.9,
+                                                             Math.max(900 * applicationInfo.ratio, widestText + 2 * hPadding + 2))
+                readonly property int textSize: Math.floor(applicationInfo.fontSizeBig
+                                                           * Math.min(1, (buttonWidth - 2 * hPadding - 2) / widestText))
                 CustomButton {
                     objectName: "mergeChoice" + index
                     Layout.alignment: Qt.AlignHCenter
-                    buttonWidth: Math.min(root.width * 0.8, 900 * applicationInfo.ratio)
+                    buttonWidth: choices.buttonWidth
+                    hPadding: choices.hPadding
                     text: modelData
-                    labelPixelSize: applicationInfo.fontSizeBig
+                    labelPixelSize: choices.textSize
                     textColor: applicationInfo.colors.buttonSuccessTextColor
                     releasedColor: applicationInfo.colors.buttonCommandReleasedColor
                     pressedColor: applicationInfo.colors.buttonCommandPressedColor

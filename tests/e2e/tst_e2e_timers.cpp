@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 class TestE2eTimers : public QObject
 {
     Q_OBJECT
@@ -58,6 +60,24 @@ void TestE2eTimers::timerAdded()
     QVERIFY(m_rig.click(m_rig.find(QStringLiteral("selectBox0"), days)));
     QVERIFY(m_rig.click(m_rig.find(QStringLiteral("selectBox2"), days)));
     QCOMPARE(m_rig.facade()->timersAddModifyListModel()->getById(3).value(QStringLiteral("el_value")).toString(), QStringLiteral("5"));
+    // The special-day bit is named as the button that opens the special days.
+    QQuickItem *specialText = m_rig.find(QStringLiteral("boxText"), m_rig.find(QStringLiteral("selectBox7"), days));
+    QVERIFY(specialText);
+    QCOMPARE(specialText->property("text").toString(), E2eRig::tr("Giorni jolly"));
+    // The checked days, in bold, keep clear of their borders and of the next box.
+    for (int day : {0, 2}) {
+        QQuickItem *box = m_rig.find(QStringLiteral("selectBox%1").arg(day), days);
+        QQuickItem *next = m_rig.find(QStringLiteral("selectBox%1").arg(day + 1), days);
+        QQuickItem *text = m_rig.find(QStringLiteral("boxText"), box);
+        QVERIFY(box && next && text);
+        const qreal border = box->property("boxBorderWidth").toReal();
+        const qreal left = box->mapToScene(QPointF(0, 0)).x() + border;
+        const qreal right = std::min(box->mapToScene(QPointF(box->width(), 0)).x() - border, next->mapToScene(QPointF(0, 0)).x());
+        const qreal painted = text->property("contentWidth").toReal();
+        const qreal textLeft = text->mapToScene(QPointF((text->width() - painted) / 2, 0)).x();
+        QVERIFY2(textLeft - left >= border - 0.01 && right - (textLeft + painted) >= border - 0.01,
+                 qPrintable(QStringLiteral("day %1: text %2..%3 in %4..%5").arg(day).arg(textLeft).arg(textLeft + painted).arg(left).arg(right)));
+    }
     m_rig.screenshot(QStringLiteral("timer-form"));
     // A slot that ends when it starts is accepted.
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("footerButton_save"))));

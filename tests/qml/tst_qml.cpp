@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QMutex>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -145,6 +146,8 @@ class Setup : public QObject
 {
     Q_OBJECT
     KeySender keySender;
+    QTranslator translator;
+    QString language;
 public slots:
     void applicationAvailable()
     {
@@ -152,6 +155,13 @@ public slots:
         // The program's names: the file dialogs keep their view settings under them.
         Startup::setApplicationIdentity();
         registerQmlTypes();
+        // The program's translation of JZK_QML_LANGUAGE, as its start installs one, so that the
+        // tests read the texts as the user does in that language; without it the Italian sources.
+        language = qEnvironmentVariable("JZK_QML_LANGUAGE");
+        if (!language.isEmpty()
+            && !(translator.load(QStringLiteral("translation_") + language, QStringLiteral(":/translations"))
+                 && QCoreApplication::installTranslator(&translator)))
+            qFatal("no translation %s", qPrintable(language));
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -163,6 +173,7 @@ public slots:
         // Where the file dialogs of the pages open.
         engine->rootContext()->setContextProperty(QStringLiteral("testHomeFolder"),
                                                   QUrl::fromLocalFile(QDir::homePath()).toString());
+        engine->rootContext()->setContextProperty(QStringLiteral("testLanguage"), language);
         // The metrics of the reference desktop screen, 1280 x 800.
         auto *applicationInfo = new ApplicationInfo(false, QSize(1280, 800), 1.0, engine);
         engine->rootContext()->setContextProperty(QStringLiteral("applicationInfo"), applicationInfo);

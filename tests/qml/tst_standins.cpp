@@ -69,7 +69,7 @@ void TestStandIns::standInDeclaresOnlyTheFace_data()
 
     const QStringList recorder{"calls", "record", "called", "clearCalls"};
     QTest::newRow("shell's facade") << QStringLiteral("support/FakeJzkConnect.qml") << QStringLiteral("JZKConnect")
-        << recorder + QStringList{"startResult", "startFailureReason", "supportedFeatures", "automationRow", "supportedRow",
+        << recorder + QStringList{"startResult", "startFailureReason", "startFailureTexts", "supportedFeatures", "automationRow", "supportedRow",
                                   "automationModel", "supportedModel", "featuresModel", "categories", "userForm"};
     QTest::newRow("pages' facade") << QStringLiteral("pages/PagesFacade.qml") << QStringLiteral("JZKConnect")
         << recorder + QStringList{"callsOf", "mergeResult", "nameCheckResult", "writeResult", "qrcodeResult", "loadChosenResult",

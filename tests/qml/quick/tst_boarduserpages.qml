@@ -242,7 +242,7 @@ Item {
         function test_emptyListRemovesNothing() {
             fillUsers([])
             openPage(shell.boardUsersListPage, "boardUsersListPage")
-            compare(item("courtesyText").text, "Non ci sono utenti configurati.\nPremere 'Aggiungi' per procedere con l'acquisizione.")
+            compare(item("courtesyText").text, "Non ci sono utenti configurati.\nPremere 'Acquisisci' per procedere con l'acquisizione.")
             mouseClick(footerButton("removeAllUsers"))
             alertShows("Nessun elemento da rimuovere.")
             verify(shell.popups.confirmPopup.state !== "shown")

@@ -84,7 +84,11 @@ QtObject {
     function writeBoardUsersListToFile(board, fileName) { record("writeBoardUsersListToFile", arguments); return true }
     function showManual() { record("showManual", arguments); return true }
     function manualPath() { return "/data/docs/AppManual.pdf" }
-    function startFailureText(reason) { return "check " + reason }
+    // The what-to-check text of a reason: a canned one, else a short stand-in.
+    property var startFailureTexts: ({})
+    function startFailureText(reason) {
+        return startFailureTexts[reason] !== undefined ? startFailureTexts[reason] : "check " + reason
+    }
 
     property var automationRow: ({ el_id: 1, el_name: "Automation", el_type: "pelix", el_class: 80,
                                    el_class_icon: "Orbilink/device-io.png", el_state_category: 0,
