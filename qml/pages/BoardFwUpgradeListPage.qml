@@ -50,8 +50,9 @@ BasicPage {
         id: fileDialogLoader
         active: false
         sourceComponent: FileDialog {
+            objectName: "firmwareFileDialog"
             title: AppStrings.importFw
-            folder: shortcuts.documents
+            folder: shortcuts.home
             modality: Qt.WindowModal
             selectExisting: true
             nameFilters: [AppStrings.firmwareFiles + " (*.upd)", AppStrings.allFiles + " (*)"]

@@ -174,5 +174,17 @@ Item {
             compare(text.text, "Non ci sono aggiornamenti disponibili per questa automazione.")
             verify(findChild(shell.page(), "footerButton_importFw") !== null)
         }
+
+        // A firmware file comes from the user's own folders: the dialog opens in the home folder,
+        // whatever the program's current folder is.
+        function test_fileDialogOpensInTheHomeFolder() {
+            openPage(shell.boardFwUpgradeListPage, "boardFwUpgradeListPage")
+            mouseClick(findChild(shell.page(), "footerButton_importFw"))
+            var dialog = findChild(shell.page(), "firmwareFileDialog")
+            verify(dialog !== null)
+            tryCompare(dialog, "visible", true)
+            compare(String(dialog.folder), testHomeFolder)
+            dialog.close()
+        }
     }
 }
