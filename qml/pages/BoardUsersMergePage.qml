@@ -9,8 +9,8 @@ BasicPage {
     id: page
     objectName: "boardUsersMergePage"
     stateRequestTimersEnabled: true
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerTitle: shell.currentSupportedAutomationTitle()
+    headerTitleIcon: shell.currentSupportedAutomationClassIcon()
     headerSubTitle: jzkConnect.currNewUsersListName + " - " + AppStrings.mergeUsersList
     pageSubHeaderComp: AutomationStatusHeader {}
 
@@ -30,14 +30,14 @@ BasicPage {
             if (reply !== "confirm")
                 return
             if (choice === 0) {
-                if (root.writeBoardUsersListToFile())
-                    page.goNext(root.pageComponents().boardUsersListPage)
+                if (shell.writeBoardUsersListToFile())
+                    page.goNext(shell.pageComponents().boardUsersListPage)
             } else if (choice === 1) {
                 useLocalUsers()
             } else if (choice === 2) {
                 jzkConnect.boardUserListModel().emptyNames()
-                if (root.writeBoardUsersListToFile())
-                    page.goNext(root.pageComponents().boardUsersListPage)
+                if (shell.writeBoardUsersListToFile())
+                    page.goNext(shell.pageComponents().boardUsersListPage)
             }
         })
     }
@@ -45,13 +45,13 @@ BasicPage {
         page.showCustomParametersLoadingOverlay(AppStrings.actionInProgress, -1, true, false, false, true)
         page.setLoadingOverlayProgressBarLimits(0, 1)
         page.setLoadingOverlayProgressBarValue(0)
-        delay.run(function() { jzkConnect.webClientBURemoveAllUsers(root.currentAutomationId()) })
+        delay.run(function() { jzkConnect.webClientBURemoveAllUsers(shell.currentAutomationId()) })
     }
     function batchFinished(ok) {
         addingLocalUsers = false
         page.hideLoadingOverlay()
         if (ok) {
-            page.goNext(root.pageComponents().boardUsersListPage)
+            page.goNext(shell.pageComponents().boardUsersListPage)
             return
         }
         // Some of the list's users may be missing on the board, others stored: the list must show
@@ -71,7 +71,7 @@ BasicPage {
                 page.batchFailed = false
                 return // the reader told why; the page stays
             }
-            page.goNext(root.pageComponents().boardUsersListPage)
+            page.goNext(shell.pageComponents().boardUsersListPage)
             if (page.batchFailed)
                 popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
             page.batchFailed = false
@@ -125,19 +125,19 @@ BasicPage {
                     font.family: "Lato"
                     font.pixelSize: applicationInfo.fontSizeBig
                     color: applicationInfo.colors.listCourtesyTextColor
-                    text: root.isReceiver() ? AppStrings.listDiffersSelectActionReceiver : AppStrings.listDiffersSelectAction
+                    text: shell.isReceiver() ? AppStrings.listDiffersSelectActionReceiver : AppStrings.listDiffersSelectAction
                 }
             }
             Repeater {
                 model: [
-                    root.isReceiver() ? AppStrings.useMergedUsersReceiver : AppStrings.useMergedUsers,
+                    shell.isReceiver() ? AppStrings.useMergedUsersReceiver : AppStrings.useMergedUsers,
                     AppStrings.useLocalUsers,
-                    root.isReceiver() ? AppStrings.useBoardUsersReceiver : AppStrings.useBoardUsers
+                    shell.isReceiver() ? AppStrings.useBoardUsersReceiver : AppStrings.useBoardUsers
                 ]
                 CustomButton {
                     objectName: "mergeChoice" + index
                     Layout.alignment: Qt.AlignHCenter
-                    buttonWidth: Math.min(root.width * 0.8, 900 * applicationInfo.ratio)
+                    buttonWidth: Math.min(shell.width * 0.8, 900 * applicationInfo.ratio)
                     text: modelData
                     labelPixelSize: applicationInfo.fontSizeBig
                     textColor: applicationInfo.colors.buttonSuccessTextColor

@@ -55,6 +55,31 @@ Item {
             compare(unexpected.join("\n"), "", "warnings during the test")
         }
 
+        // The pages reach the window only through its face: every call the face forwards is the
+        // window's own, with the same arguments, and what the face reads is the window's.
+        function test_windowServesThePagesFace() {
+            startWindow()
+            var face = findChild(window.contentItem, "shell")
+            verify(face !== null, "the pages' face of the window")
+            compare(face.host, window)
+            var wrong = []
+            var forwarded = 0
+            for (var name in face) {
+                var member = face[name]
+                if (typeof member !== "function" || /Changed$/.test(name))
+                    continue
+                forwarded += 1
+                if (typeof window[name] !== "function" || window[name].length !== member.length)
+                    wrong.push(name + "/" + member.length)
+            }
+            compare(wrong.join(", "), "", "calls of the face the window does not take")
+            verify(forwarded > 20, "the face's calls were listed")
+            compare(face.loadingOverlayAlias, overlay())
+            compare(face.baseStackDepth, window.baseStackDepth)
+            compare(face.width, window.width)
+            compare(face.automationConnected, window.automationConnected)
+        }
+
         function test_failedStartIsShown() {
             jzkConnect.startResult = false
             startWindow()
