@@ -58,16 +58,6 @@ ApplicationWindow {
         MessageIds.MSG_AUTOMATION_ADD, MessageIds.MSG_AUTOMATION_ADD_SINGLE, MessageIds.MSG_AUTOMATIONS_LIST,
         MessageIds.MSG_JZK_GETFEATURES].map(function(id) { return MessageIds.text(id) })
 
-    readonly property string featureUsersStr: shell.featureUsersStr
-    readonly property string featureCommandsStr: shell.featureCommandsStr
-    readonly property string featureSettingsStr: shell.featureSettingsStr
-    readonly property string featureTimersStr: shell.featureTimersStr
-    readonly property string featurePasswordStr: shell.featurePasswordStr
-    readonly property string featureFwUpgradeStr: shell.featureFwUpgradeStr
-    readonly property string featureSafetyInputsStr: shell.featureSafetyInputsStr
-    readonly property string featureCommandInputsStr: shell.featureCommandInputsStr
-    readonly property string featureErrorsListStr: shell.featureErrorsListStr
-
     // The pages of the start. Their types load on the engine's loader thread from the window's
     // completion on, while the first frame is drawn and the back end starts, so that the first
     // frame does not wait for them; a page wanted before its load has ended waits for it there

@@ -181,6 +181,34 @@ Item {
             compare(currentPageName(), "boardFeaturesPage")
         }
 
+        // Every feature has one row in the features page's table, and a row that goes to a page
+        // names one of the window's pages (looked up only when the row is opened).
+        function test_everyFeatureOpensAPageOfTheWindow() {
+            runStartChain()
+            jzkConnect.automationStateResponse(true)
+            jzkConnect.automationInformationResponse(true)
+            var page = window.stackFind("boardFeaturesPage")
+            verify(page !== null)
+            var face = findChild(window.contentItem, "shell")
+            var features = [face.featureUsersStr, face.featureCommandsStr, face.featureSettingsStr, face.featureTimersStr,
+                            face.featurePasswordStr, face.featureFwUpgradeStr, face.featureSafetyInputsStr,
+                            face.featureCommandInputsStr, face.featureErrorsListStr]
+            var seen = []
+            for (var i = 0; i < page.featurePages.length; ++i) {
+                var row = page.featurePages[i]
+                verify(features.indexOf(row.feature) >= 0, row.feature)
+                verify(seen.indexOf(row.feature) < 0, row.feature + " has one row")
+                seen.push(row.feature)
+                verify((row.page === undefined) !== (row.open === undefined), row.feature + " goes to a page or opens")
+                if (row.page !== undefined) {
+                    var component = window.pageComponents()[row.page]
+                    verify(component !== undefined && component !== null, row.page)
+                    compare(component.status, Component.Ready, row.page)
+                }
+            }
+            compare(seen.length, features.length)
+        }
+
         function test_pinCheckChoosesThePage_data() {
             return [
                 { tag: "no PIN feature", features: ["commands"], readOk: true, enabled: 1, page: "boardFeaturesPage", reads: false },
