@@ -41,10 +41,10 @@ QtObject {
     property Component boardUsersListNewSelectPage: Component { BoardUsersListNewSelectPage {} }
     property Component boardUsersListPage: Component { BoardUsersListPage {
         searchMode: false
-        previousPageHandler: function() { root.stackPop(root.stackFind("boardUsersListNewSelectPage")) } } }
+        previousPageHandler: function() { shell.stackPop(shell.stackFind("boardUsersListNewSelectPage")) } } }
     property Component boardUsersSearchResultsPage: Component { BoardUsersListPage {
         searchMode: true
-        previousPageHandler: function() { root.stackPop() } } }
+        previousPageHandler: function() { shell.stackPop() } } }
     property Component boardUsersSearchPage: Component { BoardUsersSearchPage {} }
     property Component boardUsersAddModifyPage: Component { BoardUsersAddModifyPage {} }
     property Component boardUsersMergePage: Component { BoardUsersMergePage {} }

@@ -23,16 +23,17 @@ ApplicationWindow {
     title: applicationInfo.fullAppVersion
     color: applicationInfo.colors.bgColor
 
-    property int selectedClass: -1
+    // The state the pages hand each other lives in their face of the window (shell).
+    property alias selectedClass: shell.selectedClass
     property int baseStackDepth: 1
     property string defaultAutomationName: "Automation"
-    property bool settingsStructureAlreadyAsked: false
-    property bool commandsStructureAlreadyAsked: false
-    property bool boardUsersListEditMode: false
-    property bool boardUserEditMode: false
-    property bool timerEditMode: false
-    property bool sdEditMode: false
-    property string boardUsersListOldName: ""
+    property alias settingsStructureAlreadyAsked: shell.settingsStructureAlreadyAsked
+    property alias commandsStructureAlreadyAsked: shell.commandsStructureAlreadyAsked
+    property alias boardUsersListEditMode: shell.boardUsersListEditMode
+    property alias boardUserEditMode: shell.boardUserEditMode
+    property alias timerEditMode: shell.timerEditMode
+    property alias sdEditMode: shell.sdEditMode
+    property alias boardUsersListOldName: shell.boardUsersListOldName
     property bool firstPasswordReadRequest: false
     // After a firmware upgrade the board reboots into the new firmware: while tries are left,
     // each good state answer asks for its information again, until the version differs from
@@ -41,11 +42,11 @@ ApplicationWindow {
     property int boardInfoRefreshTries: 0
     property bool boardInfoRefreshPending: false
     property bool automationConnected: false
-    property date calendarStartDate
+    property alias calendarStartDate: shell.calendarStartDate
     property bool jzkDeviceIdChangedManually: false
     property alias loadingOverlayAlias: loadingOverlay
-    property string selectedFwUpdateName: ""
-    property string selectedFwUpdateFilePath: ""
+    property alias selectedFwUpdateName: shell.selectedFwUpdateName
+    property alias selectedFwUpdateFilePath: shell.selectedFwUpdateFilePath
     property var currentAutomationData: null
     property int currentAutomationIdx: -1
     property var currentSupportedAutomationData: null
@@ -56,16 +57,6 @@ ApplicationWindow {
     readonly property var startChainMessageIds: [MessageIds.MSG_JZK_VERSION, MessageIds.MSG_SUPPORTED_AUTOMATIONS_LIST,
         MessageIds.MSG_AUTOMATION_ADD, MessageIds.MSG_AUTOMATION_ADD_SINGLE, MessageIds.MSG_AUTOMATIONS_LIST,
         MessageIds.MSG_JZK_GETFEATURES].map(function(id) { return MessageIds.text(id) })
-
-    readonly property string featureUsersStr: "users"
-    readonly property string featureCommandsStr: "commands"
-    readonly property string featureSettingsStr: "settings"
-    readonly property string featureTimersStr: "timers"
-    readonly property string featurePasswordStr: "password"
-    readonly property string featureFwUpgradeStr: "fwUpgrade"
-    readonly property string featureSafetyInputsStr: "safetyInputs"
-    readonly property string featureCommandInputsStr: "commandInputs"
-    readonly property string featureErrorsListStr: "errorsList"
 
     // The pages of the start. Their types load on the engine's loader thread from the window's
     // completion on, while the first frame is drawn and the back end starts, so that the first
@@ -177,7 +168,7 @@ ApplicationWindow {
     }
     function goToFeaturesPage() {
         goToPage("boardFeaturesPage", startPage("boardFeaturesPage"), true)
-        if (jzkConnect.featuresListModel().isFeatureSupported(featureTimersStr) && automationConnected) {
+        if (jzkConnect.featuresListModel().isFeatureSupported(shell.featureTimersStr) && automationConnected) {
             popupLayer.showConfirm(AppStrings.information,
                                    isReceiver() ? AppStrings.updateDateTimeConfirmReceiver : AppStrings.updateDateTimeConfirm,
                                    function(reply) {
@@ -512,7 +503,7 @@ ApplicationWindow {
                 popupLayer.showAlert(AppStrings.error, AppStrings.getAutomationInformationError, null)
             else
                 root.updateCurrentAutomationData()
-            if (jzkConnect.featuresListModel().isFeatureSupported(root.featurePasswordStr)) {
+            if (jzkConnect.featuresListModel().isFeatureSupported(shell.featurePasswordStr)) {
                 root.firstPasswordReadRequest = true
                 jzkConnect.webClientPasswordRead(root.currentAutomationId())
             } else {
@@ -558,6 +549,13 @@ ApplicationWindow {
                 root.addSingleAutomation()
             }
         }
+    }
+
+    // What the pages use of the window: they reach it as "shell", never the window itself.
+    ShellApi {
+        id: shell
+        objectName: "shell"
+        host: root
     }
 
     Loader {

@@ -10,18 +10,18 @@ Rectangle {
     signal searchPressed()
     signal qrCodePressed()
 
-    property int statusCategory: root.currentAutomationStateCategory() === "" ? -1 : root.currentAutomationStateCategory()
-    property string automationLogicId: root.currentAutomationLogicId()
-    property int automationClass: root.currentAutomationClass()
-    property string maneveursCount: root.currentAutomationManeveurs()
-    property string stateId: root.currentAutomationStateId()
-    property string stateDescr: root.currentAutomationStateDescr()
-    property string errorDescr: root.currentAutomationErrorDescr()
-    property int errorCode: root.currentAutomationErrorCode() === "" ? 0 : root.currentAutomationErrorCode()
-    property int errorLevel: root.currentAutomationErrorLevel() === "" ? 0 : root.currentAutomationErrorLevel()
-    property string openingPercentage: root.currentAutomationOpeningPercentage()
-    property string fwVersion: root.currentAutomationFwVersion()
-    property var outputs: root.currentAutomationOutputs()
+    property int statusCategory: shell.currentAutomationStateCategory() === "" ? -1 : shell.currentAutomationStateCategory()
+    property string automationLogicId: shell.currentAutomationLogicId()
+    property int automationClass: shell.currentAutomationClass()
+    property string maneveursCount: shell.currentAutomationManeveurs()
+    property string stateId: shell.currentAutomationStateId()
+    property string stateDescr: shell.currentAutomationStateDescr()
+    property string errorDescr: shell.currentAutomationErrorDescr()
+    property int errorCode: shell.currentAutomationErrorCode() === "" ? 0 : shell.currentAutomationErrorCode()
+    property int errorLevel: shell.currentAutomationErrorLevel() === "" ? 0 : shell.currentAutomationErrorLevel()
+    property string openingPercentage: shell.currentAutomationOpeningPercentage()
+    property string fwVersion: shell.currentAutomationFwVersion()
+    property var outputs: shell.currentAutomationOutputs()
     property bool forceHideManeveurs: false
     property bool showManeveurs: automationClass !== Automation.IO && !forceHideManeveurs
     property bool showOutputs: automationClass === Automation.IO
@@ -115,8 +115,8 @@ Rectangle {
                     anchors.fill: parent
                     onClicked: {
                         var page = strip.ownerPage()
-                        if (page && root.stackGetCurrPageName() !== "maneveursPage")
-                            page.goNext(root.pageComponents().maneveursPage)
+                        if (page && shell.stackGetCurrPageName() !== "maneveursPage")
+                            page.goNext(shell.pageComponents().maneveursPage)
                     }
                 }
             }

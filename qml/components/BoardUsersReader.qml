@@ -13,7 +13,7 @@ Item {
     function start() {
         running = true
         page.showCustomParametersLoadingOverlay(AppStrings.getUsersInProgress, -1, true, false, false, false)
-        delay.run(function() { jzkConnect.webClientBUGetUsersInfo(root.currentAutomationId()) })
+        delay.run(function() { jzkConnect.webClientBUGetUsersInfo(shell.currentAutomationId()) })
     }
     function end(ok, message) {
         running = false
@@ -31,7 +31,7 @@ Item {
             if (!responseOk) {
                 reader.end(false, AppStrings.automationBuGetUsersInfoError)
             } else if (jzkConnect.boardUserListModel().usedUsers > 0) {
-                jzkConnect.webClientBUGetAllUsers(root.currentAutomationId())
+                jzkConnect.webClientBUGetAllUsers(shell.currentAutomationId())
             } else {
                 jzkConnect.boardUserListModel().reset()
                 reader.end(true, "")

@@ -22,8 +22,8 @@ Rectangle {
     property real subRowHeight: 40 * applicationInfo.ratio
     // The page's place in the navigation stack; the bottom page has no back button.
     property int stackIndex: -1
-    readonly property bool showBackButton: stackIndex >= root.baseStackDepth
-    readonly property bool connected: root.automationConnected
+    readonly property bool showBackButton: stackIndex >= shell.baseStackDepth
+    readonly property bool connected: shell.automationConnected
 
     z: 2
     color: applicationInfo.colors.bgColor

@@ -103,23 +103,23 @@ Rectangle {
 
     // The shell's loading overlay, shown for this page: only this page then acts on its time-out.
     function showCustomParametersLoadingOverlay(msg, timeout, loading, countdown, cancelButton, progressBar) {
-        root.loadingOverlayAlias.owner = page
-        root.loadingOverlayAlias.showCustomParameters(msg, timeout, loading, countdown, cancelButton, progressBar)
+        shell.loadingOverlayAlias.owner = page
+        shell.loadingOverlayAlias.showCustomParameters(msg, timeout, loading, countdown, cancelButton, progressBar)
     }
     function showLoadingOverlay() {
-        showCustomParametersLoadingOverlay(AppStrings.saveSettingsInProgress, root.loadingOverlayAlias.defaultLoadingTimeout, true, false, false, false)
+        showCustomParametersLoadingOverlay(AppStrings.saveSettingsInProgress, shell.loadingOverlayAlias.defaultLoadingTimeout, true, false, false, false)
     }
     function showCustomTextLoadingOverlay(msg) {
-        showCustomParametersLoadingOverlay(msg, root.loadingOverlayAlias.defaultLoadingTimeout, true, false, false, false)
+        showCustomParametersLoadingOverlay(msg, shell.loadingOverlayAlias.defaultLoadingTimeout, true, false, false, false)
     }
     function hideLoadingOverlay() {
-        root.loadingOverlayAlias.hide()
+        shell.loadingOverlayAlias.hide()
     }
     function setLoadingOverlayProgressBarValue(v) {
-        root.loadingOverlayAlias.setProgressBarValue(v)
+        shell.loadingOverlayAlias.setProgressBarValue(v)
     }
     function setLoadingOverlayProgressBarLimits(min, max) {
-        root.loadingOverlayAlias.setProgressBarLimits(min, max)
+        shell.loadingOverlayAlias.setProgressBarLimits(min, max)
     }
 
     function showPageControlOverlay(controlTitle, controlCurrValue, controlModel, controlIndex, controlSubIndex) {
@@ -153,7 +153,7 @@ Rectangle {
     function updateConnectionBlock() {
         if (!supportPageLoadingOverlay)
             return
-        if (root.automationConnected)
+        if (shell.automationConnected)
             hidePageLoadingOverlay()
         else
             showPageLoadingOverlayCustomTimeout(AppStrings.waitingForAutomation, -1, false, false, false, false)
@@ -168,20 +168,20 @@ Rectangle {
     onHeightChanged: writeOrientation()
     onIsLockedChanged: writeOrientation()
 
-    onPagePushed: stateRequestTimersEnabled ? root.restartAllStateRequestTimers() : root.stopAllStateRequestTimers()
-    onPagePopped: stateRequestTimersEnabled ? root.restartAllStateRequestTimers() : root.stopAllStateRequestTimers()
+    onPagePushed: stateRequestTimersEnabled ? shell.restartAllStateRequestTimers() : shell.stopAllStateRequestTimers()
+    onPagePopped: stateRequestTimersEnabled ? shell.restartAllStateRequestTimers() : shell.stopAllStateRequestTimers()
     onNextPage: {
         hidePageControlOverlay()
-        root.stackPush(nextPageComponent)
+        shell.stackPush(nextPageComponent)
     }
     onPreviousPage: {
         hidePageControlOverlay()
         if (previousPageHandler)
             previousPageHandler()
         else
-            root.stackPop()
+            shell.stackPop()
     }
-    onHomePage: root.goToSupportedAutomationsClassesListPage()
+    onHomePage: shell.goToSupportedAutomationsClassesListPage()
 
     Component.onCompleted: updateConnectionBlock()
 
@@ -200,7 +200,7 @@ Rectangle {
     Connections {
         target: page.isLocked ? null : jzkConnect
         function onWebClientReplyError(errorStr, errorCode, msgId, msgId2) {
-            if (!root.loadingOverlayAlias.isShown || root.loadingOverlayAlias.owner !== page
+            if (!shell.loadingOverlayAlias.isShown || shell.loadingOverlayAlias.owner !== page
                     || page.transportLossLeavesWait.indexOf(msgId) >= 0)
                 return
             page.hideLoadingOverlay()
@@ -210,9 +210,9 @@ Rectangle {
     }
 
     Connections {
-        target: root.loadingOverlayAlias
+        target: shell.loadingOverlayAlias
         function onTimeout() {
-            if (!page.isLocked && root.loadingOverlayAlias.owner === page) {
+            if (!page.isLocked && shell.loadingOverlayAlias.owner === page) {
                 page.hideLoadingOverlay()
                 page.loadingOverlayTimeout()
             }
@@ -239,7 +239,7 @@ Rectangle {
             showInfoButton: page.headerShowInfoButton
             showNotConnectedWarning: page.headerShowNotConnectedWarning
             onPrevPressed: page.goPrevious()
-            onMenuPressed: page.goNext(root.pageComponents().appSettingsPage)
+            onMenuPressed: page.goNext(shell.pageComponents().appSettingsPage)
             onInfoPressed: {
                 // Without a program for PDF files nothing would open: the user is told where the
                 // manual lies instead.

@@ -11,8 +11,8 @@ SettingsBasicPage {
     property string enteredPin: ""
 
     stateRequestTimersEnabled: true
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerTitle: shell.currentSupportedAutomationTitle()
+    headerTitleIcon: shell.currentSupportedAutomationClassIcon()
     headerSubTitle: AppStrings.authentication
     pageSubHeaderComp: AutomationStatusHeader {}
     state: "loaded"
@@ -40,11 +40,11 @@ SettingsBasicPage {
             popupLayer.showAlert(AppStrings.warning, AppStrings.wrongPassword, null)
             return
         }
-        root.goToFeaturesPage()
+        shell.goToFeaturesPage()
     }
 
     Component.onCompleted: {
-        pinModel.setProperty(0, "el_descr", root.isReceiver() ? AppStrings.insertPasswordReceiver : AppStrings.insertPassword)
+        pinModel.setProperty(0, "el_descr", shell.isReceiver() ? AppStrings.insertPasswordReceiver : AppStrings.insertPassword)
         footerModel.setProperty(0, "elText", AppStrings.confirm)
     }
     onTexteditTextChanged: if (paramName === "password") enteredPin = newValue

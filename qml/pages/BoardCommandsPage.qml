@@ -11,8 +11,8 @@ SettingsBasicPage {
     property int pressedRow: -1
 
     stateRequestTimersEnabled: true
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerTitle: shell.currentSupportedAutomationTitle()
+    headerTitleIcon: shell.currentSupportedAutomationClassIcon()
     headerSubTitle: AppStrings.commands
     pageSubHeaderComp: AutomationStatusHeader {}
     settingListModel: jzkConnect.commandListModel()
@@ -24,19 +24,19 @@ SettingsBasicPage {
             return
         }
         var command = jzkConnect.commandListModel().get(pressedRow)
-        jzkConnect.webClientAutomationAction(root.currentAutomationId(), command.el_id,
+        jzkConnect.webClientAutomationAction(shell.currentAutomationId(), command.el_id,
                                              command.el_output_id, command.el_output_duration)
     }
 
     onPagePushed: {
-        root.stopAllStateRequestTimers()
-        if (!root.commandsStructureAlreadyAsked) {
+        shell.stopAllStateRequestTimers()
+        if (!shell.commandsStructureAlreadyAsked) {
             state = "loading"
-            jzkConnect.webClientGetAutomationJZK(root.currentAutomationId())
+            jzkConnect.webClientGetAutomationJZK(shell.currentAutomationId())
         } else {
             console.warn("WARNING: No need to ask for commands structure again!")
             state = "loaded"
-            root.restartAllStateRequestTimers()
+            shell.restartAllStateRequestTimers()
         }
     }
 
@@ -60,9 +60,9 @@ SettingsBasicPage {
                 popupLayer.showAlert(AppStrings.error, AppStrings.automationDetailsError, null)
                 return
             }
-            root.commandsStructureAlreadyAsked = true
+            shell.commandsStructureAlreadyAsked = true
             page.state = "loaded"
-            root.restartAllStateRequestTimers()
+            shell.restartAllStateRequestTimers()
         }
         function onAutomationActionResponse(responseOk) {
             if (!responseOk)

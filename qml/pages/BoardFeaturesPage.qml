@@ -10,36 +10,46 @@ BasicPage {
     objectName: "boardFeaturesPage"
 
     stateRequestTimersEnabled: true
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerTitle: shell.currentSupportedAutomationTitle()
+    headerTitleIcon: shell.currentSupportedAutomationClassIcon()
     headerSubTitle: AppStrings.features
     pageSubHeaderComp: AutomationStatusHeader { showFwVersion: true }
 
+    // What each feature opens: the page it goes to by the name of its component, after what must
+    // be made first; the timers are read before their page is shown. Names, not components:
+    // the table of the pages past the start is made when a row is first opened, not with
+    // this page of the start.
+    readonly property var featurePages: [
+        { feature: shell.featureUsersStr, page: "boardUsersListNewSelectPage" },
+        { feature: shell.featureCommandsStr, page: "boardCommandsPage" },
+        { feature: shell.featureSettingsStr, page: "settingsCategoriesPage" },
+        { feature: shell.featureTimersStr, open: function() { page.readTimers() } },
+        { feature: shell.featurePasswordStr, page: "boardPasswordManagementPage" },
+        { feature: shell.featureFwUpgradeStr, page: "boardFwUpgradeListPage",
+          before: function() { jzkConnect.createUpgradeFilesModel(shell.currentSupportedAutomationBoardAlias()) } },
+        { feature: shell.featureSafetyInputsStr, page: "safetyInputsPage" },
+        { feature: shell.featureCommandInputsStr, page: "commandInputsPage" },
+        { feature: shell.featureErrorsListStr, page: "errorsListPage" }
+    ]
+
     function openFeature(name) {
-        if (name === root.featureUsersStr)
-            goNext(root.pageComponents().boardUsersListNewSelectPage)
-        else if (name === root.featureCommandsStr)
-            goNext(root.pageComponents().boardCommandsPage)
-        else if (name === root.featureSettingsStr)
-            goNext(root.pageComponents().settingsCategoriesPage)
-        else if (name === root.featureTimersStr)
-            readTimers()
-        else if (name === root.featurePasswordStr)
-            goNext(root.pageComponents().boardPasswordManagementPage)
-        else if (name === root.featureFwUpgradeStr) {
-            jzkConnect.createUpgradeFilesModel(root.currentSupportedAutomationBoardAlias())
-            goNext(root.pageComponents().boardFwUpgradeListPage)
-        } else if (name === root.featureSafetyInputsStr)
-            goNext(root.pageComponents().safetyInputsPage)
-        else if (name === root.featureCommandInputsStr)
-            goNext(root.pageComponents().commandInputsPage)
-        else if (name === root.featureErrorsListStr)
-            goNext(root.pageComponents().errorsListPage)
+        for (var i = 0; i < featurePages.length; ++i) {
+            var row = featurePages[i]
+            if (row.feature !== name)
+                continue
+            if (row.before)
+                row.before()
+            if (row.open)
+                row.open()
+            else
+                goNext(shell.pageComponents()[row.page])
+            return
+        }
     }
 
     function readTimers() {
         showCustomTextLoadingOverlay(AppStrings.getTimersInProgress)
-        delay.run(function() { jzkConnect.webClientTimersGetTimersInfo(root.currentAutomationId()) })
+        delay.run(function() { jzkConnect.webClientTimersGetTimersInfo(shell.currentAutomationId()) })
     }
 
     DelayedRequest { id: delay }
@@ -79,12 +89,12 @@ BasicPage {
                 return
             }
             if (jzkConnect.timersListModel().usedTimers > 0) {
-                jzkConnect.webClientTimersGetAllTimers(root.currentAutomationId())
+                jzkConnect.webClientTimersGetAllTimers(shell.currentAutomationId())
                 return
             }
             page.hideLoadingOverlay()
             jzkConnect.timersListModel().reset()
-            page.goNext(root.pageComponents().timersListPage)
+            page.goNext(shell.pageComponents().timersListPage)
         }
         function onAutomationTimersGetAllTimersResponse(responseOk) {
             page.hideLoadingOverlay()
@@ -92,11 +102,11 @@ BasicPage {
                 popupLayer.showAlert(AppStrings.error, AppStrings.automationTimersGetAllTimersError, null)
                 return
             }
-            page.goNext(root.pageComponents().timersListPage)
+            page.goNext(shell.pageComponents().timersListPage)
         }
         function onAutomationClockWriteResponse(responseOk) {
             if (!responseOk)
-                popupLayer.showAlert(AppStrings.error, root.isReceiver() ? AppStrings.updateDateTimeErrorReceiver
+                popupLayer.showAlert(AppStrings.error, shell.isReceiver() ? AppStrings.updateDateTimeErrorReceiver
                                                                         : AppStrings.updateDateTimeError, null)
         }
     }

@@ -11,20 +11,20 @@ BasicPage {
     id: page
     objectName: "boardFwUpgradeListPage"
     stateRequestTimersEnabled: true
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerTitle: shell.currentSupportedAutomationTitle()
+    headerTitleIcon: shell.currentSupportedAutomationClassIcon()
     headerSubTitle: AppStrings.availableFwUpgrades
     pageSubHeaderComp: AutomationStatusHeader { showFwVersion: true }
     showFooter: !applicationInfo.isMobile
     footerButtonsModel: FooterButtonsModel { id: footerModel }
 
     function choose(name, path) {
-        root.selectedFwUpdateName = name
-        root.selectedFwUpdateFilePath = path
+        shell.selectedFwUpdateName = name
+        shell.selectedFwUpdateFilePath = path
         popupLayer.showConfirm(AppStrings.warning, AppStrings.upgradeConfirm, function(reply) {
             popupLayer.hideConfirm()
             if (reply === "confirm")
-                page.goNext(root.pageComponents().boardFwUpgradePage)
+                page.goNext(shell.pageComponents().boardFwUpgradePage)
         })
     }
     function fileChosen(url) {

@@ -11,9 +11,9 @@ BasicPage {
     id: page
     objectName: "boardFwUpgradePage"
     stateRequestTimersEnabled: false
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
-    headerSubTitle: root.selectedFwUpdateName
+    headerTitle: shell.currentSupportedAutomationTitle()
+    headerTitleIcon: shell.currentSupportedAutomationClassIcon()
+    headerSubTitle: shell.selectedFwUpdateName
     showFooter: true
     footerButtonsModel: FooterButtonsModel { id: footerModel }
 
@@ -80,7 +80,7 @@ BasicPage {
             return
         manualAbortRequested = true
         manualAbortAccepted = false
-        jzkConnect.webClientFWUpgrAbort(root.currentAutomationId())
+        jzkConnect.webClientFWUpgrAbort(shell.currentAutomationId())
     }
     // The navigation the user asked for before the abort, without asking again.
     function leaveAfterAbort() {
@@ -116,7 +116,7 @@ BasicPage {
                 return
             rebootRequested = true
             jzkConnect.stopFwUpgradeStateRequest()
-            jzkConnect.webClientFWUpgrRebootDevice(root.currentAutomationId())
+            jzkConnect.webClientFWUpgrRebootDevice(shell.currentAutomationId())
             return
         }
         if (status === UpgradeFile.UPGRADE_STATUS_ERROR || status === UpgradeFile.UPGRADE_STATUS_BUSY) {
@@ -138,7 +138,7 @@ BasicPage {
 
     onPagePushed: {
         if (!loadFileSent && !rebootRequested)
-            jzkConnect.webClientFWUpgrAbort(root.currentAutomationId())
+            jzkConnect.webClientFWUpgrAbort(shell.currentAutomationId())
     }
     onFooterButtonClicked: if (actionId === "cancel") cancelPressed()
 
@@ -161,11 +161,11 @@ BasicPage {
             if (page.loadFileSent)
                 return
             page.loadFileSent = true
-            if (!jzkConnect.webClientFWUpgrLoadChosenFile(root.currentAutomationId(), root.selectedFwUpdateFilePath)) {
+            if (!jzkConnect.webClientFWUpgrLoadChosenFile(shell.currentAutomationId(), shell.selectedFwUpdateFilePath)) {
                 popupLayer.showAlert(AppStrings.error, AppStrings.fwUpgradeDevloadError, null)
                 return
             }
-            jzkConnect.startFwUpgradeStateRequest(root.currentAutomationId())
+            jzkConnect.startFwUpgradeStateRequest(shell.currentAutomationId())
         }
         function onAutomationFwUpgrLoadFileResponse(responseOk) {
             if (!responseOk) {

@@ -13,8 +13,8 @@ SettingsBasicPage {
     property int pendingEnabled: -1
 
     stateRequestTimersEnabled: true
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerTitle: shell.currentSupportedAutomationTitle()
+    headerTitleIcon: shell.currentSupportedAutomationClassIcon()
     headerSubTitle: AppStrings.passwordManagement
     pageSubHeaderComp: AutomationStatusHeader {}
     settingListModel: jzkConnect.boardPasswordManListModel()
@@ -46,7 +46,7 @@ SettingsBasicPage {
     function readPin() {
         pinRead = false
         state = "loading"
-        jzkConnect.webClientPasswordRead(root.currentAutomationId())
+        jzkConnect.webClientPasswordRead(shell.currentAutomationId())
     }
 
     function confirm() {
@@ -80,7 +80,7 @@ SettingsBasicPage {
         pendingPin = pin
         pendingEnabled = e
         showCustomTextLoadingOverlay(AppStrings.loadingInProgress)
-        delay.run(function() { jzkConnect.webClientPasswordWrite(root.currentAutomationId(), page.pendingPin, page.pendingEnabled) })
+        delay.run(function() { jzkConnect.webClientPasswordWrite(shell.currentAutomationId(), page.pendingPin, page.pendingEnabled) })
         emptyPinFields()
     }
 
@@ -126,7 +126,7 @@ SettingsBasicPage {
             page.emptyPinFields()
             page.state = "loaded"
             page.pinRead = true
-            root.restartAllStateRequestTimers()
+            shell.restartAllStateRequestTimers()
         }
         function onAutomationPasswordWriteResponse(responseOk) {
             page.hideLoadingOverlay()

@@ -17,8 +17,8 @@ SettingsBasicPage {
     property bool saveUnderWay: false
 
     stateRequestTimersEnabled: true
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerTitle: shell.currentSupportedAutomationTitle()
+    headerTitleIcon: shell.currentSupportedAutomationClassIcon()
     headerSubTitle: category
     pageSubHeaderComp: AutomationStatusHeader {}
     showFooter: true
@@ -36,7 +36,7 @@ SettingsBasicPage {
             return
         saveUnderWay = true
         showLoadingOverlay()
-        delay.run(function() { jzkConnect.webClientSetAutomationProperties(root.currentAutomationId(), propsStr) })
+        delay.run(function() { jzkConnect.webClientSetAutomationProperties(shell.currentAutomationId(), propsStr) })
     }
 
     function refreshRows() {
@@ -88,7 +88,7 @@ SettingsBasicPage {
                 popupLayer.showAlert(AppStrings.error, AppStrings.saveSettingsError, null)
                 return
             }
-            jzkConnect.webClientGetAutomationProperties(root.currentAutomationId())
+            jzkConnect.webClientGetAutomationProperties(shell.currentAutomationId())
         }
         function onAutomationGetPropertiesResponse(responseOk) {
             if (!page.saveUnderWay)

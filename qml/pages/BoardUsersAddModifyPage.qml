@@ -10,8 +10,8 @@ SettingsBasicPage {
     id: page
     objectName: "boardUsersAddModifyPage"
     stateRequestTimersEnabled: true
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerTitle: shell.currentSupportedAutomationTitle()
+    headerTitleIcon: shell.currentSupportedAutomationClassIcon()
     headerSubTitle: jzkConnect.currNewUsersListName + " - " + AppStrings.modifyUser
     pageSubHeaderComp: AutomationStatusHeader {}
     showFooter: true
@@ -26,7 +26,7 @@ SettingsBasicPage {
         delay.run(sendModify)
     }
     function sendModify() {
-        var shutter = root.currentAutomationClass() === Automation.SHUTTER
+        var shutter = shell.currentAutomationClass() === Automation.SHUTTER
         var mode = shutter ? 0 : parseInt(rowValue(0), 10)
         var name = String(rowValue(1))
         var position = parseInt(rowValue(5), 10) - 1
@@ -39,7 +39,7 @@ SettingsBasicPage {
         var codeType = user ? user.el_type : 0
         if (shutter && codeType !== BoardUser.CODE_TYPE_ROLLING && codeType !== BoardUser.CODE_TYPE_REX)
             codeType = users.getCodeTypeByIndex(parseInt(rowValue(3), 10))
-        jzkConnect.webClientBUModifyUser(root.currentAutomationId(), position, BoardUser.STATE_ACTIVE,
+        jzkConnect.webClientBUModifyUser(shell.currentAutomationId(), position, BoardUser.STATE_ACTIVE,
                                          mode, codeType, modelText, code, name)
     }
 
@@ -81,7 +81,7 @@ SettingsBasicPage {
                 popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
                 return
             }
-            if (root.writeBoardUsersListToFile())
+            if (shell.writeBoardUsersListToFile())
                 page.goPrevious()
         }
     }

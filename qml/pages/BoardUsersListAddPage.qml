@@ -9,9 +9,9 @@ SettingsBasicPage {
     id: page
     objectName: "boardUsersListAddPage"
     stateRequestTimersEnabled: true
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
-    headerSubTitle: root.boardUsersListEditMode ? AppStrings.modifyListName : AppStrings.newList
+    headerTitle: shell.currentSupportedAutomationTitle()
+    headerTitleIcon: shell.currentSupportedAutomationClassIcon()
+    headerSubTitle: shell.boardUsersListEditMode ? AppStrings.modifyListName : AppStrings.newList
     pageSubHeaderComp: AutomationStatusHeader {}
     showFooter: true
     footerButtonsModel: FooterButtonsModel { id: footerModel }
@@ -20,7 +20,7 @@ SettingsBasicPage {
     property ListModel nameModel: ListModel { id: nameModel }
 
     function save() {
-        var board = root.currentSupportedAutomationBoardAlias()
+        var board = shell.currentSupportedAutomationBoardAlias()
         var name = jzkConnect.currNewUsersListName
         if (name === "") {
             popupLayer.showAlert(AppStrings.error, AppStrings.userListNameMustNotEmpty, null)
@@ -35,8 +35,8 @@ SettingsBasicPage {
             popupLayer.showAlert(AppStrings.error, AppStrings.userListExist, null)
             return
         }
-        if (root.boardUsersListEditMode) {
-            if (jzkConnect.renameBoardUsersList(board, root.boardUsersListOldName, name))
+        if (shell.boardUsersListEditMode) {
+            if (jzkConnect.renameBoardUsersList(board, shell.boardUsersListOldName, name))
                 page.goPrevious()
             return
         }
@@ -58,8 +58,8 @@ SettingsBasicPage {
 
     Component.onCompleted: {
         nameModel.append({ el_id: 0, el_name: "newListName", el_type: Setting.TEXTEDIT, el_edit: true,
-                           el_descr: root.boardUsersListEditMode ? AppStrings.usersListName : AppStrings.newUsersListName,
-                           el_value: root.boardUsersListOldName, el_info: "", el_masked: false,
+                           el_descr: shell.boardUsersListEditMode ? AppStrings.usersListName : AppStrings.newUsersListName,
+                           el_value: shell.boardUsersListOldName, el_info: "", el_masked: false,
                            el_numeric: false, el_maxlen: 128, el_separator: "" })
         footerModel.add("save", AppStrings.save, "save.png")
         footerModel.add("cancel", AppStrings.cancel, "cross_white.png")
@@ -69,8 +69,8 @@ SettingsBasicPage {
         id: reader
         page: page
         onFinished: {
-            if (ok && root.writeBoardUsersListToFile())
-                page.goNext(root.pageComponents().boardUsersListPage)
+            if (ok && shell.writeBoardUsersListToFile())
+                page.goNext(shell.pageComponents().boardUsersListPage)
         }
     }
 }

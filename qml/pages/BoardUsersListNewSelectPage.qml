@@ -13,8 +13,8 @@ BasicPage {
     id: page
     objectName: "boardUsersListNewSelectPage"
     stateRequestTimersEnabled: true
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerTitle: shell.currentSupportedAutomationTitle()
+    headerTitleIcon: shell.currentSupportedAutomationClassIcon()
     headerSubTitle: AppStrings.selectUsersList
     pageSubHeaderComp: AutomationStatusHeader {}
     showFooter: true
@@ -27,13 +27,13 @@ BasicPage {
     readonly property string mergeFailedText: AppStrings.boardUsersMergeFailed
 
     function refreshFiles() {
-        jzkConnect.createBoardUsersListListModel(root.currentSupportedAutomationBoardAlias())
+        jzkConnect.createBoardUsersListListModel(shell.currentSupportedAutomationBoardAlias())
     }
     function openListPage(oldName, editMode) {
         jzkConnect.currNewUsersListName = ""
-        root.boardUsersListOldName = oldName
-        root.boardUsersListEditMode = editMode
-        page.goNext(root.pageComponents().boardUsersListAddPage)
+        shell.boardUsersListOldName = oldName
+        shell.boardUsersListEditMode = editMode
+        page.goNext(shell.pageComponents().boardUsersListAddPage)
     }
     function openFileDialog(action) {
         pendingFileAction = action
@@ -57,7 +57,7 @@ BasicPage {
     }
     function importFile(path) {
         var name = Utils.fileBaseName(path)
-        var status = jzkConnect.checkBoardUsersListFileName(root.currentSupportedAutomationBoardAlias(), name)
+        var status = jzkConnect.checkBoardUsersListFileName(shell.currentSupportedAutomationBoardAlias(), name)
         if (status === JZKConnect.FILE_NAME_INVALID) {
             popupLayer.showAlert(AppStrings.error, AppStrings.badFileName, null)
         } else if (status === JZKConnect.FILE_NAME_ALREADY_EXISTS) {
@@ -85,10 +85,10 @@ BasicPage {
     function boardRead() {
         var result = jzkConnect.mergeBoardUsersList()
         if (result === JZKConnect.BU_MERGE_DONE) {
-            if (root.writeBoardUsersListToFile())
-                page.goNext(root.pageComponents().boardUsersListPage)
+            if (shell.writeBoardUsersListToFile())
+                page.goNext(shell.pageComponents().boardUsersListPage)
         } else if (result === JZKConnect.BU_MERGE_DONE_LISTS_DIFFER) {
-            page.goNext(root.pageComponents().boardUsersMergePage)
+            page.goNext(shell.pageComponents().boardUsersMergePage)
         } else {
             console.warn("Board users list " + jzkConnect.currNewUsersListName + " cannot be merged: " + result)
             popupLayer.showAlert(AppStrings.error, mergeFailedText, null)
@@ -164,7 +164,7 @@ BasicPage {
         CourtesyText {
             objectName: "courtesyText"
             visible: filesList.count === 0
-            text: root.isReceiver() ? AppStrings.noUsersListFilesReceiver : AppStrings.noUsersListFiles
+            text: shell.isReceiver() ? AppStrings.noUsersListFilesReceiver : AppStrings.noUsersListFiles
         }
     }
 }

@@ -11,15 +11,15 @@ BasicPage {
     objectName: searchMode ? "boardUsersSearchResultsPage" : "boardUsersListPage"
     property bool searchMode: false
     stateRequestTimersEnabled: true
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerTitle: shell.currentSupportedAutomationTitle()
+    headerTitleIcon: shell.currentSupportedAutomationClassIcon()
     headerSubTitle: jzkConnect.currNewUsersListName + " - " + (searchMode ? AppStrings.searchResults : AppStrings.usersList)
     pageSubHeaderComp: AutomationStatusHeader {
         forceHideManeveurs: true
         showSearchButton: !page.searchMode
         showQRCodeButton: false
-        onSearchPressed: page.goNext(root.pageComponents().boardUsersSearchPage)
-        onQrCodePressed: page.goNext(root.pageComponents().qrcodeMainPage)
+        onSearchPressed: page.goNext(shell.pageComponents().boardUsersSearchPage)
+        onQrCodePressed: page.goNext(shell.pageComponents().qrcodeMainPage)
     }
     pageSubFooterComp: ProgressBarRow {
         objectName: "usersMemoryStatus"
@@ -50,9 +50,9 @@ BasicPage {
         return searchMode ? jzkConnect.boardUserListProxyModel().getSourceModelIndex(row) : row
     }
     function editUser(row) {
-        root.boardUserEditMode = true
-        jzkConnect.integrateBoardUsersAddModifyModel(root.currentAutomationClass(), true, row)
-        page.goNext(root.pageComponents().boardUsersAddModifyPage)
+        shell.boardUserEditMode = true
+        jzkConnect.integrateBoardUsersAddModifyModel(shell.currentAutomationClass(), true, row)
+        page.goNext(shell.pageComponents().boardUsersAddModifyPage)
     }
     function updateRemoveButton() {
         if (usersModel.areThereSelectedUsers)
@@ -69,7 +69,7 @@ BasicPage {
             return
         }
         page.showCustomParametersLoadingOverlay(AppStrings.acquireCodeInProgress, 20000, true, true, false, false)
-        delay.run(function() { jzkConnect.webClientBUAcquireUser(root.currentAutomationId()) })
+        delay.run(function() { jzkConnect.webClientBUAcquireUser(shell.currentAutomationId()) })
     }
     function removeAll() {
         if (usersModel.count === 0) {
@@ -77,24 +77,24 @@ BasicPage {
             return
         }
         popupLayer.showConfirm(AppStrings.information,
-                               root.isReceiver() ? AppStrings.removeAllUsersConfirmReceiver : AppStrings.removeAllUsersConfirm,
+                               shell.isReceiver() ? AppStrings.removeAllUsersConfirmReceiver : AppStrings.removeAllUsersConfirm,
                                function(reply) {
                                    popupLayer.hideConfirm()
                                    if (reply !== "confirm")
                                        return
                                    page.showRemoveOverlay(AppStrings.removeUsersInProgress)
-                                   delay.run(function() { jzkConnect.webClientBURemoveAllUsers(root.currentAutomationId()) })
+                                   delay.run(function() { jzkConnect.webClientBURemoveAllUsers(shell.currentAutomationId()) })
                                })
     }
     function removeSelected() {
         popupLayer.showConfirm(AppStrings.information,
-                               root.isReceiver() ? AppStrings.removeSelectedUsersConfirmReceiver : AppStrings.removeSelectedUsersConfirm,
+                               shell.isReceiver() ? AppStrings.removeSelectedUsersConfirmReceiver : AppStrings.removeSelectedUsersConfirm,
                                function(reply) {
                                    popupLayer.hideConfirm()
                                    if (reply !== "confirm")
                                        return
                                    page.showRemoveOverlay(AppStrings.removeUsersInProgress)
-                                   delay.run(function() { jzkConnect.webClientBURemoveSelectedUsers(root.currentAutomationId()) })
+                                   delay.run(function() { jzkConnect.webClientBURemoveSelectedUsers(shell.currentAutomationId()) })
                                })
     }
     function removeOne(row, position) {
@@ -105,7 +105,7 @@ BasicPage {
             if (reply !== "confirm")
                 return
             page.showRemoveOverlay(AppStrings.removeUserInProgress)
-            delay.run(function() { jzkConnect.webClientBURemoveUser(root.currentAutomationId(), page.removePosition) })
+            delay.run(function() { jzkConnect.webClientBURemoveUser(shell.currentAutomationId(), page.removePosition) })
         })
     }
 
@@ -141,7 +141,7 @@ BasicPage {
             } else if (!responseOk) {
                 popupLayer.showAlert(AppStrings.error, AppStrings.noCodeInserted, null)
             } else if (acquiredUserIndex >= 0) {
-                if (root.writeBoardUsersListToFile())
+                if (shell.writeBoardUsersListToFile())
                     page.editUser(acquiredUserIndex)
             }
         }
@@ -150,7 +150,7 @@ BasicPage {
                 popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
             } else {
                 page.usersModel.reset()
-                root.writeBoardUsersListToFile()
+                shell.writeBoardUsersListToFile()
             }
             page.hideLoadingOverlay()
         }
@@ -159,7 +159,7 @@ BasicPage {
                 popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
             } else {
                 page.usersModel.removeSelectedUsers()
-                root.writeBoardUsersListToFile()
+                shell.writeBoardUsersListToFile()
             }
             page.hideLoadingOverlay()
         }
@@ -167,7 +167,7 @@ BasicPage {
             if (!responseOk) {
                 popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
             } else if (page.usersModel.removeUser(page.removeRow)) {
-                root.writeBoardUsersListToFile()
+                shell.writeBoardUsersListToFile()
             } else {
                 console.warn("Cannot remove user from local model at index " + page.removeRow)
             }

@@ -9,8 +9,8 @@ BasicPage {
     id: page
     objectName: "boardUsersMergePage"
     stateRequestTimersEnabled: true
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerTitle: shell.currentSupportedAutomationTitle()
+    headerTitleIcon: shell.currentSupportedAutomationClassIcon()
     headerSubTitle: jzkConnect.currNewUsersListName + " - " + AppStrings.mergeUsersList
     pageSubHeaderComp: AutomationStatusHeader {}
 
@@ -30,14 +30,14 @@ BasicPage {
             if (reply !== "confirm")
                 return
             if (choice === 0) {
-                if (root.writeBoardUsersListToFile())
-                    page.goNext(root.pageComponents().boardUsersListPage)
+                if (shell.writeBoardUsersListToFile())
+                    page.goNext(shell.pageComponents().boardUsersListPage)
             } else if (choice === 1) {
                 useLocalUsers()
             } else if (choice === 2) {
                 jzkConnect.boardUserListModel().emptyNames()
-                if (root.writeBoardUsersListToFile())
-                    page.goNext(root.pageComponents().boardUsersListPage)
+                if (shell.writeBoardUsersListToFile())
+                    page.goNext(shell.pageComponents().boardUsersListPage)
             }
         })
     }
@@ -45,13 +45,13 @@ BasicPage {
         page.showCustomParametersLoadingOverlay(AppStrings.actionInProgress, -1, true, false, false, true)
         page.setLoadingOverlayProgressBarLimits(0, 1)
         page.setLoadingOverlayProgressBarValue(0)
-        delay.run(function() { jzkConnect.webClientBURemoveAllUsers(root.currentAutomationId()) })
+        delay.run(function() { jzkConnect.webClientBURemoveAllUsers(shell.currentAutomationId()) })
     }
     function batchFinished(ok) {
         addingLocalUsers = false
         page.hideLoadingOverlay()
         if (ok) {
-            page.goNext(root.pageComponents().boardUsersListPage)
+            page.goNext(shell.pageComponents().boardUsersListPage)
             return
         }
         // Some of the list's users may be missing on the board, others stored: the list must show
@@ -71,7 +71,7 @@ BasicPage {
                 page.batchFailed = false
                 return // the reader told why; the page stays
             }
-            page.goNext(root.pageComponents().boardUsersListPage)
+            page.goNext(shell.pageComponents().boardUsersListPage)
             if (page.batchFailed)
                 popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
             page.batchFailed = false
@@ -130,15 +130,15 @@ BasicPage {
                     font.family: "Lato"
                     font.pixelSize: applicationInfo.fontSizeBig
                     color: applicationInfo.colors.listCourtesyTextColor
-                    text: root.isReceiver() ? AppStrings.listDiffersSelectActionReceiver : AppStrings.listDiffersSelectAction
+                    text: shell.isReceiver() ? AppStrings.listDiffersSelectActionReceiver : AppStrings.listDiffersSelectAction
                 }
             }
             Repeater {
                 id: choices
                 model: [
-                    root.isReceiver() ? AppStrings.useMergedUsersReceiver : AppStrings.useMergedUsers,
+                    shell.isReceiver() ? AppStrings.useMergedUsersReceiver : AppStrings.useMergedUsers,
                     AppStrings.useLocalUsers,
-                    root.isReceiver() ? AppStrings.useBoardUsersReceiver : AppStrings.useBoardUsers
+                    shell.isReceiver() ? AppStrings.useBoardUsersReceiver : AppStrings.useBoardUsers
                 ]
                 // The three choices look alike in every language: as wide as the longest text
                 // needs (within the window), all at the one size at which the longest fits.
@@ -152,7 +152,7 @@ BasicPage {
                         widest = Math.max(widest, choiceMetrics.advanceWidth(model[i]))
                     return widest
                 }
-                readonly property real buttonWidth: Math.min(root.width * 0.9,
+                readonly property real buttonWidth: Math.min(shell.width * 0.9,
                                                              Math.max(900 * applicationInfo.ratio, widestText + 2 * hPadding + 2))
                 readonly property int textSize: Math.floor(applicationInfo.fontSizeBig
                                                            * Math.min(1, (buttonWidth - 2 * hPadding - 2) / widestText))

@@ -8,8 +8,8 @@ SettingsBasicPage {
     id: page
     objectName: "boardUsersSearchPage"
     stateRequestTimersEnabled: true
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerTitle: shell.currentSupportedAutomationTitle()
+    headerTitleIcon: shell.currentSupportedAutomationClassIcon()
     headerSubTitle: jzkConnect.currNewUsersListName + " - " + AppStrings.searchUsers
     pageSubHeaderComp: AutomationStatusHeader {}
     showFooter: true
@@ -35,7 +35,7 @@ SettingsBasicPage {
     }
     function showResults() {
         setCriterion(byName)
-        page.goNext(root.pageComponents().boardUsersSearchResultsPage)
+        page.goNext(shell.pageComponents().boardUsersSearchResultsPage)
     }
     function search() {
         var by = criterion()
@@ -55,7 +55,7 @@ SettingsBasicPage {
             showResults()
         } else if (by === byCode) {
             page.showCustomParametersLoadingOverlay(AppStrings.acquireCodeInProgress, 20000, true, true, false, false)
-            delay.run(function() { jzkConnect.webClientBUAcquireGhostUser(root.currentAutomationId()) })
+            delay.run(function() { jzkConnect.webClientBUAcquireGhostUser(shell.currentAutomationId()) })
         }
     }
 

@@ -7,8 +7,8 @@ import "../"
 BasicPage {
     objectName: "boardWaitingPage"
     stateRequestTimersEnabled: true
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerTitle: shell.currentSupportedAutomationTitle()
+    headerTitleIcon: shell.currentSupportedAutomationClassIcon()
     headerSubTitle: {
         var s = AppStrings.automationNotConnected
         return s.length > 0 ? s.charAt(0).toUpperCase() + s.slice(1) : s

@@ -8,14 +8,14 @@ BasicPage {
     id: page
     objectName: "calendarPage"
     stateRequestTimersEnabled: true
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerTitle: shell.currentSupportedAutomationTitle()
+    headerTitleIcon: shell.currentSupportedAutomationClassIcon()
     headerSubTitle: AppStrings.selectDate
     pageSubHeaderComp: AutomationStatusHeader {}
     showFooter: true
     footerButtonsModel: FooterButtonsModel { id: footerModel }
 
-    property date selectedDate: root.calendarStartDate
+    property date selectedDate: shell.calendarStartDate
 
     // The form's date row takes day/month/year of the chosen date, without leading zeros.
     function confirmDate() {

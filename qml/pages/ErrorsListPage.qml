@@ -11,7 +11,7 @@ InfoListPage {
     listModel: jzkConnect.errorsListModel()
     emptyText: AppStrings.emptyErrorsList
     readingText: AppStrings.getErrorsInProgress
-    readRequest: function() { jzkConnect.webClientGetAutomationErrorsList(root.currentAutomationId()) }
+    readRequest: function() { jzkConnect.webClientGetAutomationErrorsList(shell.currentAutomationId()) }
     rowIcon: "warning2.png"
 
     Connections {

@@ -12,8 +12,8 @@ SettingsBasicPage {
     property bool exportUnderWay: false
 
     stateRequestTimersEnabled: true
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerTitle: shell.currentSupportedAutomationTitle()
+    headerTitleIcon: shell.currentSupportedAutomationClassIcon()
     headerSubTitle: AppStrings.exportConfig
     pageSubHeaderComp: AutomationStatusHeader {}
     settingListModel: jzkConnect.exportConfigListModel()
@@ -28,7 +28,7 @@ SettingsBasicPage {
 
     function exportConfig() {
         var name = heldName.trim()
-        var status = jzkConnect.checkExportedConfigFileName(root.currentSupportedAutomationBoardAlias(), name)
+        var status = jzkConnect.checkExportedConfigFileName(shell.currentSupportedAutomationBoardAlias(), name)
         if (status === JZKConnect.FILE_NAME_OK) {
             goOn(name)
         } else if (status === JZKConnect.FILE_NAME_ALREADY_EXISTS) {
@@ -46,8 +46,8 @@ SettingsBasicPage {
         exportUnderWay = true
         showCustomTextLoadingOverlay(AppStrings.exportConfigInProgress)
         delay.run(function() {
-            jzkConnect.webClientGetAutomationProperties(root.currentAutomationId(), true, name,
-                                                        root.currentSupportedAutomationBoardAlias())
+            jzkConnect.webClientGetAutomationProperties(shell.currentAutomationId(), true, name,
+                                                        shell.currentSupportedAutomationBoardAlias())
         })
     }
 

@@ -17,8 +17,8 @@ BasicPage {
     property string refusalText: ""
 
     stateRequestTimersEnabled: true
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerTitle: shell.currentSupportedAutomationTitle()
+    headerTitleIcon: shell.currentSupportedAutomationClassIcon()
     headerSubTitle: AppStrings.importConfig
     pageSubHeaderComp: AutomationStatusHeader {}
 
@@ -41,10 +41,10 @@ BasicPage {
 
     function startImport() {
         showCustomTextLoadingOverlay(AppStrings.importConfigInProgress)
-        if (!root.settingsStructureAlreadyAsked) {
+        if (!shell.settingsStructureAlreadyAsked) {
             // The nine setting models must exist before values can be applied to them.
             structureReadUnderWay = true
-            jzkConnect.webClientGetAutomationSettingsList(root.currentAutomationId())
+            jzkConnect.webClientGetAutomationSettingsList(shell.currentAutomationId())
             return
         }
         runImport()
@@ -77,7 +77,7 @@ BasicPage {
             return
         }
         importUnderWay = true
-        jzkConnect.webClientSetAutomationProperties(root.currentAutomationId(), result)
+        jzkConnect.webClientSetAutomationProperties(shell.currentAutomationId(), result)
     }
 
     onLoadingOverlayTimeout: {
@@ -129,7 +129,7 @@ BasicPage {
                 popupLayer.showAlert(AppStrings.error, AppStrings.retrieveSettingsError, null)
                 return
             }
-            root.settingsStructureAlreadyAsked = true
+            shell.settingsStructureAlreadyAsked = true
             page.runImport()
         }
         function onAutomationSetPropertiesResponse(responseOk) {

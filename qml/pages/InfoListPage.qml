@@ -21,8 +21,8 @@ BasicPage {
     property var readRequest: null
 
     stateRequestTimersEnabled: true
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerTitle: shell.currentSupportedAutomationTitle()
+    headerTitleIcon: shell.currentSupportedAutomationClassIcon()
     pageSubHeaderComp: AutomationStatusHeader {}
     showFooter: refreshable
     footerButtonsModel: ListModel {

@@ -17,9 +17,9 @@ InfoListPage {
     readingText: AppStrings.getInputsInProgress
     readRequest: function() {
         if (inputsType === InputListModel.SAFETY_INPUTS)
-            jzkConnect.webClientGetAutomationSafety(root.currentAutomationId())
+            jzkConnect.webClientGetAutomationSafety(shell.currentAutomationId())
         else
-            jzkConnect.webClientGetAutomationCommandInputs(root.currentAutomationId())
+            jzkConnect.webClientGetAutomationCommandInputs(shell.currentAutomationId())
     }
     rowKind: "status"
 

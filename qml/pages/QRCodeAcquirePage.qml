@@ -10,8 +10,8 @@ BasicPage {
     id: page
     objectName: "qrcodeAcquirePage"
     stateRequestTimersEnabled: true
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerTitle: shell.currentSupportedAutomationTitle()
+    headerTitleIcon: shell.currentSupportedAutomationClassIcon()
     headerSubTitle: AppStrings.readQRcode
     pageSubHeaderComp: AutomationStatusHeader {}
     showFooter: true
@@ -30,8 +30,8 @@ BasicPage {
         console.log("QR code found: " + tag.length + " characters, format " + format + ", charset " + charSet)
         if (jzkConnect.qrcodeCaptured(tag)) {
             captured = true
-            root.playCaptured()
-            page.goNext(root.pageComponents().qrcodeConfirmEditPage)
+            shell.playCaptured()
+            page.goNext(shell.pageComponents().qrcodeConfirmEditPage)
             return true
         }
         popupLayer.showAlert(AppStrings.warning, AppStrings.qrcodeUnknownFormat, null)

@@ -8,8 +8,8 @@ BasicPage {
     id: page
     objectName: "qrcodeConfirmEditPage"
     stateRequestTimersEnabled: true
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerTitle: shell.currentSupportedAutomationTitle()
+    headerTitleIcon: shell.currentSupportedAutomationClassIcon()
     headerSubTitle: AppStrings.qrcodeConfirmCodes
     pageSubHeaderComp: AutomationStatusHeader {}
     showFooter: true

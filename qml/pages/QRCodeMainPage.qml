@@ -8,8 +8,8 @@ BasicPage {
     id: page
     objectName: "qrcodeMainPage"
     stateRequestTimersEnabled: true
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerTitle: shell.currentSupportedAutomationTitle()
+    headerTitleIcon: shell.currentSupportedAutomationClassIcon()
     headerSubTitle: AppStrings.qrcodeMainPage
     pageSubHeaderComp: AutomationStatusHeader {}
 
@@ -26,7 +26,7 @@ BasicPage {
             popupLayer.hideConfirm()
             if (reply !== "confirm")
                 return
-            page.showCustomParametersLoadingOverlay(root.loadingOverlayAlias.defaultText, -1, true, false, false, true)
+            page.showCustomParametersLoadingOverlay(shell.loadingOverlayAlias.defaultText, -1, true, false, false, true)
             page.setLoadingOverlayProgressBarLimits(0, Math.max(1, page.collected.count))
             page.setLoadingOverlayProgressBarValue(0)
             delay.run(function() {
@@ -43,7 +43,7 @@ BasicPage {
         page.hideLoadingOverlay()
         if (!ok)
             popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
-        else if (root.writeBoardUsersListToFile())
+        else if (shell.writeBoardUsersListToFile())
             popupLayer.showAlert(AppStrings.information, AppStrings.actionOk, null)
     }
     function clear() {
@@ -87,7 +87,7 @@ BasicPage {
                 height: applicationInfo.rowDelegateHeightBig
                 onClicked: {
                     if (modelData.id === "read")
-                        page.goNext(root.pageComponents().qrcodeAcquirePage)
+                        page.goNext(shell.pageComponents().qrcodeAcquirePage)
                     else if (modelData.id === "send")
                         page.send()
                     else

@@ -10,8 +10,8 @@ SettingsBasicPage {
     objectName: "settingsCategoriesPage"
 
     stateRequestTimersEnabled: true
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerTitle: shell.currentSupportedAutomationTitle()
+    headerTitleIcon: shell.currentSupportedAutomationClassIcon()
     headerSubTitle: AppStrings.boardSettings
     pageSubHeaderComp: AutomationStatusHeader {}
     settingListModel: jzkConnect.settingCategoryListModel()
@@ -24,20 +24,20 @@ SettingsBasicPage {
     }
 
     readonly property var categoryPages: ({
-        "course": root.pageComponents().courseSettingPage,
-        "times": root.pageComponents().timesSettingPage,
-        "settings": root.pageComponents().settingsSettingPage,
-        "service": root.pageComponents().serviceSettingPage,
-        "mode": root.pageComponents().modeSettingPage,
-        "outputs": root.pageComponents().outputsSettingPage,
-        "safety": root.pageComponents().safetySettingPage,
-        "command_inputs": root.pageComponents().commandInputsSettingPage,
-        "light_signals": root.pageComponents().lightSignalsSettingPage
+        "course": shell.pageComponents().courseSettingPage,
+        "times": shell.pageComponents().timesSettingPage,
+        "settings": shell.pageComponents().settingsSettingPage,
+        "service": shell.pageComponents().serviceSettingPage,
+        "mode": shell.pageComponents().modeSettingPage,
+        "outputs": shell.pageComponents().outputsSettingPage,
+        "safety": shell.pageComponents().safetySettingPage,
+        "command_inputs": shell.pageComponents().commandInputsSettingPage,
+        "light_signals": shell.pageComponents().lightSignalsSettingPage
     })
 
     function initialized() {
         state = "loaded"
-        root.restartAllStateRequestTimers()
+        shell.restartAllStateRequestTimers()
     }
 
     Component.onCompleted: {
@@ -48,8 +48,8 @@ SettingsBasicPage {
     // Only a push reads: coming back from a category page keeps what is shown.
     onPagePushed: {
         state = "loading"
-        root.stopAllStateRequestTimers()
-        root.jzkGetSettings()
+        shell.stopAllStateRequestTimers()
+        shell.jzkGetSettings()
     }
 
     onRowClicked: {
@@ -62,13 +62,13 @@ SettingsBasicPage {
 
     onFooterButtonClicked: {
         if (actionId === "importConf") {
-            if (jzkConnect.createImportConfigModel(root.currentSupportedAutomationBoardAlias()) <= 0) {
+            if (jzkConnect.createImportConfigModel(shell.currentSupportedAutomationBoardAlias()) <= 0) {
                 popupLayer.showAlert(AppStrings.information, AppStrings.noImportConfigFiles, null)
                 return
             }
-            goNext(root.pageComponents().importConfigPage)
+            goNext(shell.pageComponents().importConfigPage)
         } else if (actionId === "exportConf") {
-            goNext(root.pageComponents().exportConfigPage)
+            goNext(shell.pageComponents().exportConfigPage)
         }
     }
 
@@ -79,7 +79,7 @@ SettingsBasicPage {
                 popupLayer.showAlert(AppStrings.error, AppStrings.retrieveSettingsError, null)
                 return
             }
-            root.settingsStructureAlreadyAsked = true
+            shell.settingsStructureAlreadyAsked = true
             page.initialized()
         }
         function onAutomationGetPropertiesResponse(responseOk) {

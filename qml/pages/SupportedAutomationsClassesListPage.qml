@@ -20,8 +20,8 @@ BasicPage {
             if (page.isLocked)
                 return
             var realRow = jzkConnect.getRealJzkSupportedAutomationClassIndex(row)
-            root.selectedClass = jzkConnect.jzkSupportedAutomationClassListModel().get(realRow).el_class
-            page.goNext(root.pageComponents().supportedAutomationsListPage)
+            shell.selectedClass = jzkConnect.jzkSupportedAutomationClassListModel().get(realRow).el_class
+            page.goNext(shell.pageComponents().supportedAutomationsListPage)
         }
     }
 }

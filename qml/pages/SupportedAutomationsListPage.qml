@@ -13,7 +13,7 @@ BasicPage {
 
     pageComponent: BoardChoiceList {
         id: list
-        listModel: jzkConnect.supportedAutomationListProxyModel(root.selectedClass)
+        listModel: jzkConnect.supportedAutomationListProxyModel(shell.selectedClass)
         labelRole: "el_board_alias"
         upperCase: true
         rowNamePrefix: "boardRow_"
@@ -23,8 +23,8 @@ BasicPage {
             appSettings.lastBoardAlias = alias
             if (page.isLocked)
                 return
-            root.assignCurrentSupportedAutomationDataByFilteredIdx(row)
-            root.addSingleAutomation()
+            shell.assignCurrentSupportedAutomationDataByFilteredIdx(row)
+            shell.addSingleAutomation()
         }
     }
 }

@@ -8,8 +8,8 @@ import "../"
 SettingsBasicPage {
     id: form
     stateRequestTimersEnabled: true
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerTitle: shell.currentSupportedAutomationTitle()
+    headerTitleIcon: shell.currentSupportedAutomationClassIcon()
     pageSubHeaderComp: AutomationStatusHeader {}
     showFooter: true
     footerButtonsModel: FooterButtonsModel { id: footerModel }

@@ -8,7 +8,7 @@ import "../"
 TimeFormPage {
     id: page
     objectName: "timersAddModifyPage"
-    headerSubTitle: root.timerEditMode ? AppStrings.modifyTimer : AppStrings.addTimer
+    headerSubTitle: shell.timerEditMode ? AppStrings.modifyTimer : AppStrings.addTimer
     settingListModel: jzkConnect.timersAddModifyListModel()
 
     // The values sent, kept for the model insert on the board's answer.
@@ -20,10 +20,10 @@ TimeFormPage {
         if (!checkTimeSlot(values.start, values.end))
             return
         sent = values
-        var edit = root.timerEditMode
+        var edit = shell.timerEditMode
         page.showCustomTextLoadingOverlay(edit ? AppStrings.modifyTimerInProgress : AppStrings.addTimerInProgress)
         delay.run(function() {
-            var id = root.currentAutomationId()
+            var id = shell.currentAutomationId()
             if (edit) {
                 var position = jzkConnect.timersListModel().get(jzkConnect.currTimerIndex).el_position
                 jzkConnect.webClientTimersModifyTimer(id, position, values.state, values.mode, values.start, values.end, values.mask)

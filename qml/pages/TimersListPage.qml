@@ -8,8 +8,8 @@ BasicPage {
     id: page
     objectName: "timersListPage"
     stateRequestTimersEnabled: true
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerTitle: shell.currentSupportedAutomationTitle()
+    headerTitleIcon: shell.currentSupportedAutomationClassIcon()
     headerSubTitle: AppStrings.timersList
     pageSubHeaderComp: AutomationStatusHeader {}
     showFooter: true
@@ -24,9 +24,9 @@ BasicPage {
         return modes ? modes.getNameById(mode) : ""
     }
     function openForm(editMode, row) {
-        root.timerEditMode = editMode
+        shell.timerEditMode = editMode
         jzkConnect.integrateTimersAddModifyModel(editMode, row)
-        page.goNext(root.pageComponents().timersAddModifyPage)
+        page.goNext(shell.pageComponents().timersAddModifyPage)
     }
     function removeAll() {
         if (timersModel.count === 0) {
@@ -38,7 +38,7 @@ BasicPage {
             if (reply !== "confirm")
                 return
             page.showCustomTextLoadingOverlay(AppStrings.removeTimersInProgress)
-            delay.run(function() { jzkConnect.webClientTimersRemoveAllTimers(root.currentAutomationId()) })
+            delay.run(function() { jzkConnect.webClientTimersRemoveAllTimers(shell.currentAutomationId()) })
         })
     }
     function removeOne(row, position) {
@@ -49,12 +49,12 @@ BasicPage {
             if (reply !== "confirm")
                 return
             page.showCustomTextLoadingOverlay(AppStrings.removeTimerInProgress)
-            delay.run(function() { jzkConnect.webClientTimersRemoveTimer(root.currentAutomationId(), page.removePosition) })
+            delay.run(function() { jzkConnect.webClientTimersRemoveTimer(shell.currentAutomationId(), page.removePosition) })
         })
     }
     function readSpecialDays() {
         page.showCustomTextLoadingOverlay(AppStrings.getSDSInProgress)
-        delay.run(function() { jzkConnect.webClientTimersGetSDInfo(root.currentAutomationId()) })
+        delay.run(function() { jzkConnect.webClientTimersGetSDInfo(shell.currentAutomationId()) })
     }
 
     onFooterButtonClicked: {
@@ -95,11 +95,11 @@ BasicPage {
                 page.hideLoadingOverlay()
                 popupLayer.showAlert(AppStrings.error, AppStrings.automationTimersGetSDInfoError, null)
             } else if (jzkConnect.timersSDListModel().usedSD > 0) {
-                jzkConnect.webClientTimersGetAllSD(root.currentAutomationId())
+                jzkConnect.webClientTimersGetAllSD(shell.currentAutomationId())
             } else {
                 page.hideLoadingOverlay()
                 jzkConnect.timersSDListModel().reset()
-                page.goNext(root.pageComponents().timersSDListPage)
+                page.goNext(shell.pageComponents().timersSDListPage)
             }
         }
         function onAutomationTimersGetAllSDResponse(responseOk) {
@@ -107,7 +107,7 @@ BasicPage {
             if (!responseOk)
                 popupLayer.showAlert(AppStrings.error, AppStrings.automationTimersGetAllSDError, null)
             else
-                page.goNext(root.pageComponents().timersSDListPage)
+                page.goNext(shell.pageComponents().timersSDListPage)
         }
     }
 

@@ -8,7 +8,7 @@ import "../"
 TimeFormPage {
     id: page
     objectName: "timersSDAddModifyPage"
-    headerSubTitle: root.sdEditMode ? AppStrings.modifySD : AppStrings.addSD
+    headerSubTitle: shell.sdEditMode ? AppStrings.modifySD : AppStrings.addSD
     settingListModel: jzkConnect.timersSDAddModifyListModel()
 
     property var sent: null
@@ -17,10 +17,10 @@ TimeFormPage {
         var parts = rowValue(0).split("/")
         var day = parseInt(parts[0], 10), month = parseInt(parts[1], 10), year = parseInt(parts[2], 10)
         if (!isNaN(day) && !isNaN(month) && !isNaN(year))
-            root.calendarStartDate = new Date(year, month - 1, day)
+            shell.calendarStartDate = new Date(year, month - 1, day)
         else
-            root.calendarStartDate = new Date()
-        page.goNext(root.pageComponents().calendarPage)
+            shell.calendarStartDate = new Date()
+        page.goNext(shell.pageComponents().calendarPage)
     }
     function setMode(mode) {
         settingListModel.update(1, String(mode))
@@ -37,10 +37,10 @@ TimeFormPage {
         if (!checkTimeSlot(values.start, values.end))
             return
         sent = values
-        var edit = root.sdEditMode
+        var edit = shell.sdEditMode
         page.showCustomTextLoadingOverlay(edit ? AppStrings.modifySDInProgress : AppStrings.addSDInProgress)
         delay.run(function() {
-            var id = root.currentAutomationId()
+            var id = shell.currentAutomationId()
             if (edit) {
                 var position = jzkConnect.timersSDListModel().get(jzkConnect.currTimerSDIndex).el_position
                 jzkConnect.webClientTimersModifySD(id, position, values.mode, values.date, values.start, values.end)

@@ -9,8 +9,8 @@ BasicPage {
     id: page
     objectName: "timersSDListPage"
     stateRequestTimersEnabled: true
-    headerTitle: root.currentSupportedAutomationTitle()
-    headerTitleIcon: root.currentSupportedAutomationClassIcon()
+    headerTitle: shell.currentSupportedAutomationTitle()
+    headerTitleIcon: shell.currentSupportedAutomationClassIcon()
     headerSubTitle: AppStrings.sdList
     pageSubHeaderComp: AutomationStatusHeader {}
     showFooter: true
@@ -28,9 +28,9 @@ BasicPage {
         return text
     }
     function openForm(editMode, row) {
-        root.sdEditMode = editMode
+        shell.sdEditMode = editMode
         jzkConnect.createTimersSDAddModifyModel(editMode, row)
-        page.goNext(root.pageComponents().timersSDAddModifyPage)
+        page.goNext(shell.pageComponents().timersSDAddModifyPage)
     }
     function removeAll() {
         if (sdModel.count === 0) {
@@ -42,7 +42,7 @@ BasicPage {
             if (reply !== "confirm")
                 return
             page.showCustomTextLoadingOverlay(AppStrings.removeSDSInProgress)
-            delay.run(function() { jzkConnect.webClientTimersRemoveAllSD(root.currentAutomationId()) })
+            delay.run(function() { jzkConnect.webClientTimersRemoveAllSD(shell.currentAutomationId()) })
         })
     }
     function removeOne(row, position) {
@@ -53,7 +53,7 @@ BasicPage {
             if (reply !== "confirm")
                 return
             page.showCustomTextLoadingOverlay(AppStrings.removeSDInProgress)
-            delay.run(function() { jzkConnect.webClientTimersRemoveSD(root.currentAutomationId(), page.removePosition) })
+            delay.run(function() { jzkConnect.webClientTimersRemoveSD(shell.currentAutomationId(), page.removePosition) })
         })
     }
 

@@ -1,7 +1,9 @@
-// The QML tests' stand-ins for the facade and the client settings are held to the real face:
-// every signal, property and function a stand-in declares exists on the real class with that
-// name and, for signals and functions, that number of arguments. A stand-in that drifted from
-// the face would let a page test pass on a call the program cannot make.
+// The QML tests' stand-ins for the facade, the client settings and the pages' face of the
+// window are held to the real ones: every signal, property and function a stand-in declares
+// exists on the real one with that name, for signals and functions with that number of
+// arguments, and a property is writable on the stand-in only where the real one lets it be
+// written. A stand-in that drifted from the real one would let a page test pass on a call, or a
+// write, that the program cannot make.
 
 #include "appsettings.h"
 #include "jzkconnect.h"
@@ -23,6 +25,7 @@ namespace {
 struct Face
 {
     QSet<QString> properties;
+    QSet<QString> writable;
     QSet<QString> signalForms;
     QSet<QString> callableForms;
     QSet<QString> names;
@@ -34,6 +37,8 @@ struct Face
         Face face;
         for (int i = propertyFrom; i < meta.propertyCount(); ++i) {
             face.properties.insert(QString::fromLatin1(meta.property(i).name()));
+            if (meta.property(i).isWritable())
+                face.writable.insert(QString::fromLatin1(meta.property(i).name()));
             face.names.insert(QString::fromLatin1(meta.property(i).name()));
         }
         for (int i = methodFrom; i < meta.methodCount(); ++i) {
@@ -79,6 +84,10 @@ void TestStandIns::standInDeclaresOnlyTheFace_data()
                                   "listFiles", "upgradeFiles", "searchForm", "userForm", "timerForm", "sdForm", "pinForm"};
     QTest::newRow("client settings") << QStringLiteral("support/FakeAppSettings.qml") << QStringLiteral("AppSettings")
         << QStringList();
+    // The page tests' face of the window derives from the window's own type and only does the
+    // window's work over the test's stack: it declares nothing the window's face lacks.
+    QTest::newRow("pages' face of the window") << QStringLiteral("pages/PageShellApi.qml")
+        << QStringLiteral("qrc:/qml/components/ShellApi.qml") << QStringList();
 }
 
 void TestStandIns::standInDeclaresOnlyTheFace()
@@ -92,8 +101,23 @@ void TestStandIns::standInDeclaresOnlyTheFace()
     QScopedPointer<QObject> standIn(component.create());
     QVERIFY2(standIn, qPrintable(component.errorString()));
 
-    const QMetaObject &realMeta = real == QLatin1String("JZKConnect") ? JZKConnect::staticMetaObject : AppSettings::staticMetaObject;
-    const Face face = Face::of(realMeta, 0, 0);
+    // The real one is a C++ class of the facade, or a QML type of the program's own.
+    QScopedPointer<QObject> realObject;
+    const QMetaObject *realMeta = &AppSettings::staticMetaObject;
+    if (real == QLatin1String("JZKConnect")) {
+        realMeta = &JZKConnect::staticMetaObject;
+    } else if (real.startsWith(QLatin1String("qrc:"))) {
+        QQmlComponent realComponent(&engine, QUrl(real));
+        realObject.reset(realComponent.create());
+        QVERIFY2(realObject, qPrintable(realComponent.errorString()));
+        realMeta = realObject->metaObject();
+        // Derived from the real type, not a copy of its names.
+        bool derived = false;
+        for (const QMetaObject *m = standIn->metaObject()->superClass(); m && !derived; m = m->superClass())
+            derived = qstrcmp(m->className(), realMeta->className()) == 0;
+        QVERIFY2(derived, qPrintable(file + QStringLiteral(" does not derive from ") + real));
+    }
+    const Face face = Face::of(*realMeta, 0, 0);
     // Only what the stand-in's own document declares, not what its base type (QtObject,
     // ListModel) brings.
     const QMetaObject *meta = standIn->metaObject();
@@ -116,6 +140,8 @@ void TestStandIns::standInDeclaresOnlyTheFace()
         const QString name = QString::fromLatin1(p.name());
         if (!own.contains(name) && !face.properties.contains(name))
             wrong << QStringLiteral("property ") + name;
+        else if (!own.contains(name) && p.isWritable() != face.writable.contains(name))
+            wrong << QStringLiteral("property ") + name + (p.isWritable() ? QStringLiteral(" writable") : QStringLiteral(" read-only"));
     }
     for (const QString &form : declared.signalForms) {
         if (!notifiers.contains(form) && !own.contains(form.section(QLatin1Char('/'), 0, 0)) && !face.signalForms.contains(form))
@@ -127,7 +153,7 @@ void TestStandIns::standInDeclaresOnlyTheFace()
     }
     wrong.sort();
     QVERIFY2(wrong.isEmpty(), qPrintable(file + QStringLiteral(": not on the face of ") + real
-                                         + QStringLiteral(" (name/arguments): ") + wrong.join(QStringLiteral(", "))));
+                                         + QStringLiteral(" (name/arguments/writable): ") + wrong.join(QStringLiteral(", "))));
 }
 
 int main(int argc, char **argv)

@@ -15,14 +15,14 @@ Item {
     property int baseStackDepth: 1
     property string boardAlias: "pelix"
     property int automationClass: 80
-    property bool boardUsersListEditMode: false
-    property bool boardUserEditMode: false
-    property bool timerEditMode: false
-    property bool sdEditMode: false
-    property string boardUsersListOldName: ""
-    property date calendarStartDate
-    property string selectedFwUpdateName: ""
-    property string selectedFwUpdateFilePath: ""
+    property alias boardUsersListEditMode: shell.boardUsersListEditMode
+    property alias boardUserEditMode: shell.boardUserEditMode
+    property alias timerEditMode: shell.timerEditMode
+    property alias sdEditMode: shell.sdEditMode
+    property alias boardUsersListOldName: shell.boardUsersListOldName
+    property alias calendarStartDate: shell.calendarStartDate
+    property alias selectedFwUpdateName: shell.selectedFwUpdateName
+    property alias selectedFwUpdateFilePath: shell.selectedFwUpdateFilePath
     property int capturedSounds: 0
 
     PagesFacade { id: jzkConnect }
@@ -48,44 +48,15 @@ Item {
     property Component qrcodeConfirmEditPage: Component { QRCodeConfirmEditPage {} }
     property Component appSettingsPage: placeholderPage
     property Component maneveursPage: placeholderPage
-    // The window keeps the pages past the start in a table of its own; here they are the shell's.
-    function pageComponents() { return root }
-
-    function currentAutomationId() { return 1 }
-    function currentAutomationClass() { return automationClass }
-    function currentAutomationClassIcon() { return "" }
-    function currentAutomationManeveurs() { return "" }
-    function currentAutomationOpeningPercentage() { return "" }
-    function currentAutomationFwVersion() { return "1.0" }
-    function currentAutomationStateId() { return "" }
-    function currentAutomationStateDescr() { return "" }
-    function currentAutomationLogicId() { return "1" }
-    function currentAutomationStateCategory() { return "" }
-    function currentAutomationErrorCode() { return "" }
-    function currentAutomationErrorDescr() { return "" }
-    function currentAutomationErrorLevel() { return "" }
-    function currentAutomationOutputs() { return [] }
-    function currentSupportedAutomationClassIcon() { return "" }
-    function currentSupportedAutomationBoardAlias() { return boardAlias }
-    function currentSupportedAutomationTitle() { return boardAlias.toUpperCase() }
-    function isReceiver() { return boardAlias === "pelix" }
+    // The pages reach this shell as "shell", as they reach the window's; the window keeps the
+    // pages past the start in a table of its own, here they are this shell's.
+    PageShellApi {
+        id: shell
+        host: root
+    }
 
     function stackPush(page) { appStackView.push(page) }
-    function stackPop(page) { if (page) appStackView.pop(page); else appStackView.pop() }
-    function stackFind(name) { return appStackView.find(function(item) { return item.objectName === name }) }
-    function stackGetCurrPageName() { return stackGetCurrPageNameResult }
     readonly property string stackGetCurrPageNameResult: appStackView.currentItem ? appStackView.currentItem.objectName : ""
-    function goToSupportedAutomationsClassesListPage() { appStackView.clear(); appStackView.push(placeholderPage) }
-    function restartAllStateRequestTimers() {}
-    function stopAllStateRequestTimers() { jzkConnect.stopFwUpgradeStateRequest() }
-    function playCaptured() { capturedSounds += 1 }
-    function writeBoardUsersListToFile() {
-        if (!jzkConnect.writeBoardUsersListToFile(boardAlias, jzkConnect.currNewUsersListName)) {
-            popupLayer.showAlert(AppStrings.error, AppStrings.saveUsersListError, null)
-            return false
-        }
-        return true
-    }
 
     // Empties the stack; the pages go at the next processing of deferred deletions.
     function clearPages() {

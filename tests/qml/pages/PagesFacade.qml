@@ -5,10 +5,10 @@ import QtQuick 2.3
 QtObject {
     id: facade
     property string currNewUsersListName: ""
-    property int currBoardUserIndex: 0
-    property int currTimerIndex: 0
-    property int currTimerSDIndex: 0
-    property bool isSpecificBoardRelease: true
+    readonly property int currBoardUserIndex: 0
+    readonly property int currTimerIndex: 0
+    readonly property int currTimerSDIndex: 0
+    readonly property bool isSpecificBoardRelease: true
     property int currAutomationPassword: -1
     property int currAutomationPasswordEnabled: -1
     property var calls: []

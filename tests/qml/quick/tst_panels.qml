@@ -2,7 +2,8 @@ import QtQuick 2.3
 import QtTest 1.1
 import "qrc:/qml/components"
 
-// The control overlay and the status strip; "root" stands in for the shell's snapshot.
+// The control overlay and the status strip; "root" stands in for the window behind the shell's
+// face, which the strip reads.
 Item {
     id: root
     width: 1000
@@ -27,6 +28,10 @@ Item {
     function currentAutomationFwVersion() { return field("el_fw_version", "") }
     function currentAutomationOutputs() { return field("el_outputs", 0) }
     function stackGetCurrPageName() { return "" }
+    ShellApi {
+        id: shell
+        host: root
+    }
 
     ListModel {
         id: settings

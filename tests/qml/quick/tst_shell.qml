@@ -55,6 +55,31 @@ Item {
             compare(unexpected.join("\n"), "", "warnings during the test")
         }
 
+        // The pages reach the window only through its face: every call the face forwards is the
+        // window's own, with the same arguments, and what the face reads is the window's.
+        function test_windowServesThePagesFace() {
+            startWindow()
+            var face = findChild(window.contentItem, "shell")
+            verify(face !== null, "the pages' face of the window")
+            compare(face.host, window)
+            var wrong = []
+            var forwarded = 0
+            for (var name in face) {
+                var member = face[name]
+                if (typeof member !== "function" || /Changed$/.test(name))
+                    continue
+                forwarded += 1
+                if (typeof window[name] !== "function" || window[name].length !== member.length)
+                    wrong.push(name + "/" + member.length)
+            }
+            compare(wrong.join(", "), "", "calls of the face the window does not take")
+            verify(forwarded > 20, "the face's calls were listed")
+            compare(face.loadingOverlayAlias, overlay())
+            compare(face.baseStackDepth, window.baseStackDepth)
+            compare(face.width, window.width)
+            compare(face.automationConnected, window.automationConnected)
+        }
+
         function test_failedStartIsShown() {
             jzkConnect.startResult = false
             startWindow()
@@ -154,6 +179,34 @@ Item {
             compare(jzkConnect.calls[jzkConnect.calls.length - 1], "webClientGetAutomationInformation(1)")
             jzkConnect.automationInformationResponse(true)
             compare(currentPageName(), "boardFeaturesPage")
+        }
+
+        // Every feature has one row in the features page's table, and a row that goes to a page
+        // names one of the window's pages (looked up only when the row is opened).
+        function test_everyFeatureOpensAPageOfTheWindow() {
+            runStartChain()
+            jzkConnect.automationStateResponse(true)
+            jzkConnect.automationInformationResponse(true)
+            var page = window.stackFind("boardFeaturesPage")
+            verify(page !== null)
+            var face = findChild(window.contentItem, "shell")
+            var features = [face.featureUsersStr, face.featureCommandsStr, face.featureSettingsStr, face.featureTimersStr,
+                            face.featurePasswordStr, face.featureFwUpgradeStr, face.featureSafetyInputsStr,
+                            face.featureCommandInputsStr, face.featureErrorsListStr]
+            var seen = []
+            for (var i = 0; i < page.featurePages.length; ++i) {
+                var row = page.featurePages[i]
+                verify(features.indexOf(row.feature) >= 0, row.feature)
+                verify(seen.indexOf(row.feature) < 0, row.feature + " has one row")
+                seen.push(row.feature)
+                verify((row.page === undefined) !== (row.open === undefined), row.feature + " goes to a page or opens")
+                if (row.page !== undefined) {
+                    var component = window.pageComponents()[row.page]
+                    verify(component !== undefined && component !== null, row.page)
+                    compare(component.status, Component.Ready, row.page)
+                }
+            }
+            compare(seen.length, features.length)
         }
 
         function test_pinCheckChoosesThePage_data() {

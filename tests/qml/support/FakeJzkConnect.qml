@@ -5,7 +5,7 @@ import QtQuick 2.3
 QtObject {
     id: facade
     property bool startResult: true
-    property bool isSpecificBoardRelease: true
+    readonly property bool isSpecificBoardRelease: true
     property int currAutomationId: -1
     property int currRealSupportedAutomationIndex: -1
     property int currAutomationPasswordEnabled: -1
