@@ -236,8 +236,8 @@ void TestWebServices::traceMasksSecrets()
     webDebug = true;
     const HttpExchange exchange = talk(m_port, {get("/login.aspx?username=admin&password=quilt")});
     // The request thread reads the switch until its answer is out; the count it lowers after
-    // that orders the read before the switch goes off again.
-    QTRY_COMPARE(m_listener->liveRequestCount(), 0);
+    // that orders the read before the switch goes off again. A login is counted apart.
+    QTRY_COMPARE(m_listener->liveLoginCount(), 0);
     webDebug = false;
     QVERIFY(exchange.received.contains("state=\"ok\""));
     const QString id = QString::fromLatin1(exchange.received.mid(exchange.received.indexOf("\" >") + 3, 8));
