@@ -2,8 +2,8 @@
 
 #include "appsettings.h"
 #include "facadecore.h"
+#include "facadevalues.h"
 #include "formrows.h"
-#include "jzkconnect.h"
 #include "serialdevicewatcher.h"
 #include "settinglistmodel.h"
 #include "shareddata.h"
@@ -11,6 +11,8 @@
 static const char *TAG = "JZKConnect";
 
 using namespace FormRows;
+// The forms' captions are the face's texts, translated in its context.
+using JZKConnect = FacadeText;
 
 namespace {
 
@@ -31,11 +33,12 @@ void AppSettingsForm::watchSerialDevices()
 {
     m_watcher = new SerialDeviceWatcher();
     m_watcher->setEnabled(true);
-    QObject::connect(m_watcher, &SerialDeviceWatcher::deviceDiscovered, &m_core.q,
-                     &JZKConnect::onSerialDeviceDiscovered);
-    QObject::connect(m_watcher, &SerialDeviceWatcher::deviceRemoved, &m_core.q,
-                     &JZKConnect::onSerialDeviceRemoved);
-    QObject::connect(m_watcher, &SerialDeviceWatcher::portsRead, &m_core.q, [this] { refreshSerialPorts(); });
+    QObject::connect(m_watcher, &SerialDeviceWatcher::deviceDiscovered, &m_core.owner,
+                     [this](const QString &port) { onSerialDevice("onSerialDeviceDiscovered", port); });
+    QObject::connect(m_watcher, &SerialDeviceWatcher::deviceRemoved, &m_core.owner,
+                     [this](const QString &port) { onSerialDevice("onSerialDeviceRemoved", port); });
+    QObject::connect(m_watcher, &SerialDeviceWatcher::portsRead, &m_core.owner,
+                     [this] { refreshSerialPorts(); });
 }
 
 void AppSettingsForm::setExtraPorts(const QStringList &ports)

@@ -2,7 +2,7 @@
 #include "facadecore.h"
 
 #include "appsettings.h"
-#include "jzkconnect.h"
+#include "facadevalues.h"
 #include "settinglistmodel.h"
 #include "webclient.h"
 
@@ -47,8 +47,8 @@ QString DataFolder::boardFile(const QString &folder, const QString &board, const
 int DataFolder::nameStatus(const QString &path)
 {
     if (path.isEmpty())
-        return JZKConnect::FILE_NAME_INVALID;
-    return QFileInfo(path).isFile() ? JZKConnect::FILE_NAME_ALREADY_EXISTS : JZKConnect::FILE_NAME_OK;
+        return FacadeValues::FILE_NAME_INVALID;
+    return QFileInfo(path).isFile() ? FacadeValues::FILE_NAME_ALREADY_EXISTS : FacadeValues::FILE_NAME_OK;
 }
 
 int DataFolder::fillFileList(SettingListModel *model, const QString &folder, const QString &board,
@@ -83,7 +83,7 @@ bool DataFolder::removeListedFile(SettingListModel *model, int index, const char
 
 // --- request envelope ---
 
-FacadeCore::FacadeCore(JZKConnect &facade) : q(facade), models(&facade) {}
+FacadeCore::FacadeCore(QObject &ownerObject) : owner(ownerObject), models(&ownerObject) {}
 
 QString FacadeCore::requestLanguage() const
 {
@@ -142,7 +142,7 @@ void FacadeCore::refuse(const char *why, std::function<void()> answer)
 {
     qWarning("[%s]: WARNING, request not sent: %s", TAG, why);
     // Answered as the back end's refusal would be: after the caller has returned.
-    QTimer::singleShot(0, &q, std::move(answer));
+    QTimer::singleShot(0, &owner, std::move(answer));
 }
 
 void FacadeCore::aimClientAtBackend(quint16 listeningPort)
@@ -157,8 +157,8 @@ bool FacadeCore::mayReachBackend(const QString &msgId, const QString &msgId2)
         return true;
     qWarning("[%s]: WARNING, JZKServices is not running: %s not sent", TAG, qPrintable(msgId));
     // Answered as a refused connection would be, once the caller has returned.
-    QTimer::singleShot(0, &q, [this, msgId, msgId2] {
-        emit q.webClientReplyError(QStringLiteral("Connection refused"), 1u, msgId, msgId2);
+    QTimer::singleShot(0, &owner, [this, msgId, msgId2] {
+        emit events.webClientReplyError(QStringLiteral("Connection refused"), 1u, msgId, msgId2);
     });
     return false;
 }

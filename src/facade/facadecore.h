@@ -2,6 +2,7 @@
 
 #include "answertable.h"
 #include "facademodels.h"
+#include "facadesignals.h"
 #include "jzkrequest.h"
 #include "messageids.h"
 
@@ -12,7 +13,7 @@
 #include <functional>
 
 class AppSettings;
-class JZKConnect;
+class QObject;
 class WebClient;
 
 // The installed data folder and its sub-folders, and the names the lists and configurations
@@ -44,15 +45,17 @@ struct DataFolder
     static bool removeListedFile(SettingListModel *model, int index, const char *what);
 };
 
-// What every part of the facade shares: the facade whose signals the parts emit, the models,
-// the data folder, the client settings, the HTTP client with the request envelope, the answer
-// table and the automation the pages work on.
+// What every part of the facade shares: the signals the parts emit (the face passes them on),
+// the models, the data folder, the client settings, the HTTP client with the request envelope,
+// the answer table and the automation the pages work on.
 class FacadeCore
 {
 public:
-    explicit FacadeCore(JZKConnect &facade);
+    // owner: the object the models' proxies, the timers and the deferred answers live with.
+    explicit FacadeCore(QObject &ownerObject);
 
-    JZKConnect &q;
+    QObject &owner;
+    FacadeSignals events;
     FacadeModels models;
     DataFolder folders;
     AppSettings *appSettings = nullptr;

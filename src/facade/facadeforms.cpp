@@ -6,8 +6,8 @@
 #include "configfiles.h"
 #include "facadecore.h"
 #include "facadetexts.h"
+#include "facadevalues.h"
 #include "formrows.h"
-#include "jzkconnect.h"
 #include "settingitem.h"
 #include "settinglistmodel.h"
 #include "timer.h"
@@ -19,6 +19,8 @@
 #include <QLocale>
 
 using namespace FormRows;
+// The forms' captions are the face's texts, translated in its context.
+using JZKConnect = FacadeText;
 
 namespace {
 
@@ -124,7 +126,7 @@ void FacadeForms::createBoardPasswordManModel()
 void FacadeForms::boardUserForm(int automationClass, bool userEditMode, int userIndex)
 {
     currBoardUserIndex = userIndex;
-    emit m_core.q.currBoardUserIndexChanged();
+    emit m_core.events.currBoardUserIndexChanged();
     const BoardUser *user = m_core.models.boardUsers->getItem(userIndex);
     SettingListModel *form = m_core.models.boardUsersAddModify;
 
@@ -202,7 +204,7 @@ void FacadeForms::timerForm(bool editMode, int timerIndex)
         form->removeSettingAt(0);
 
     currTimerIndex = timerIndex;
-    emit m_core.q.currTimerIndexChanged();
+    emit m_core.events.currTimerIndexChanged();
     const Timer *timer = m_core.models.timers->getItem(timerIndex);
 
     auto timeText = [&](int hour, int minute) {
@@ -248,7 +250,7 @@ void FacadeForms::specialDayForm(bool editMode, int sdIndex)
     SettingListModel *form = m_core.models.timersSDAddModify;
     form->clear();
     currTimerSDIndex = sdIndex;
-    emit m_core.q.currTimerSDIndexChanged();
+    emit m_core.events.currTimerSDIndexChanged();
     const TimerSD *sd = m_core.models.timersSD->getItem(sdIndex);
     const bool modify = editMode && sd;
 
