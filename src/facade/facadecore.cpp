@@ -111,7 +111,7 @@ void FacadeCore::sendGet(const QString &path, const QString &category, const Jzk
                          MessageIds::Id id, int automationId)
 {
     const QString msgId = MessageIds::toText(id);
-    const QString msgId2 = automationId >= 0 ? QString::number(automationId) : QString();
+    const QString msgId2 = AnswerTable::secondId(automationId);
     if (!mayReachBackend(msgId, msgId2))
         return;
     const QString sessionId = appSettings ? appSettings->sessionId() : QString();
@@ -119,9 +119,9 @@ void FacadeCore::sendGet(const QString &path, const QString &category, const Jzk
 }
 
 void FacadeCore::sendPost(const QString &path, const QString &category, const JzkRequest::ParamList &params,
-                          const QVariantMap &body, const QString &msgId, int automationId)
+                          const QVariantMap &body, const QString &msgId, int automationId, int request)
 {
-    const QString msgId2 = automationId >= 0 ? QString::number(automationId) : QString();
+    const QString msgId2 = AnswerTable::secondId(automationId, request);
     if (!mayReachBackend(msgId, msgId2))
         return;
     const QString sessionId = appSettings ? appSettings->sessionId() : QString();
@@ -130,12 +130,12 @@ void FacadeCore::sendPost(const QString &path, const QString &category, const Jz
 }
 
 void FacadeCore::sendJzksPost(const QString &category, int automationId, const char *actionId,
-                              QVariantMap body, MessageIds::Id msgId)
+                              QVariantMap body, MessageIds::Id msgId, int request)
 {
     if (actionId)
         body.insert(QStringLiteral("action_id"), QString::fromLatin1(actionId));
     sendPost(QStringLiteral("/jzks.json"), category, idAndLanguage(automationId), body,
-             MessageIds::toText(msgId), automationId);
+             MessageIds::toText(msgId), automationId, request);
 }
 
 void FacadeCore::refuse(const char *why, std::function<void()> answer)
@@ -158,7 +158,8 @@ bool FacadeCore::mayReachBackend(const QString &msgId, const QString &msgId2)
     qWarning("[%s]: WARNING, JZKServices is not running: %s not sent", TAG, qPrintable(msgId));
     // Answered as a refused connection would be, once the caller has returned.
     QTimer::singleShot(0, &owner, [this, msgId, msgId2] {
-        emit events.webClientReplyError(QStringLiteral("Connection refused"), 1u, msgId, msgId2);
+        emit events.webClientReplyError(QStringLiteral("Connection refused"), 1u, msgId,
+                                        AnswerTable::automationOf(msgId2));
     });
     return false;
 }

@@ -59,10 +59,13 @@ void FacadeParts::setUp(QQmlContext *context, QObject *parent)
         qWarning("[%s]: WARNING: Cannot get supported automations list!", TAG);
 
     // 6. The HTTP client to the back end (the face takes its answers); its errors go out as
-    // the facade's.
+    // the facade's, naming the request's automation.
     core.webClient = new WebClient(QStringLiteral("JZKServicesClient"), QString());
     QObject::connect(core.webClient, &WebClient::replyError, &core.events,
-                     &FacadeSignals::webClientReplyError);
+                     [this](const QString &error, uint code, const QString &msgId, const QString &msgId2) {
+                         emit core.events.webClientReplyError(error, code, msgId,
+                                                              AnswerTable::automationOf(msgId2));
+                     });
     // Aimed at the back end once it listens.
     core.aimClientAtBackend(0);
 

@@ -47,6 +47,34 @@ bool splitSpecialDay(const QString &date, int *year, int *month, int *day)
     return TimerSD::splitDate(date, day, month, year) && isValidSpecialDay(*year, *month, *day);
 }
 
+// The values of a modify request kept until its answer; its request number. The values of
+// requests whose answers never came are forgotten beyond a few.
+template <std::size_t N>
+int keepPending(FacadeCore &core, QMap<int, std::array<int, N>> &pending, const std::array<int, N> &values)
+{
+    constexpr int MaxPending = 16;
+    if (pending.size() >= MaxPending)
+        pending.erase(pending.begin());
+    const int request = core.newRequest();
+    pending.insert(request, values);
+    return request;
+}
+
+// The values kept for the request of an answer, taken out (for an answer that names no request,
+// those of the oldest); all -1, no place to update, when none are kept.
+template <std::size_t N>
+std::array<int, N> takePending(QMap<int, std::array<int, N>> &pending, int request)
+{
+    std::array<int, N> values;
+    values.fill(-1);
+    const auto it = request >= 0 ? pending.find(request) : pending.begin();
+    if (it != pending.end()) {
+        values = it.value();
+        pending.erase(it);
+    }
+    return values;
+}
+
 } // namespace
 
 TimersPart::TimersPart(FacadeCore &core) : m_core(core)
@@ -54,9 +82,10 @@ TimersPart::TimersPart(FacadeCore &core) : m_core(core)
     addRoutes();
 }
 
-void TimersPart::send(int automationId, const char *actionId, const QVariantMap &body, MessageIds::Id msgId)
+void TimersPart::send(int automationId, const char *actionId, const QVariantMap &body, MessageIds::Id msgId,
+                      int request)
 {
-    m_core.sendJzksPost(QStringLiteral("jzk_timers"), automationId, actionId, body, msgId);
+    m_core.sendJzksPost(QStringLiteral("jzk_timers"), automationId, actionId, body, msgId, request);
 }
 
 // --- weekly timers ---
@@ -85,11 +114,11 @@ void TimersPart::addTimer(int automationId, int state, int mode, const QString &
 void TimersPart::modifyTimer(int automationId, int position, int state, int mode, int sHour, int sMin,
                              int eHour, int eMin, int wMask)
 {
-    const int pending[8] = {position, state, mode, sHour, sMin, eHour, eMin, wMask};
-    std::copy(std::begin(pending), std::end(pending), m_pendingTimer);
+    const int request =
+        keepPending(m_core, m_pendingTimers, TimerValues{position, state, mode, sHour, sMin, eHour, eMin, wMask});
     QVariantMap body = timerBody(state, mode, sHour, sMin, eHour, eMin, wMask);
     body.insert(QStringLiteral("position"), num(position));
-    send(automationId, "3", body, MessageIds::MSG_AUTOMATION_TIMERS_MODIFY_TIMER);
+    send(automationId, "3", body, MessageIds::MSG_AUTOMATION_TIMERS_MODIFY_TIMER, request);
 }
 
 void TimersPart::modifyTimer(int automationId, int position, int state, int mode, const QString &sTime,
@@ -162,11 +191,11 @@ void TimersPart::modifySD(int automationId, int position, int mode, int year, in
         return;
     }
     // The model takes exactly the values the board is sent.
-    const int pending[9] = {position, mode, year, month, day, sHour, sMin, eHour, eMin};
-    std::copy(std::begin(pending), std::end(pending), m_pendingSD);
+    const int request = keepPending(m_core, m_pendingSD,
+                                    SDValues{position, mode, year, month, day, sHour, sMin, eHour, eMin});
     QVariantMap body = sdBody(mode, year, month, day, sHour, sMin, eHour, eMin);
     body.insert(QStringLiteral("position"), num(position));
-    send(automationId, "9", body, MessageIds::MSG_AUTOMATION_TIMERS_MODIFY_SD);
+    send(automationId, "9", body, MessageIds::MSG_AUTOMATION_TIMERS_MODIFY_SD, request);
 }
 
 void TimersPart::modifySD(int automationId, int position, int mode, const QString &date, const QString &sTime,
@@ -229,12 +258,11 @@ void TimersPart::addRoutes()
         emit out.automationTimersGetAllTimersResponse(a.success);
     });
     table.route(MessageIds::MSG_AUTOMATION_TIMERS_MODIFY_TIMER, [this, &models, &out](Answer &a) {
-        const int *p = m_pendingTimer;
+        const TimerValues p = takePending(m_pendingTimers, a.request);
         if (a.ok && models.timers->updateAtMemPos(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]) < 0) {
             qWarning("[%s]: Cannot update timer in local model at mem position %i", TAG, p[0]);
             a.success = false;
         }
-        std::fill(std::begin(m_pendingTimer), std::end(m_pendingTimer), -1);
         emit out.automationTimersModifyTimerResponse(a.success);
     });
     table.route(MessageIds::MSG_AUTOMATION_TIMERS_ADD_TIMER, [&out](Answer &a) {
@@ -263,13 +291,12 @@ void TimersPart::addRoutes()
         emit out.automationTimersGetAllSDResponse(a.success);
     });
     table.route(MessageIds::MSG_AUTOMATION_TIMERS_MODIFY_SD, [this, &models, &out](Answer &a) {
-        const int *p = m_pendingSD;
+        const SDValues p = takePending(m_pendingSD, a.request);
         if (a.ok &&
             models.timersSD->updateAtMemPos(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8]) < 0) {
             qWarning("[%s]: Cannot update SD in local model at mem position %i", TAG, p[0]);
             a.success = false;
         }
-        std::fill(std::begin(m_pendingSD), std::end(m_pendingSD), -1);
         emit out.automationTimersModifySDResponse(a.success);
     });
     table.route(MessageIds::MSG_AUTOMATION_TIMERS_ADD_SD, [&out](Answer &a) {
