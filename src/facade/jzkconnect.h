@@ -46,16 +46,17 @@ class FacadeParts;
 // (messageids.*) to the one answer table (answertable.*). The files: jzkconnect.* the face; facadeparts.* the
 // parts, made in order; facadecore.* what they share (the signals they emit, models, data folder, settings,
 // request envelope, answer table, current automation); facadesignals.* those signals, which the face passes
-// on as its own; facadevalues.h the enumerations and bounds face and parts share; facademodels.* the models and proxies; automationpart.* automations, commands,
-// state, version, link settings, features; settingspart.* settings sections and properties; configfiles.*
-// exported configurations, configimport.* the check of an imported one; userlistfiles.* board-user list
-// files; boarduserspart.* board-user requests and answers; boarduserbatch.* their batch add; timerspart.*
-// timers and special days; pinclock.* PIN and clock; firmwarepart.* firmware files and upgrade; pollingpart.*
-// the polling timers; backendcontrol.* the back end inside the process; facadeforms.*, formrows.h and
-// appsettingsform.* the forms built in code; languageqr.* language, manual, QR-code text, qrcodetext.* its
-// reading; facadetexts.* time and date texts; datainstaller.* the installed data folder; jzkrequest.* request
-// query and answer payload; serialdevicewatcher.* serial devices; qmltypes.cpp the types registered for the
-// pages. The parts never see the face.
+// on as its own; facadevalues.h the enumerations and bounds face and parts share; facademodels.* the models
+// and proxies; automationpart.* automations, commands, state, version, link settings, features;
+// settingspart.* settings sections and properties; configfiles.* exported configurations, configimport.* the
+// check of an imported one; userlistfiles.* board-user list files; boarduserspart.* board-user requests and
+// answers; boarduserbatch.* their batch add; timerspart.* timers and special days; pinclock.* PIN and clock;
+// firmwarepart.* firmware files and upgrade; pollingpart.* the polling timers; backendcontrol.* the back end
+// inside the process; facadeforms.*, formrows.h and appsettingsform.* the forms built in code; languageqr.*
+// language, manual, QR-code text, qrcodetext.* its reading; facadetexts.* time and date texts;
+// datainstaller.* the installed data folder; jzkrequest.* request query and answer payload;
+// serialdevicewatcher.* serial devices; qmltypes.cpp the types registered for the pages. The parts never see
+// the face.
 class JZKConnect : public FacadeValues
 {
     Q_OBJECT

@@ -51,7 +51,8 @@ void PinClock::writePassword(int automationId, int value, int enabled)
     // The board keeps a four-digit PIN: anything else would be cut to 16 bits on the way.
     if (value < 0 || value > FacadeValues::MaxPassword) {
         FacadeSignals &out = m_core.events;
-        m_core.refuse("the PIN is not 0 to 9999", [&out] { emit out.automationPasswordWriteResponse(false); });
+        m_core.refuse("the PIN is not 0 to 9999",
+                      [&out] { emit out.automationPasswordWriteResponse(false); });
         return;
     }
     m_core.sendJzksPost(QStringLiteral("jzk_password"), automationId, "1",

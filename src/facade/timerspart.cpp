@@ -114,8 +114,8 @@ void TimersPart::addTimer(int automationId, int state, int mode, const QString &
 void TimersPart::modifyTimer(int automationId, int position, int state, int mode, int sHour, int sMin,
                              int eHour, int eMin, int wMask)
 {
-    const int request =
-        keepPending(m_core, m_pendingTimers, TimerValues{position, state, mode, sHour, sMin, eHour, eMin, wMask});
+    const int request = keepPending(m_core, m_pendingTimers,
+                                    TimerValues{position, state, mode, sHour, sMin, eHour, eMin, wMask});
     QVariantMap body = timerBody(state, mode, sHour, sMin, eHour, eMin, wMask);
     body.insert(QStringLiteral("position"), num(position));
     send(automationId, "3", body, MessageIds::MSG_AUTOMATION_TIMERS_MODIFY_TIMER, request);
@@ -159,7 +159,8 @@ void TimersPart::addSD(int automationId, int mode, int year, int month, int day,
     FacadeSignals &out = m_core.events;
     if (!isValidSpecialDay(year, month, day)) {
         qWarning("[%s]: WARNING, special day %i/%i/%i is no date of 2000 to 2099", TAG, day, month, year);
-        m_core.refuse("no valid special-day date", [&out] { emit out.automationTimersAddSDResponse(false, -1); });
+        m_core.refuse("no valid special-day date",
+                      [&out] { emit out.automationTimersAddSDResponse(false, -1); });
         return;
     }
     send(automationId, "8", sdBody(mode, year, month, day, sHour, sMin, eHour, eMin),
@@ -173,7 +174,8 @@ void TimersPart::addSD(int automationId, int mode, const QString &date, const QS
     int year = -1, month = 0, day = 0, sHour, sMin, eHour, eMin;
     if (!splitSpecialDay(date, &year, &month, &day)) {
         qWarning("[%s]: WARNING, special-day date \"%s\" refused", TAG, qPrintable(date));
-        m_core.refuse("no valid special-day date", [&out] { emit out.automationTimersAddSDResponse(false, -1); });
+        m_core.refuse("no valid special-day date",
+                      [&out] { emit out.automationTimersAddSDResponse(false, -1); });
         return;
     }
     Timer::splitTime(sTime, &sHour, &sMin);
@@ -187,7 +189,8 @@ void TimersPart::modifySD(int automationId, int position, int mode, int year, in
     FacadeSignals &out = m_core.events;
     if (!isValidSpecialDay(year, month, day)) {
         qWarning("[%s]: WARNING, special day %i/%i/%i is no date of 2000 to 2099", TAG, day, month, year);
-        m_core.refuse("no valid special-day date", [&out] { emit out.automationTimersModifySDResponse(false); });
+        m_core.refuse("no valid special-day date",
+                      [&out] { emit out.automationTimersModifySDResponse(false); });
         return;
     }
     // The model takes exactly the values the board is sent.
@@ -205,7 +208,8 @@ void TimersPart::modifySD(int automationId, int position, int mode, const QStrin
     int year = -1, month = 0, day = 0, sHour, sMin, eHour, eMin;
     if (!splitSpecialDay(date, &year, &month, &day)) {
         qWarning("[%s]: WARNING, special-day date \"%s\" refused", TAG, qPrintable(date));
-        m_core.refuse("no valid special-day date", [&out] { emit out.automationTimersModifySDResponse(false); });
+        m_core.refuse("no valid special-day date",
+                      [&out] { emit out.automationTimersModifySDResponse(false); });
         return;
     }
     Timer::splitTime(sTime, &sHour, &sMin);

@@ -195,8 +195,8 @@ void TestFacadeFace::pagesReachTheFacade_data()
                                          "QtObject { property var result: jzkConnect.supportedAutomationListProxyModel(80).rowCount() }")
                            << QVariant(2); // the two input/output boards of the catalogue
     QTest::newRow("lost requests that leave a wait")
-        << QByteArray("import MessageIds 1.0\nimport QtQml 2.15\n"
-                      "QtObject { property var result: MessageIds.lossLeavesWait.indexOf('automation_bu_get_all_users') }")
+        << QByteArray("import MessageIds 1.0\nimport QtQml 2.15\nQtObject { property var result: "
+                      "MessageIds.lossLeavesWait.indexOf('automation_bu_get_all_users') }")
         << QVariant(6);
 }
 
