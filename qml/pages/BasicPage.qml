@@ -1,5 +1,6 @@
 import QtQuick 2.3
 import QtQuick.Controls 1.2
+import MessageIds 1.0
 import "../components"
 import "../"
 
@@ -193,9 +194,7 @@ Rectangle {
     // A request lost in transport gets no answer: a wait of this page for one ends here, with
     // the page's error alert. Polls leave a wait alone (its own request is lost too, or not),
     // and so do the requests whose loss the facade itself turns into a failed answer.
-    readonly property var transportLossLeavesWait: ["automation_state", "automation_maneveurs", "automation_error",
-        "automation_fwupgr_get_state", "automation_bu_add_user", "automation_bu_get_users_info",
-        "automation_bu_get_all_users"]
+    readonly property var transportLossLeavesWait: MessageIds.lossLeavesWait
     signal requestLostInTransport(string msgId)
     Connections {
         target: page.isLocked ? null : jzkConnect

@@ -65,16 +65,17 @@ bool AnswerTable::dispatch(const QVariantMap &map, const QString &msgId, const Q
     const auto route = m_routes.constFind(MessageIds::fromText(msgId));
     if (route == m_routes.constEnd())
         return ok;
-    if (route->currentAutomationOnly && !msgId2.isEmpty()) {
+    const QString automation = automationOf(msgId2);
+    if (route->currentAutomationOnly && !automation.isEmpty()) {
         bool isNumber = false;
-        const int requested = msgId2.toInt(&isNumber);
+        const int requested = automation.toInt(&isNumber);
         if (isNumber && requested != currentAutomation) {
             qDebug("[%s]: %s of automation %s dropped, the current automation is %i", TAG, qPrintable(msgId),
-                   qPrintable(msgId2), currentAutomation);
+                   qPrintable(automation), currentAutomation);
             return ok;
         }
     }
-    Answer answer{map, msgId, ok, ok};
+    Answer answer{map, msgId, ok, ok, requestOf(msgId2)};
     route->handler(answer);
     return answer.success;
 }
@@ -84,4 +85,27 @@ void AnswerTable::dispatchFailure(const QString &msgId)
     const auto failure = m_failures.constFind(MessageIds::fromText(msgId));
     if (failure != m_failures.constEnd())
         (*failure)();
+}
+
+static const QChar RequestSeparator = QLatin1Char('#');
+
+QString AnswerTable::secondId(int automationId, int request)
+{
+    const QString automation = automationId >= 0 ? QString::number(automationId) : QString();
+    return request >= 0 ? automation + RequestSeparator + QString::number(request) : automation;
+}
+
+QString AnswerTable::automationOf(const QString &msgId2)
+{
+    return msgId2.section(RequestSeparator, 0, 0);
+}
+
+int AnswerTable::requestOf(const QString &msgId2)
+{
+    const int at = msgId2.indexOf(RequestSeparator);
+    if (at < 0)
+        return -1;
+    bool isNumber = false;
+    const int request = msgId2.mid(at + 1).toInt(&isNumber);
+    return isNumber && request >= 0 ? request : -1;
 }

@@ -9,14 +9,15 @@
 #include <functional>
 
 // One answer of the back end on its way through the table: its key-value map, whether its
-// "respcode" was "ok", and the success flag its response signal carries (false once a key the
-// answer needs is missing).
+// "respcode" was "ok", the success flag its response signal carries (false once a key the
+// answer needs is missing), and the number of its request when it was sent with one.
 struct Answer
 {
     const QVariantMap &map;
     const QString &msgId;
     const bool ok;
     bool success;
+    const int request = -1;
 
     bool has(const char *key) const { return map.contains(QLatin1String(key)); }
     QVariant value(const char *key) const { return map.value(QLatin1String(key)); }
@@ -51,6 +52,14 @@ public:
     // Returns the success flag.
     bool dispatch(const QVariantMap &map, const QString &msgId, const QString &msgId2, int currentAutomation);
     void dispatchFailure(const QString &msgId);
+
+    // The second message id a request travels with: its automation (none when negative) and,
+    // for a request whose answer must find what was kept for it, the request's own number
+    // after a "#" ("3#12"). Only the automation is told to the pages.
+    static QString secondId(int automationId, int request = -1);
+    static QString automationOf(const QString &msgId2);
+    // -1 for a second message id without a request number.
+    static int requestOf(const QString &msgId2);
 
 private:
     struct Route

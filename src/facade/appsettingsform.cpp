@@ -2,16 +2,17 @@
 
 #include "appsettings.h"
 #include "facadecore.h"
+#include "facadevalues.h"
 #include "formrows.h"
-#include "jzkconnect.h"
-#include "setting.h"
 #include "serialdevicewatcher.h"
+#include "setting.h"
 #include "settinglistmodel.h"
 #include "shareddata.h"
 
 static const char *TAG = "JZKConnect";
 
 using namespace FormRows;
+// The forms' captions are the face's texts, translated in its context.
 
 namespace {
 
@@ -32,11 +33,12 @@ void AppSettingsForm::watchSerialDevices()
 {
     m_watcher = new SerialDeviceWatcher();
     m_watcher->setEnabled(true);
-    QObject::connect(m_watcher, &SerialDeviceWatcher::deviceDiscovered, &m_core.q,
-                     &JZKConnect::onSerialDeviceDiscovered);
-    QObject::connect(m_watcher, &SerialDeviceWatcher::deviceRemoved, &m_core.q,
-                     &JZKConnect::onSerialDeviceRemoved);
-    QObject::connect(m_watcher, &SerialDeviceWatcher::portsRead, &m_core.q, [this] { refreshSerialPorts(); });
+    QObject::connect(m_watcher, &SerialDeviceWatcher::deviceDiscovered, &m_core.owner,
+                     [this](const QString &port) { onSerialDevice("onSerialDeviceDiscovered", port); });
+    QObject::connect(m_watcher, &SerialDeviceWatcher::deviceRemoved, &m_core.owner,
+                     [this](const QString &port) { onSerialDevice("onSerialDeviceRemoved", port); });
+    QObject::connect(m_watcher, &SerialDeviceWatcher::portsRead, &m_core.owner,
+                     [this] { refreshSerialPorts(); });
 }
 
 void AppSettingsForm::setExtraPorts(const QStringList &ports)
@@ -58,7 +60,7 @@ QVariantList AppSettingsForm::serialPortOptions(const QStringList &present, cons
     const int at = present.indexOf(configured);
     int id = 0;
     if (at < 0) {
-        options.append(option(id++, configured + QStringLiteral(" (") + JZKConnect::tr("non disponibile") +
+        options.append(option(id++, configured + QStringLiteral(" (") + FacadeText::tr("non disponibile") +
                                         QLatin1Char(')')));
         selected = 0;
     } else {
@@ -78,20 +80,20 @@ void AppSettingsForm::create()
     form->appendSetting({{KeyId, 0},
                          {KeyName, QStringLiteral("appVersion")},
                          {KeyType, Setting::typeName(Setting::LABEL)},
-                         {KeyDescr, JZKConnect::tr("Versione app")},
+                         {KeyDescr, FacadeText::tr("Versione app")},
                          {KeyValue, QStringLiteral("2.0")}},
                         true);
     form->appendSetting({{KeyId, 1},
                          {KeyName, QStringLiteral("libVersion")},
                          {KeyType, Setting::typeName(Setting::LABEL)},
-                         {KeyDescr, JZKConnect::tr("Versione libreria")},
+                         {KeyDescr, FacadeText::tr("Versione libreria")},
                          {KeyValue, QString::fromLatin1(qVersion())}},
                         true);
     form->appendSetting(
         {{KeyId, 2},
          {KeyName, QStringLiteral("logicId")},
          {KeyType, Setting::typeName(Setting::COMBO)},
-         {KeyDescr, JZKConnect::tr("Indirizzo JZK")},
+         {KeyDescr, FacadeText::tr("Indirizzo JZK")},
          {KeyValue, QString::number(m_core.appSettings ? m_core.appSettings->jzkDeviceId() : 1)},
          {KeyEdit, true},
          {KeyItems, 255},
@@ -108,7 +110,7 @@ void AppSettingsForm::create()
     form->appendSetting({{KeyId, 4},
                          {KeyName, QStringLiteral("Port")},
                          {KeyType, Setting::typeName(Setting::COMBO)},
-                         {KeyDescr, JZKConnect::tr("Porta seriale")},
+                         {KeyDescr, FacadeText::tr("Porta seriale")},
                          {KeyValue, QString::number(portIndex)},
                          {KeyEdit, serial},
                          {KeyItems, ports}},
@@ -119,7 +121,7 @@ void AppSettingsForm::create()
     for (int i = 0; i < int(std::size(BaudRates)); ++i) {
         QString name = QString::number(BaudRates[i]);
         if (BaudRates[i] == DefaultBaudRate)
-            name += QStringLiteral(" (") + JZKConnect::tr("default") + QLatin1Char(')');
+            name += QStringLiteral(" (") + FacadeText::tr("default") + QLatin1Char(')');
         speeds.append(option(i, name));
         if (BaudRates[i] == data.baudRate())
             speedIndex = i;
@@ -127,7 +129,7 @@ void AppSettingsForm::create()
     form->appendSetting({{KeyId, 5},
                          {KeyName, QStringLiteral("Baudrate")},
                          {KeyType, Setting::typeName(Setting::COMBO)},
-                         {KeyDescr, JZKConnect::tr("Velocità seriale")},
+                         {KeyDescr, FacadeText::tr("Velocità seriale")},
                          {KeyValue, QString::number(speedIndex)},
                          {KeyEdit, serial},
                          {KeyItems, speeds}},

@@ -5,10 +5,10 @@
 #include "commandlistmodel.h"
 #include "errorlistmodel.h"
 #include "facadecore.h"
+#include "facadevalues.h"
 #include "featurelistmodel.h"
 #include "genericutils.h"
 #include "inputlistmodel.h"
-#include "jzkconnect.h"
 #include "maneveurlistmodel.h"
 
 static const char *TAG = "JZKConnect";
@@ -23,17 +23,17 @@ const QString JzksPath = QStringLiteral("/jzks.json");
 MessageIds::Id stateMessageId(int stateId)
 {
     switch (stateId) {
-    case 3:
+    case AutomationPart::StateErrors:
         return MessageIds::MSG_AUTOMATION_ERROR;
-    case 5:
+    case AutomationPart::StateCommandInputs:
         return MessageIds::MSG_AUTOMATION_COMMAND_INPUTS;
-    case 6:
+    case AutomationPart::StateSafetyInputs:
         return MessageIds::MSG_AUTOMATION_SAFETY_INPUTS;
-    case 16:
+    case AutomationPart::StateInformation:
         return MessageIds::MSG_AUTOMATION_INFORMATION;
-    case 18:
+    case AutomationPart::StateManeveurs:
         return MessageIds::MSG_AUTOMATION_MANEVEURS;
-    case 19:
+    case AutomationPart::StateErrorsList:
         return MessageIds::MSG_AUTOMATION_ERRORS_LIST;
     default:
         return MessageIds::MSG_AUTOMATION_STATE;
@@ -181,55 +181,55 @@ void AutomationPart::addAutomation(const QString &name, int aclass, const QStrin
 void AutomationPart::addRoutes()
 {
     AnswerTable &table = m_core.answers;
-    JZKConnect &q = m_core.q;
+    FacadeSignals &out = m_core.events;
     FacadeModels &models = m_core.models;
     const int &current = m_core.currAutomationId;
 
-    table.route(MessageIds::MSG_AUTOMATIONS_LIST, [&models, &q](Answer &a) {
+    table.route(MessageIds::MSG_AUTOMATIONS_LIST, [&models, &out](Answer &a) {
         if (a.ok && !a.has("automations"))
             a.missing("[%s]: WARNING Cannot parse automations list");
         else if (a.ok)
             models.automations->setAutomations(a.value("automations").toList(), false);
-        emit q.automationsListResponse(a.success);
+        emit out.automationsListResponse(a.success);
     });
-    table.route(MessageIds::MSG_SUPPORTED_AUTOMATIONS_LIST, [&models, &q](Answer &a) {
+    table.route(MessageIds::MSG_SUPPORTED_AUTOMATIONS_LIST, [&models, &out](Answer &a) {
         if (a.ok && !a.has("automations"))
             a.missing("[%s]: WARNING Cannot parse supported automations list");
         else if (a.ok)
             models.supportedClasses->setAutomations(a.value("automations").toList(), true);
-        emit q.supportedAutomationsListResponse(a.success);
+        emit out.supportedAutomationsListResponse(a.success);
     });
-    table.route(MessageIds::MSG_AUTOMATION_JZK, [&models, &q](Answer &a) {
+    table.route(MessageIds::MSG_AUTOMATION_JZK, [&models, &out](Answer &a) {
         if (a.ok && !a.has("actions") && !a.has("outputs"))
             a.missing("[%s]: WARNING Cannot parse commands list");
         else if (a.ok)
             models.commands->setCommands(a.value("actions").toList(), a.value("outputs").toInt());
-        emit q.automationJZKResponse(a.success);
+        emit out.automationJZKResponse(a.success);
     });
     table.route(MessageIds::MSG_AUTOMATION_DETAIL,
-                [&q](Answer &a) { emit q.automationDetailResponse(a.success); });
+                [&out](Answer &a) { emit out.automationDetailResponse(a.success); });
     table.route(MessageIds::MSG_AUTOMATION_ADD,
-                [&q](Answer &a) { emit q.automationAddedResponse(a.success); });
+                [&out](Answer &a) { emit out.automationAddedResponse(a.success); });
     table.route(MessageIds::MSG_AUTOMATION_ADD_SINGLE,
-                [&q](Answer &a) { emit q.automationAddedResponse(a.success); });
+                [&out](Answer &a) { emit out.automationAddedResponse(a.success); });
     table.route(MessageIds::MSG_AUTOMATION_DELETE,
-                [&q](Answer &a) { emit q.automationDeletedResponse(a.success); });
+                [&out](Answer &a) { emit out.automationDeletedResponse(a.success); });
     table.route(MessageIds::MSG_AUTOMATION_DELETE_ALL,
-                [&q](Answer &a) { emit q.automationDeletedAllResponse(a.success); });
+                [&out](Answer &a) { emit out.automationDeletedAllResponse(a.success); });
     table.route(MessageIds::MSG_AUTOMATION_ACTION,
-                [&q](Answer &a) { emit q.automationActionResponse(a.success); });
+                [&out](Answer &a) { emit out.automationActionResponse(a.success); });
 
     // State, maneuvers, error and information update the current automation's row.
     table.route(
         MessageIds::MSG_AUTOMATION_STATE,
-        [&models, &q, &current](Answer &a) {
+        [&models, &out, &current](Answer &a) {
             models.automations->updateStates(current, a.map);
-            emit q.automationStateResponse(a.success);
+            emit out.automationStateResponse(a.success);
         },
         true);
     table.route(
         MessageIds::MSG_AUTOMATION_MANEVEURS,
-        [&models, &q, &current](Answer &a) {
+        [&models, &out, &current](Answer &a) {
             if (a.ok && !a.has("states")) {
                 a.missing("[%s]: WARNING Cannot parse maneveurs count");
             } else if (a.ok) {
@@ -237,20 +237,20 @@ void AutomationPart::addRoutes()
                 models.automations->updateManeveursCount(current, states);
                 models.maneveurs->setManeveurs(toTexts(states));
             }
-            emit q.automationManeveursResponse(a.success);
+            emit out.automationManeveursResponse(a.success);
         },
         true);
     table.route(
         MessageIds::MSG_AUTOMATION_ERROR,
-        [&models, &q, &current](Answer &a) {
+        [&models, &out, &current](Answer &a) {
             if (a.ok)
                 models.automations->updateError(current, a.map);
-            emit q.automationErrorResponse(a.success);
+            emit out.automationErrorResponse(a.success);
         },
         true);
     table.route(
         MessageIds::MSG_AUTOMATION_INFORMATION,
-        [&models, &q, &current](Answer &a) {
+        [&models, &out, &current](Answer &a) {
             if (a.ok && !a.has("states")) {
                 a.missing("[%s]: WARNING Cannot parse information");
             } else if (a.ok) {
@@ -260,48 +260,48 @@ void AutomationPart::addRoutes()
                         models.features->updateSupportByFwVersion(automation->fwVersion());
                 }
             }
-            emit q.automationInformationResponse(a.success);
+            emit out.automationInformationResponse(a.success);
         },
         true);
 
-    table.route(MessageIds::MSG_AUTOMATION_COMMAND_INPUTS, [&models, &q](Answer &a) {
+    table.route(MessageIds::MSG_AUTOMATION_COMMAND_INPUTS, [&models, &out](Answer &a) {
         if (a.ok && !a.has("states"))
             a.missing("[%s]: WARNING Cannot parse command inputs state");
         else if (a.ok)
             models.commandInputs->setInputs(a.value("states").toList());
-        emit q.automationCommandInputsResponse(a.success);
+        emit out.automationCommandInputsResponse(a.success);
     });
-    table.route(MessageIds::MSG_AUTOMATION_SAFETY_INPUTS, [&models, &q](Answer &a) {
+    table.route(MessageIds::MSG_AUTOMATION_SAFETY_INPUTS, [&models, &out](Answer &a) {
         if (a.ok && !a.has("states"))
             a.missing("[%s]: WARNING Cannot parse safety inputs state");
         else if (a.ok)
             models.safetyInputs->setInputs(a.value("states").toList());
-        emit q.automationSafetyInputsResponse(a.success);
+        emit out.automationSafetyInputsResponse(a.success);
     });
-    table.route(MessageIds::MSG_AUTOMATION_ERRORS_LIST, [&models, &q](Answer &a) {
+    table.route(MessageIds::MSG_AUTOMATION_ERRORS_LIST, [&models, &out](Answer &a) {
         if (a.ok && !a.has("errors"))
             a.missing("[%s]: WARNING Cannot parse errors list");
         else if (a.ok)
             models.errors->setErrors(a.value("errors").toStringList());
-        emit q.automationErrorsListResponse(a.success);
+        emit out.automationErrorsListResponse(a.success);
     });
-    table.route(MessageIds::MSG_JZK_VERSION, [&q](Answer &a) {
+    table.route(MessageIds::MSG_JZK_VERSION, [&out](Answer &a) {
         if (a.ok && !a.has("version"))
             a.missing("[%s]: WARNING Cannot parse jzk version");
-        else if (a.ok && GenericUtils::compareVersion(QString::fromLatin1(JZKConnect::MinJzkVersion),
+        else if (a.ok && GenericUtils::compareVersion(QString::fromLatin1(FacadeValues::MinJzkVersion),
                                                       a.value("version").toString()) < 0)
-            emit q.notCompatibleJzkVersion();
-        emit q.jzkVersionResponse(a.success);
+            emit out.notCompatibleJzkVersion();
+        emit out.jzkVersionResponse(a.success);
     });
     table.route(MessageIds::MSG_SERIAL_SET_CONFIG,
-                [&q](Answer &a) { emit q.setSerialConfigResponse(a.success); });
+                [&out](Answer &a) { emit out.setSerialConfigResponse(a.success); });
     table.route(MessageIds::MSG_DRIVER_SET_CONFIG,
-                [&q](Answer &a) { emit q.setDriverConfigResponse(a.success); });
-    table.route(MessageIds::MSG_JZK_GETFEATURES, [&models, &q](Answer &a) {
+                [&out](Answer &a) { emit out.setDriverConfigResponse(a.success); });
+    table.route(MessageIds::MSG_JZK_GETFEATURES, [&models, &out](Answer &a) {
         if (a.ok && !a.has("features"))
             a.missing("[%s]: WARNING Cannot parse jzk get features");
         else if (a.ok)
             models.features->setFeatures(a.value("features").toList());
-        emit q.automationGetFeaturesResponse(a.success);
+        emit out.automationGetFeaturesResponse(a.success);
     });
 }

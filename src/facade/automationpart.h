@@ -10,6 +10,17 @@ class FacadeCore;
 class AutomationPart
 {
 public:
+    // The state reads of the back end's "jzk_state" by their "state_id"; without one, the
+    // automation's plain state.
+    enum StateId {
+        StateErrors = 3,
+        StateCommandInputs = 5,
+        StateSafetyInputs = 6,
+        StateInformation = 16,
+        StateManeveurs = 18,
+        StateErrorsList = 19,
+    };
+
     explicit AutomationPart(FacadeCore &core);
 
     void getAutomations();

@@ -2,7 +2,7 @@
 
 #include "appsettings.h"
 #include "facadecore.h"
-#include "jzkconnect.h"
+#include "facadevalues.h"
 #include "shareddata.h"
 #include "webservices.h"
 
@@ -25,7 +25,7 @@ void BackendControl::prepare()
 
 bool BackendControl::start(bool initOnlyConfigXML)
 {
-    JZKConnect &q = m_core.q;
+    FacadeSignals &out = m_core.events;
     if (isRunning()) {
         qWarning("[%s]: WARNING, cannot start JZKServices, service seems to be already running!", TAG);
         return false;
@@ -37,7 +37,7 @@ bool BackendControl::start(bool initOnlyConfigXML)
            qPrintable(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))));
     if (!m_runner.loadConfiguration(m_core.folders.filesDir, initOnlyConfigXML)) {
         m_core.aimClientAtBackend(0);
-        emit q.jzkServicesStartFailed(QStringLiteral("config"));
+        emit out.jzkServicesStartFailed(QStringLiteral("config"));
         return false;
     }
     m_configRead();
@@ -55,11 +55,11 @@ bool BackendControl::start(bool initOnlyConfigXML)
     link.extraSerialPorts = extraSerialPorts;
     if (m_runner.listen(link) != BackendRunner::Start::Started) {
         m_core.aimClientAtBackend(0);
-        emit q.jzkServicesStartFailed(QStringLiteral("port"));
+        emit out.jzkServicesStartFailed(QStringLiteral("port"));
         return false;
     }
     m_core.aimClientAtBackend(m_runner.listener()->serverPort());
-    emit q.jzkServicesRunningChanged();
+    emit out.jzkServicesRunningChanged();
     return true;
 }
 
@@ -73,7 +73,7 @@ bool BackendControl::stop()
     m_stopping();
     m_core.aimClientAtBackend(0);
     m_runner.stop();
-    emit m_core.q.jzkServicesRunningChanged();
+    emit m_core.events.jzkServicesRunningChanged();
     return true;
 }
 
@@ -89,13 +89,13 @@ QString BackendControl::startFailureText(const QString &reason) const
     const QString config =
         QDir::toNativeSeparators(m_core.folders.filesDir + QDir::separator() + QStringLiteral("config.xml"));
     if (reason == QLatin1String("port")) {
-        return JZKConnect::tr("Impossibile avviare i servizi: la porta %1 non è disponibile.\n"
+        return FacadeText::tr("Impossibile avviare i servizi: la porta %1 non è disponibile.\n"
                               "Controllare che nessun altro programma la usi e che WebServicePort in %2 "
                               "e Port in appSettings.ini siano uguali.")
             .arg(SharedData::instance().webServicePort())
             .arg(config);
     }
-    return JZKConnect::tr("Impossibile avviare i servizi: il file di configurazione non è leggibile.\n"
+    return FacadeText::tr("Impossibile avviare i servizi: il file di configurazione non è leggibile.\n"
                           "Controllare il file %1; se viene cancellato, è installato di nuovo al prossimo avvio.")
         .arg(config);
 }
@@ -106,6 +106,6 @@ void BackendControl::onApplicationStateChanged(int state)
     if (state != Qt::ApplicationActive)
         return;
     if (m_activatedOnce)
-        emit m_core.q.jzkServicesRestartNeeded();
+        emit m_core.events.jzkServicesRestartNeeded();
     m_activatedOnce = true;
 }

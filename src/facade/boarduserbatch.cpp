@@ -4,7 +4,6 @@
 #include "boarduserlistmodel.h"
 #include "boarduserspart.h"
 #include "facadecore.h"
-#include "jzkconnect.h"
 
 static const char *TAG = "JZKConnect";
 
@@ -25,7 +24,7 @@ bool BoardUserBatch::startMainList()
     if (!canStartMainList()) {
         // An empty list would only empty the board: the pages ask first, before they remove its users.
         qWarning("[%s]: WARNING, no board-user list to send: batch add refused", TAG);
-        emit m_core.q.automationBuAddAllUsersResponse(false);
+        emit m_core.events.automationBuAddAllUsersResponse(false);
         return false;
     }
     const QVariantList users = m_values.value(QStringLiteral("boardusers")).toList();
@@ -37,7 +36,7 @@ bool BoardUserBatch::startQrCodes()
 {
     if (m_core.models.qrcBoardUsers->count() == 0) {
         qWarning("[%s]: WARNING, no QR-code users to send: batch add refused", TAG);
-        emit m_core.q.automationBuAddAllUsersResponse(false);
+        emit m_core.events.automationBuAddAllUsersResponse(false);
         return false;
     }
     return start(m_core.models.qrcBoardUsers, true);
@@ -98,7 +97,7 @@ void BoardUserBatch::finish(bool ok)
     m_index = -1;
     m_source = nullptr;
     m_pendingCode.clear();
-    emit m_core.q.automationBuAddAllUsersResponse(ok);
+    emit m_core.events.automationBuAddAllUsersResponse(ok);
 }
 
 void BoardUserBatch::abort()
@@ -113,7 +112,7 @@ void BoardUserBatch::abort()
     m_pendingCode.clear();
     if (wasRunning) {
         qWarning("[%s]: WARNING, board-user batch add aborted", TAG);
-        emit m_core.q.automationBuAddAllUsersResponse(false);
+        emit m_core.events.automationBuAddAllUsersResponse(false);
     }
 }
 
@@ -128,7 +127,7 @@ void BoardUserBatch::addAnswer(Answer &a)
             user->setMemPos(position);
         }
     }
-    emit m_core.q.automationBuAddUserResponse(a.success, m_pendingCode, position);
+    emit m_core.events.automationBuAddUserResponse(a.success, m_pendingCode, position);
 }
 
 void BoardUserBatch::transportFailure()
@@ -139,5 +138,5 @@ void BoardUserBatch::transportFailure()
     qWarning("[%s]: WARNING, board-user add failed in transport", TAG);
     if (BoardUser *user = m_source->getItemByCode(m_pendingCode))
         user->setMemPos(-1);
-    emit m_core.q.automationBuAddUserResponse(false, m_pendingCode, -1);
+    emit m_core.events.automationBuAddUserResponse(false, m_pendingCode, -1);
 }

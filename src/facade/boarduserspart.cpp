@@ -3,7 +3,7 @@
 #include "boarduser.h"
 #include "boarduserlistmodel.h"
 #include "facadecore.h"
-#include "jzkconnect.h"
+#include "facadevalues.h"
 #include "settingitem.h"
 #include "settinglistmodel.h"
 #include "settingspart.h"
@@ -74,7 +74,7 @@ void BoardUsersPart::acquireUserAtPosition(int automationId, int position, int m
         mode = defaultMode();
         qDebug("[%s]: webClientBUAcquireUserAtPosition: Assign default mode = %i", TAG, mode);
     }
-    m_ghostAcquirePending = position == JZKConnect::GhostPosition;
+    m_ghostAcquirePending = position == FacadeValues::GhostPosition;
     sendPost(automationId, "4",
              {{QStringLiteral("position"), num(position)}, {QStringLiteral("mode"), num(mode)}},
              MessageIds::MSG_AUTOMATION_BU_ACQUIRE_USER_AT_POS);
@@ -143,16 +143,16 @@ void BoardUsersPart::resetPendingModify()
 void BoardUsersPart::addRoutes()
 {
     AnswerTable &table = m_core.answers;
-    JZKConnect &q = m_core.q;
+    FacadeSignals &out = m_core.events;
     FacadeModels &models = m_core.models;
 
-    table.route(MessageIds::MSG_AUTOMATION_BU_GET_ALL_USERS, [&models, &q](Answer &a) {
+    table.route(MessageIds::MSG_AUTOMATION_BU_GET_ALL_USERS, [&models, &out](Answer &a) {
         // The back end leaves the list out when the board holds no users.
         if (a.ok)
             models.boardUsers->setBoardUsers(a.value("boardusers").toList(), false, false);
-        emit q.automationBuGetAllUsersResponse(a.success);
+        emit out.automationBuGetAllUsersResponse(a.success);
     });
-    table.route(MessageIds::MSG_AUTOMATION_BU_GET_USERS_INFO, [&models, &q](Answer &a) {
+    table.route(MessageIds::MSG_AUTOMATION_BU_GET_USERS_INFO, [&models, &out](Answer &a) {
         if (a.ok) {
             const int maxUsers =
                 a.count("boardusers_max", "[%s]: WARNING Cannot parse BU get users info (max)");
@@ -164,23 +164,23 @@ void BoardUsersPart::addRoutes()
                                                     QStringLiteral("control_items")))
                 qWarning("[%s]: WARNING Cannot parse BU control items", TAG);
         }
-        emit q.automationBuGetUsersInfoResponse(a.success);
+        emit out.automationBuGetUsersInfoResponse(a.success);
     });
     table.route(MessageIds::MSG_AUTOMATION_BU_REMOVE_ALL_USERS,
-                [&q](Answer &a) { emit q.automationBuRemoveAllUsersResponse(a.success); });
+                [&out](Answer &a) { emit out.automationBuRemoveAllUsersResponse(a.success); });
     table.route(MessageIds::MSG_AUTOMATION_BU_REMOVE_SELECTED_USERS,
-                [&q](Answer &a) { emit q.automationBuRemoveSelectedUsersResponse(a.success); });
+                [&out](Answer &a) { emit out.automationBuRemoveSelectedUsersResponse(a.success); });
     table.route(MessageIds::MSG_AUTOMATION_BU_REMOVE_USER,
-                [&q](Answer &a) { emit q.automationBuRemoveUserResponse(a.success); });
+                [&out](Answer &a) { emit out.automationBuRemoveUserResponse(a.success); });
     table.route(MessageIds::MSG_AUTOMATION_BU_ACQUIRE_USER, [this](Answer &a) { acquireAnswer(a); });
     table.route(MessageIds::MSG_AUTOMATION_BU_ACQUIRE_USER_AT_POS, [this](Answer &a) { acquireAnswer(a); });
     table.route(MessageIds::MSG_AUTOMATION_BU_MODIFY_USER, [this](Answer &a) { modifyAnswer(a); });
 
     // No answer will come for these: what waits for them must not wait forever.
     table.routeFailure(MessageIds::MSG_AUTOMATION_BU_GET_USERS_INFO,
-                       [&q] { emit q.automationBuGetUsersInfoResponse(false); });
+                       [&out] { emit out.automationBuGetUsersInfoResponse(false); });
     table.routeFailure(MessageIds::MSG_AUTOMATION_BU_GET_ALL_USERS,
-                       [&q] { emit q.automationBuGetAllUsersResponse(false); });
+                       [&out] { emit out.automationBuGetAllUsersResponse(false); });
 }
 
 void BoardUsersPart::modifyAnswer(Answer &a)
@@ -192,7 +192,7 @@ void BoardUsersPart::modifyAnswer(Answer &a)
         a.success = false;
     }
     resetPendingModify();
-    emit m_core.q.automationBuModifyUserResponse(a.success);
+    emit m_core.events.automationBuModifyUserResponse(a.success);
 }
 
 int BoardUsersPart::storedPosition(const Answer &a)
@@ -210,12 +210,12 @@ int BoardUsersPart::storedPosition(const Answer &a)
         return -1;
     bool isNumber = false;
     const int position = entry.value(QStringLiteral("position")).toInt(&isNumber);
-    return isNumber && position >= 0 && position < JZKConnect::GhostPosition ? position : -1;
+    return isNumber && position >= 0 && position < FacadeValues::GhostPosition ? position : -1;
 }
 
 void BoardUsersPart::acquireAnswer(Answer &a)
 {
-    JZKConnect &q = m_core.q;
+    FacadeSignals &out = m_core.events;
     const bool ghost = a.msgId == MessageIds::toText(MessageIds::MSG_AUTOMATION_BU_ACQUIRE_USER_AT_POS) &&
                        m_ghostAcquirePending;
     QVariantMap user;
@@ -232,18 +232,18 @@ void BoardUsersPart::acquireAnswer(Answer &a)
     }
     if (!a.success) {
         if (ghost)
-            emit q.automationBuAcquireGhostUserResponse(false, -1, QString(), storedPosition(a));
+            emit out.automationBuAcquireGhostUserResponse(false, -1, QString(), storedPosition(a));
         else
-            emit q.automationBuAcquireUserResponse(false, storedPosition(a), -1);
+            emit out.automationBuAcquireUserResponse(false, storedPosition(a), -1);
     } else {
         const int position = user.value(QStringLiteral("position")).toInt();
         if (ghost) {
-            emit q.automationBuAcquireGhostUserResponse(true, user.value(QStringLiteral("type")).toInt(),
+            emit out.automationBuAcquireGhostUserResponse(true, user.value(QStringLiteral("type")).toInt(),
                                                         user.value(QStringLiteral("code")).toString(),
                                                         position);
         } else {
             const int row = m_core.models.boardUsers->insertFromMap(user, m_pendingName, QString());
-            emit q.automationBuAcquireUserResponse(true, row < 0 ? position : -1, row);
+            emit out.automationBuAcquireUserResponse(true, row < 0 ? position : -1, row);
         }
     }
     m_pendingName.clear();

@@ -2,8 +2,8 @@
 
 #include "configimport.h"
 #include "facadecore.h"
+#include "facadevalues.h"
 #include "genericutils.h"
-#include "jzkconnect.h"
 #include "settinglistmodel.h"
 #include "settingspart.h"
 
@@ -51,13 +51,13 @@ QString ConfigFiles::importFromFile(const QString &fileFullPath)
     if (GenericUtils::readJsonFile(fileFullPath, map, GenericUtils::MaxImportFileBytes)) {
         verdict = ConfigImport::judge(map, sections);
     } else {
-        verdict.refusal = JZKConnect::CONFIG_IMPORT_NOT_A_CONFIGURATION;
+        verdict.refusal = FacadeValues::CONFIG_IMPORT_NOT_A_CONFIGURATION;
         verdict.why = QStringLiteral("the file cannot be read");
     }
     if (verdict.refused()) {
         qWarning("[%s]: WARNING, configuration %s refused: %s", TAG, qUtf8Printable(fileFullPath),
                  qUtf8Printable(verdict.why));
-        emit m_core.q.configImportRefused(verdict.refusal, verdict.caption, verdict.value, verdict.min,
+        emit m_core.events.configImportRefused(verdict.refusal, verdict.caption, verdict.value, verdict.min,
                                           verdict.max);
         return QStringLiteral("ERROR");
     }
@@ -75,7 +75,7 @@ void ConfigFiles::createExportForm()
 {
     SettingListModel *form = m_core.models.exportConfig;
     form->clear();
-    form->appendSetting({{QStringLiteral("descr"), JZKConnect::tr("Nome configurazione")},
+    form->appendSetting({{QStringLiteral("descr"), FacadeText::tr("Nome configurazione")},
                          {QStringLiteral("edit"), true},
                          {QStringLiteral("id"), 0},
                          {QStringLiteral("name"), QStringLiteral("configName")},
@@ -88,10 +88,10 @@ void ConfigFiles::createExportForm()
 
 void ConfigFiles::sendExport(int automationId, const QString &fileName, const QString &board)
 {
-    JZKConnect &q = m_core.q;
+    FacadeSignals &out = m_core.events;
     if (path(board, fileName).isEmpty()) {
         m_core.refuse("the configuration name is not valid",
-                      [&q] { emit q.automationExportGetPropertiesResult(false); });
+                      [&out] { emit out.automationExportGetPropertiesResult(false); });
         return;
     }
     m_exportPending = true;
@@ -118,5 +118,5 @@ void ConfigFiles::exportAnswer(const QVariantMap &answer, bool ok)
     m_exportPending = false;
     m_exportFileName.clear();
     m_exportBoard.clear();
-    emit m_core.q.automationExportGetPropertiesResult(written);
+    emit m_core.events.automationExportGetPropertiesResult(written);
 }

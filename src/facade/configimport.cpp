@@ -22,7 +22,7 @@ struct Row
 Verdict malformed(const QString &why)
 {
     Verdict verdict;
-    verdict.refusal = JZKConnect::CONFIG_IMPORT_NOT_A_CONFIGURATION;
+    verdict.refusal = FacadeValues::CONFIG_IMPORT_NOT_A_CONFIGURATION;
     verdict.why = why;
     return verdict;
 }
@@ -41,14 +41,14 @@ Verdict valueVerdict(const Row &row, const QString &valueText)
     bool valueOk = false;
     const int value = SettingListModel::isIntegerText(valueText) ? valueText.toInt(&valueOk, 10) : 0;
     if (!valueOk) {
-        verdict.refusal = JZKConnect::CONFIG_IMPORT_NOT_AN_INTEGER;
+        verdict.refusal = FacadeValues::CONFIG_IMPORT_NOT_AN_INTEGER;
         verdict.why = QStringLiteral("setting %1: a value that is no integer").arg(setting->id());
         return verdict;
     }
     if (setting->value() == valueText)
         return verdict;
     if (bounds.max > bounds.min && (value < bounds.min || value > bounds.max)) {
-        verdict.refusal = JZKConnect::CONFIG_IMPORT_OUT_OF_BOUNDS;
+        verdict.refusal = FacadeValues::CONFIG_IMPORT_OUT_OF_BOUNDS;
         verdict.why = QStringLiteral("setting %1: %2 outside %3 to %4")
                           .arg(setting->id())
                           .arg(value)
@@ -59,7 +59,7 @@ Verdict valueVerdict(const Row &row, const QString &valueText)
     if (Setting::hasItems(setting->type()) && setting->separator().isEmpty()) {
         const SettingItemListModel *options = setting->itemModel(0);
         if (options && options->count() > 0 && options->getIndexById(value) < 0) {
-            verdict.refusal = JZKConnect::CONFIG_IMPORT_NOT_A_CHOICE;
+            verdict.refusal = FacadeValues::CONFIG_IMPORT_NOT_A_CHOICE;
             verdict.why =
                 QStringLiteral("setting %1: %2 is none of its choices").arg(setting->id()).arg(value);
         }

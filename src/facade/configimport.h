@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jzkconnect.h"
+#include "facadevalues.h"
 
 #include <QList>
 #include <QString>
@@ -18,7 +18,7 @@ struct Verdict
     // row that may not be written (a counter the board keeps, a time its output's mode leaves
     // unused) is left out, not a reason to refuse the file.
     QVariantList properties;
-    JZKConnect::ConfigImportRefusal refusal = JZKConnect::CONFIG_IMPORT_ACCEPTED;
+    FacadeValues::ConfigImportRefusal refusal = FacadeValues::CONFIG_IMPORT_ACCEPTED;
     // Why, as the log says it.
     QString why;
     // The refused setting's caption and value, and the bounds it was held to.
@@ -27,7 +27,7 @@ struct Verdict
     int min = 0;
     int max = 0;
 
-    bool refused() const { return refusal != JZKConnect::CONFIG_IMPORT_ACCEPTED; }
+    bool refused() const { return refusal != FacadeValues::CONFIG_IMPORT_ACCEPTED; }
 };
 
 // Checks an imported configuration (the parsed root object of a ".cfg" file) against the

@@ -2,7 +2,7 @@
 #include "facadecore.h"
 
 #include "appsettings.h"
-#include "jzkconnect.h"
+#include "facadevalues.h"
 #include "settinglistmodel.h"
 #include "webclient.h"
 
@@ -47,8 +47,8 @@ QString DataFolder::boardFile(const QString &folder, const QString &board, const
 int DataFolder::nameStatus(const QString &path)
 {
     if (path.isEmpty())
-        return JZKConnect::FILE_NAME_INVALID;
-    return QFileInfo(path).isFile() ? JZKConnect::FILE_NAME_ALREADY_EXISTS : JZKConnect::FILE_NAME_OK;
+        return FacadeValues::FILE_NAME_INVALID;
+    return QFileInfo(path).isFile() ? FacadeValues::FILE_NAME_ALREADY_EXISTS : FacadeValues::FILE_NAME_OK;
 }
 
 int DataFolder::fillFileList(SettingListModel *model, const QString &folder, const QString &board,
@@ -83,7 +83,7 @@ bool DataFolder::removeListedFile(SettingListModel *model, int index, const char
 
 // --- request envelope ---
 
-FacadeCore::FacadeCore(JZKConnect &facade) : q(facade), models(&facade) {}
+FacadeCore::FacadeCore(QObject &ownerObject) : owner(ownerObject), models(&ownerObject) {}
 
 QString FacadeCore::requestLanguage() const
 {
@@ -111,7 +111,7 @@ void FacadeCore::sendGet(const QString &path, const QString &category, const Jzk
                          MessageIds::Id id, int automationId)
 {
     const QString msgId = MessageIds::toText(id);
-    const QString msgId2 = automationId >= 0 ? QString::number(automationId) : QString();
+    const QString msgId2 = AnswerTable::secondId(automationId);
     if (!mayReachBackend(msgId, msgId2))
         return;
     const QString sessionId = appSettings ? appSettings->sessionId() : QString();
@@ -119,9 +119,9 @@ void FacadeCore::sendGet(const QString &path, const QString &category, const Jzk
 }
 
 void FacadeCore::sendPost(const QString &path, const QString &category, const JzkRequest::ParamList &params,
-                          const QVariantMap &body, const QString &msgId, int automationId)
+                          const QVariantMap &body, const QString &msgId, int automationId, int request)
 {
-    const QString msgId2 = automationId >= 0 ? QString::number(automationId) : QString();
+    const QString msgId2 = AnswerTable::secondId(automationId, request);
     if (!mayReachBackend(msgId, msgId2))
         return;
     const QString sessionId = appSettings ? appSettings->sessionId() : QString();
@@ -130,19 +130,19 @@ void FacadeCore::sendPost(const QString &path, const QString &category, const Jz
 }
 
 void FacadeCore::sendJzksPost(const QString &category, int automationId, const char *actionId,
-                              QVariantMap body, MessageIds::Id msgId)
+                              QVariantMap body, MessageIds::Id msgId, int request)
 {
     if (actionId)
         body.insert(QStringLiteral("action_id"), QString::fromLatin1(actionId));
     sendPost(QStringLiteral("/jzks.json"), category, idAndLanguage(automationId), body,
-             MessageIds::toText(msgId), automationId);
+             MessageIds::toText(msgId), automationId, request);
 }
 
 void FacadeCore::refuse(const char *why, std::function<void()> answer)
 {
     qWarning("[%s]: WARNING, request not sent: %s", TAG, why);
     // Answered as the back end's refusal would be: after the caller has returned.
-    QTimer::singleShot(0, &q, std::move(answer));
+    QTimer::singleShot(0, &owner, std::move(answer));
 }
 
 void FacadeCore::aimClientAtBackend(quint16 listeningPort)
@@ -157,8 +157,9 @@ bool FacadeCore::mayReachBackend(const QString &msgId, const QString &msgId2)
         return true;
     qWarning("[%s]: WARNING, JZKServices is not running: %s not sent", TAG, qPrintable(msgId));
     // Answered as a refused connection would be, once the caller has returned.
-    QTimer::singleShot(0, &q, [this, msgId, msgId2] {
-        emit q.webClientReplyError(QStringLiteral("Connection refused"), 1u, msgId, msgId2);
+    QTimer::singleShot(0, &owner, [this, msgId, msgId2] {
+        emit events.webClientReplyError(QStringLiteral("Connection refused"), 1u, msgId,
+                                        AnswerTable::automationOf(msgId2));
     });
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "answertable.h"
 #include "facademodels.h"
+#include "facadesignals.h"
 #include "jzkrequest.h"
 #include "messageids.h"
 
@@ -9,10 +10,11 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <climits>
 #include <functional>
 
 class AppSettings;
-class JZKConnect;
+class QObject;
 class WebClient;
 
 // The installed data folder and its sub-folders, and the names the lists and configurations
@@ -44,15 +46,17 @@ struct DataFolder
     static bool removeListedFile(SettingListModel *model, int index, const char *what);
 };
 
-// What every part of the facade shares: the facade whose signals the parts emit, the models,
-// the data folder, the client settings, the HTTP client with the request envelope, the answer
-// table and the automation the pages work on.
+// What every part of the facade shares: the signals the parts emit (the face passes them on),
+// the models, the data folder, the client settings, the HTTP client with the request envelope,
+// the answer table and the automation the pages work on.
 class FacadeCore
 {
 public:
-    explicit FacadeCore(JZKConnect &facade);
+    // owner: the object the models' proxies, the timers and the deferred answers live with.
+    explicit FacadeCore(QObject &ownerObject);
 
-    JZKConnect &q;
+    QObject &owner;
+    FacadeSignals events;
     FacadeModels models;
     DataFolder folders;
     AppSettings *appSettings = nullptr;
@@ -67,12 +71,15 @@ public:
     // answer that arrives after the user switched automation can be told apart.
     void sendGet(const QString &path, const QString &category, const JzkRequest::ParamList &params,
                  MessageIds::Id msgId, int automationId = -1);
+    // request: a number of newRequest() that the answer carries back (Answer::request).
     void sendPost(const QString &path, const QString &category, const JzkRequest::ParamList &params,
-                  const QVariantMap &body, const QString &msgId, int automationId = -1);
+                  const QVariantMap &body, const QString &msgId, int automationId = -1, int request = -1);
     // A POST to "/jzks.json" of a category with "&id=" and "&lang="; actionId (when given) goes
     // into the body as "action_id".
     void sendJzksPost(const QString &category, int automationId, const char *actionId, QVariantMap body,
-                      MessageIds::Id msgId);
+                      MessageIds::Id msgId, int request = -1);
+    // A number for a request whose answer must find what was kept for it.
+    int newRequest() { return m_lastRequest = m_lastRequest < INT_MAX ? m_lastRequest + 1 : 0; }
     // The "&lang=" value: the language of the client settings.
     QString requestLanguage() const;
     static JzkRequest::Param idParam(int automationId);
@@ -90,4 +97,7 @@ public:
     // back end started here listens on (listeningPort), or nowhere (0) while none listens. The
     // client settings' address and port never choose: another program may listen there.
     void aimClientAtBackend(quint16 listeningPort);
+
+private:
+    int m_lastRequest = -1;
 };

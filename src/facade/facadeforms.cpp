@@ -6,8 +6,8 @@
 #include "configfiles.h"
 #include "facadecore.h"
 #include "facadetexts.h"
+#include "facadevalues.h"
 #include "formrows.h"
-#include "jzkconnect.h"
 #include "setting.h"
 #include "settingitem.h"
 #include "settinglistmodel.h"
@@ -20,6 +20,7 @@
 #include <QLocale>
 
 using namespace FormRows;
+// The forms' captions are the face's texts, translated in its context.
 
 namespace {
 
@@ -72,16 +73,16 @@ void FacadeForms::initStaticModels()
 void FacadeForms::createBoardUsersSearchModel()
 {
     m_core.models.boardUsersSearch->clear();
-    const QString byName = JZKConnect::tr("Nome");
+    const QString byName = FacadeText::tr("Nome");
     m_core.models.boardUsersSearch->appendSetting(
         {{KeyId, 0},
          {KeyName, QStringLiteral("searchFor")},
          {KeyType, Setting::typeName(Setting::COMBO)},
-         {KeyDescr, JZKConnect::tr("Cerca per")},
+         {KeyDescr, FacadeText::tr("Cerca per")},
          {KeyValue, QStringLiteral("0")},
          {KeyEdit, true},
-         {KeyItems, QVariantList{option(0, byName), option(1, JZKConnect::tr("Posizione")),
-                                 option(2, JZKConnect::tr("Acquisizione codice"))}}},
+         {KeyItems, QVariantList{option(0, byName), option(1, FacadeText::tr("Posizione")),
+                                 option(2, FacadeText::tr("Acquisizione codice"))}}},
         true);
     m_core.models.boardUsersSearch->appendSetting({{KeyId, 1},
                                                    {KeyName, QStringLiteral("searchValue")},
@@ -99,14 +100,14 @@ void FacadeForms::createBoardPasswordManModel()
         {{KeyId, 0},
          {KeyName, QStringLiteral("passwordEnabled")},
          {KeyType, Setting::typeName(Setting::COMBO)},
-         {KeyDescr, JZKConnect::tr("Richiedi PIN")},
+         {KeyDescr, FacadeText::tr("Richiedi PIN")},
          {KeyValue, QStringLiteral("0")},
          {KeyEdit, true},
-         {KeyItems, QVariantList{option(0, JZKConnect::tr("Off")), option(1, JZKConnect::tr("On"))}}},
+         {KeyItems, QVariantList{option(0, FacadeText::tr("Off")), option(1, FacadeText::tr("On"))}}},
         true);
     const QList<QPair<QString, QString>> pins = {
-        {QStringLiteral("newPassword"), JZKConnect::tr("Nuovo PIN")},
-        {QStringLiteral("confirmNewPassword"), JZKConnect::tr("Conferma nuovo PIN")}};
+        {QStringLiteral("newPassword"), FacadeText::tr("Nuovo PIN")},
+        {QStringLiteral("confirmNewPassword"), FacadeText::tr("Conferma nuovo PIN")}};
     int id = 1;
     for (const auto &pin : pins) {
         m_core.models.boardPasswordMan->appendSetting({{KeyId, id++},
@@ -125,7 +126,7 @@ void FacadeForms::createBoardPasswordManModel()
 void FacadeForms::boardUserForm(int automationClass, bool userEditMode, int userIndex)
 {
     currBoardUserIndex = userIndex;
-    emit m_core.q.currBoardUserIndexChanged();
+    emit m_core.events.currBoardUserIndexChanged();
     const BoardUser *user = m_core.models.boardUsers->getItem(userIndex);
     SettingListModel *form = m_core.models.boardUsersAddModify;
 
@@ -140,7 +141,7 @@ void FacadeForms::boardUserForm(int automationClass, bool userEditMode, int user
     form->prependSetting({{KeyId, 1},
                           {KeyName, QStringLiteral("userName")},
                           {KeyType, Setting::typeName(Setting::TEXTEDIT)},
-                          {KeyDescr, JZKConnect::tr("Nome utente")},
+                          {KeyDescr, FacadeText::tr("Nome utente")},
                           {KeyValue, user ? user->name() : QString()},
                           {KeyEdit, true}},
                          true);
@@ -157,7 +158,7 @@ void FacadeForms::boardUserForm(int automationClass, bool userEditMode, int user
     form->prependSetting({{KeyId, 4},
                           {KeyName, QStringLiteral("codeTypeDescr")},
                           {KeyType, Setting::typeName(Setting::COMBO)},
-                          {KeyDescr, JZKConnect::tr("Modello")},
+                          {KeyDescr, FacadeText::tr("Modello")},
                           {KeyValue, QString::number(modelIndex)},
                           {KeyEdit, true},
                           {KeyItems, models}},
@@ -165,7 +166,7 @@ void FacadeForms::boardUserForm(int automationClass, bool userEditMode, int user
 
     QVariantMap codeTypeRow{{KeyId, 3},
                             {KeyName, QStringLiteral("codeType")},
-                            {KeyDescr, JZKConnect::tr("Tipo codice")},
+                            {KeyDescr, FacadeText::tr("Tipo codice")},
                             {KeyEdit, true}};
     if (user && BoardUser::isCodeTypeAllowed(automationClass, user->codeType())) {
         codeTypeRow.insert(KeyType, Setting::typeName(Setting::LABEL));
@@ -181,14 +182,14 @@ void FacadeForms::boardUserForm(int automationClass, bool userEditMode, int user
     form->prependSetting({{KeyId, 2},
                           {KeyName, QStringLiteral("code")},
                           {KeyType, Setting::typeName(Setting::LABEL)},
-                          {KeyDescr, JZKConnect::tr("Codice")},
+                          {KeyDescr, FacadeText::tr("Codice")},
                           {KeyValue, user ? user->codeShown() : QString()},
                           {KeyEdit, true}},
                          true);
     form->prependSetting({{KeyId, 5},
                           {KeyName, QStringLiteral("position")},
                           {KeyType, Setting::typeName(Setting::LABEL)},
-                          {KeyDescr, JZKConnect::tr("Posizione in memoria")},
+                          {KeyDescr, FacadeText::tr("Posizione in memoria")},
                           {KeyValue, user ? QString::number(user->memPos() + 1) : QString()},
                           {KeyEdit, true}},
                          true);
@@ -203,7 +204,7 @@ void FacadeForms::timerForm(bool editMode, int timerIndex)
         form->removeSettingAt(0);
 
     currTimerIndex = timerIndex;
-    emit m_core.q.currTimerIndexChanged();
+    emit m_core.events.currTimerIndexChanged();
     const Timer *timer = m_core.models.timers->getItem(timerIndex);
 
     auto timeText = [&](int hour, int minute) {
@@ -211,13 +212,13 @@ void FacadeForms::timerForm(bool editMode, int timerIndex)
             return QStringLiteral("00:00");
         return timer ? FacadeTexts::time(hour, minute) : QString();
     };
-    form->prependSetting(timeRow(1, QStringLiteral("endTime"), JZKConnect::tr("Ora fine"),
+    form->prependSetting(timeRow(1, QStringLiteral("endTime"), FacadeText::tr("Ora fine"),
                                  timeText(timer ? timer->eHour() : 0, timer ? timer->eMin() : 0), true,
-                                 JZKConnect::tr("Ora fine"), JZKConnect::tr("Minuto fine")),
+                                 FacadeText::tr("Ora fine"), FacadeText::tr("Minuto fine")),
                          true);
-    form->prependSetting(timeRow(2, QStringLiteral("startTime"), JZKConnect::tr("Ora inizio"),
+    form->prependSetting(timeRow(2, QStringLiteral("startTime"), FacadeText::tr("Ora inizio"),
                                  timeText(timer ? timer->sHour() : 0, timer ? timer->sMin() : 0), true,
-                                 JZKConnect::tr("Ora inizio"), JZKConnect::tr("Minuto inizio")),
+                                 FacadeText::tr("Ora inizio"), FacadeText::tr("Minuto inizio")),
                          true);
 
     const int mask = editMode && timer ? timer->wMask() : 0;
@@ -228,11 +229,11 @@ void FacadeForms::timerForm(bool editMode, int timerIndex)
                                 {KeyName, locale.standaloneDayName(day, QLocale::ShortFormat)},
                                 {QStringLiteral("selected"), (mask & (1 << (day - 1))) != 0}});
     days.append(QVariantMap{
-        {KeyId, 8}, {KeyName, JZKConnect::tr("jolly")}, {QStringLiteral("selected"), (mask & 0x80) != 0}});
+        {KeyId, 8}, {KeyName, FacadeText::tr("jolly")}, {QStringLiteral("selected"), (mask & 0x80) != 0}});
     form->prependSetting({{KeyId, 3},
                           {KeyName, QStringLiteral("dayOfWeek")},
                           {KeyType, Setting::typeName(Setting::MULTI_SELECT)},
-                          {KeyDescr, JZKConnect::tr("Giorni attivi")},
+                          {KeyDescr, FacadeText::tr("Giorni attivi")},
                           {KeyValue, QString::number(mask)},
                           {KeyEdit, true},
                           {KeyItems, days}},
@@ -249,7 +250,7 @@ void FacadeForms::specialDayForm(bool editMode, int sdIndex)
     SettingListModel *form = m_core.models.timersSDAddModify;
     form->clear();
     currTimerSDIndex = sdIndex;
-    emit m_core.q.currTimerSDIndexChanged();
+    emit m_core.events.currTimerSDIndexChanged();
     const TimerSD *sd = m_core.models.timersSD->getItem(sdIndex);
     const bool modify = editMode && sd;
 
@@ -259,7 +260,7 @@ void FacadeForms::specialDayForm(bool editMode, int sdIndex)
     form->appendSetting({{KeyId, 0},
                          {KeyName, QStringLiteral("date")},
                          {KeyType, Setting::typeName(Setting::BUTTON)},
-                         {KeyDescr, JZKConnect::tr("Data") + QStringLiteral(": ") + FacadeTexts::date(date)},
+                         {KeyDescr, FacadeText::tr("Data") + QStringLiteral(": ") + FacadeTexts::date(date)},
                          {KeyValue, date},
                          {KeyEdit, true}},
                         true);
@@ -271,19 +272,19 @@ void FacadeForms::specialDayForm(bool editMode, int sdIndex)
     form->appendSetting({{KeyId, 1},
                          {KeyName, QStringLiteral("mode")},
                          {KeyType, Setting::typeName(Setting::COMBO)},
-                         {KeyDescr, JZKConnect::tr("Modalità")},
+                         {KeyDescr, FacadeText::tr("Modalità")},
                          {KeyValue, mode},
                          {KeyEdit, true},
                          {KeyItems, modes}},
                         true);
 
     const bool custom = mode.toInt() == TimerSD::TIMERSD_MODE_CUSTOM;
-    form->appendSetting(timeRow(2, QStringLiteral("startTime"), JZKConnect::tr("Ora inizio"),
+    form->appendSetting(timeRow(2, QStringLiteral("startTime"), FacadeText::tr("Ora inizio"),
                                 modify ? FacadeTexts::time(sd->sHour(), sd->sMin()) : FacadeTexts::time(0, 0),
-                                custom, JZKConnect::tr("Ora inizio"), JZKConnect::tr("Minuto inizio")),
+                                custom, FacadeText::tr("Ora inizio"), FacadeText::tr("Minuto inizio")),
                         true);
-    form->appendSetting(timeRow(3, QStringLiteral("endTime"), JZKConnect::tr("Ora fine"),
+    form->appendSetting(timeRow(3, QStringLiteral("endTime"), FacadeText::tr("Ora fine"),
                                 modify ? FacadeTexts::time(sd->eHour(), sd->eMin()) : FacadeTexts::time(0, 0),
-                                custom, JZKConnect::tr("Ora fine"), JZKConnect::tr("Minuto fine")),
+                                custom, FacadeText::tr("Ora fine"), FacadeText::tr("Minuto fine")),
                         true);
 }

@@ -2,19 +2,17 @@
 
 #include "appsettings.h"
 #include "datainstaller.h"
-#include "jzkconnect.h"
 #include "orbilinkservicesclient.h"
 #include "supportedautomationlistmodel.h"
 #include "webclient.h"
 
-#include <QCoreApplication>
 #include <QQmlContext>
 #include <QStandardPaths>
 
 static const char *TAG = "JZKConnect";
 
-FacadeParts::FacadeParts(JZKConnect &q)
-    : core(q), settings(core), automation(core), boardUsers(core), batch(core, boardUsers),
+FacadeParts::FacadeParts(QObject &owner)
+    : core(owner), settings(core), automation(core), boardUsers(core), batch(core, boardUsers),
       userLists(core, batch.listToSend()), configFiles(core, settings), timers(core), pinClock(core),
       firmware(core), polling(core,
                               [this](PollingPart::Poll poll, int automationId) {
@@ -23,10 +21,10 @@ FacadeParts::FacadeParts(JZKConnect &q)
                                       automation.getState(automationId, -1);
                                       break;
                                   case PollingPart::Maneveurs:
-                                      automation.getState(automationId, 18);
+                                      automation.getState(automationId, AutomationPart::StateManeveurs);
                                       break;
                                   case PollingPart::Errors:
-                                      automation.getState(automationId, 3);
+                                      automation.getState(automationId, AutomationPart::StateErrors);
                                       break;
                                   default:
                                       firmware.getState(automationId);
@@ -41,8 +39,6 @@ FacadeParts::FacadeParts(JZKConnect &q)
 
 void FacadeParts::setUp(QQmlContext *context, QObject *parent)
 {
-    JZKConnect &q = core.q;
-
     // 1. The models, the parts with their initial values and the polling timers, stopped: made
     // with the parts. 2. The data folder.
     core.folders.setRoot(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
@@ -62,34 +58,22 @@ void FacadeParts::setUp(QQmlContext *context, QObject *parent)
     if (!core.models.supportedAutomations->loadFromResource())
         qWarning("[%s]: WARNING: Cannot get supported automations list!", TAG);
 
-    // 6. The HTTP client to the back end.
+    // 6. The HTTP client to the back end (the face takes its answers); its errors go out as
+    // the facade's, naming the request's automation.
     core.webClient = new WebClient(QStringLiteral("JZKServicesClient"), QString());
-    QObject::connect(core.webClient, &WebClient::dataReady, &q, &JZKConnect::webClientDataReady);
-    QObject::connect(core.webClient, &WebClient::replyError, &q, &JZKConnect::webClientReplyError);
+    QObject::connect(core.webClient, &WebClient::replyError, &core.events,
+                     [this](const QString &error, uint code, const QString &msgId, const QString &msgId2) {
+                         emit core.events.webClientReplyError(error, code, msgId,
+                                                              AnswerTable::automationOf(msgId2));
+                     });
     // Aimed at the back end once it listens.
     core.aimClientAtBackend(0);
 
     // 7. The cloud login client.
     cloudClient = new OrbilinkServicesClient(core.appSettings->orbilinkServicesAddress(), parent);
 
-    // 8. The batch add of board users: each answer sends the next user; a request lost in
-    // transport ends what waits for its answer (a batch step then counts as failed).
-    // Queued, so that whoever follows the answers sees each one before the next step.
-    QObject::connect(&q, &JZKConnect::automationBuAddUserResponse, &q, &JZKConnect::addNextBoardUserToDevice,
-                     Qt::QueuedConnection);
-    QObject::connect(&q, &JZKConnect::webClientReplyError, &q,
-                     [this](const QString &, uint, const QString &msgId, const QString &) {
-                         core.answers.dispatchFailure(msgId);
-                     });
-
-    // 9. Serial devices coming and going.
+    // 8. Serial devices coming and going.
     appSettingsForm.watchSerialDevices();
-
-    // The facade lives until the process ends: the back end's threads and the requests under way
-    // must end while the event loop's objects and the process's globals still exist.
-    if (QCoreApplication::instance())
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &q,
-                         &JZKConnect::shutdown);
 }
 
 FacadeParts::~FacadeParts()

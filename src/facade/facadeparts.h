@@ -21,11 +21,12 @@ class QObject;
 class QQmlContext;
 
 // The parts of the facade, made in this order (the models first) and each holding its own
-// state; JZKConnect keeps them behind its private pointer.
+// state; the face keeps them behind its private pointer, and passes on the signals they emit.
 class FacadeParts
 {
 public:
-    explicit FacadeParts(JZKConnect &q);
+    // owner: the face, as the object the parts' timers and models live with.
+    explicit FacadeParts(QObject &owner);
     // Ends the polling, the requests under way and the back end, then the parts.
     ~FacadeParts();
 

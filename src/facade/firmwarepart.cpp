@@ -1,7 +1,6 @@
 #include "firmwarepart.h"
 
 #include "facadecore.h"
-#include "jzkconnect.h"
 #include "jzkupload.h"
 #include "ownerfiles.h"
 #include "upgradefilelistmodel.h"
@@ -15,26 +14,26 @@ static const char *TAG = "JZKConnect";
 FirmwarePart::FirmwarePart(FacadeCore &core) : m_core(core)
 {
     AnswerTable &table = core.answers;
-    JZKConnect &q = core.q;
-    table.route(MessageIds::MSG_AUTOMATION_FWUPGR_GET_STATE, [this, &q](Answer &a) {
+    FacadeSignals &out = core.events;
+    table.route(MessageIds::MSG_AUTOMATION_FWUPGR_GET_STATE, [this, &out](Answer &a) {
         if (a.ok)
             stateAnswered(a.value("status").toInt());
         if (a.ok)
-            emit q.automationFwUpgrGetStateResponse(a.success, a.value("status").toInt(),
+            emit out.automationFwUpgrGetStateResponse(a.success, a.value("status").toInt(),
                                                     a.value("progress").toInt(),
                                                     a.value("error_code").toInt());
         else
-            emit q.automationFwUpgrGetStateResponse(a.success, -20, -1, -20);
+            emit out.automationFwUpgrGetStateResponse(a.success, -20, -1, -20);
     });
-    table.route(MessageIds::MSG_AUTOMATION_FWUPGR_LOAD_FILE, [this, &q](Answer &a) {
+    table.route(MessageIds::MSG_AUTOMATION_FWUPGR_LOAD_FILE, [this, &out](Answer &a) {
         loadEnded(a.success);
-        emit q.automationFwUpgrLoadFileResponse(a.success);
+        emit out.automationFwUpgrLoadFileResponse(a.success);
     });
     table.routeFailure(MessageIds::MSG_AUTOMATION_FWUPGR_LOAD_FILE, [this] { loadEnded(false); });
     table.route(MessageIds::MSG_AUTOMATION_FWUPGR_REBOOT_DEVICE,
-                [&q](Answer &a) { emit q.automationFwUpgrRebootDeviceResponse(a.success); });
+                [&out](Answer &a) { emit out.automationFwUpgrRebootDeviceResponse(a.success); });
     table.route(MessageIds::MSG_AUTOMATION_FWUPGR_ABORT,
-                [&q](Answer &a) { emit q.automationFwUpgrAbortResponse(a.success); });
+                [&out](Answer &a) { emit out.automationFwUpgrAbortResponse(a.success); });
 }
 
 int FirmwarePart::createUpgradeFilesModel(const QString &board)

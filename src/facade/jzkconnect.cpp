@@ -7,6 +7,7 @@
 #include "supportedautomationlistmodel.h"
 #include "webclient.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSortFilterProxyModel>
 #include <QTimeZone>
@@ -15,19 +16,38 @@
 #define JZK_SPECIFIC_BOARD ""
 #endif
 
-const char *const JZKConnect::MinJzkVersion = "1.5.0";
-
 // The shipped data files live in this library's resources.
 static void initFacadeResources()
 {
     Q_INIT_RESOURCE(facade_files);
 }
 
-JZKConnect::JZKConnect(QQmlContext *context, QObject *parent) : QObject(parent)
+JZKConnect::JZKConnect(QQmlContext *context, QObject *parent) : FacadeValues(parent)
 {
     initFacadeResources();
     d = std::make_unique<FacadeParts>(*this);
     d->setUp(context, parent);
+
+    // What the parts emit, the face emits.
+    const QStringList missing = d->core.events.passOnTo(*this);
+    if (!missing.isEmpty())
+        qCritical("[JZKConnect]: signals of the parts the face lacks: %s",
+                  qPrintable(missing.join(QStringLiteral(", "))));
+    connect(d->core.webClient, &WebClient::dataReady, this, &JZKConnect::webClientDataReady);
+    // A request lost in transport ends what waits for its answer (a batch step then counts as
+    // failed), before anyone else hears of the loss.
+    connect(this, &JZKConnect::webClientReplyError, this,
+            [this](const QString &, uint, const QString &msgId, const QString &) {
+                d->core.answers.dispatchFailure(msgId);
+            });
+    // The batch add of board users: each answer sends the next user. Queued, so that whoever
+    // follows the answers sees each one before the next step.
+    connect(this, &JZKConnect::automationBuAddUserResponse, this, &JZKConnect::addNextBoardUserToDevice,
+            Qt::QueuedConnection);
+    // The facade lives until the process ends: the back end's threads and the requests under way
+    // must end while the event loop's objects and the process's globals still exist.
+    if (QCoreApplication::instance())
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &JZKConnect::shutdown);
 }
 
 JZKConnect::~JZKConnect() = default;
@@ -40,12 +60,6 @@ void JZKConnect::shutdown()
 void JZKConnect::webClientDataReady(const QByteArray &data, const QString &msgId, const QString &msgId2)
 {
     d->core.answers.dispatchData(data, msgId, msgId2, d->core.currAutomationId);
-}
-
-void JZKConnect::sendPost(const QString &path, const QString &category, const JzkRequest::ParamList &params,
-                          const QVariantMap &body, const QString &msgId, int automationId)
-{
-    d->core.sendPost(path, category, params, body, msgId, automationId);
 }
 
 int JZKConnect::currAutomationId() const { return d->core.currAutomationId; }
@@ -198,12 +212,30 @@ void JZKConnect::webClientGetAutomationState(int automationId, int stateId)
 {
     d->automation.getState(automationId, stateId);
 }
-void JZKConnect::webClientGetAutomationError(int automationId) { d->automation.getState(automationId, 3); }
-void JZKConnect::webClientGetAutomationCommandInputs(int automationId) { d->automation.getState(automationId, 5); }
-void JZKConnect::webClientGetAutomationSafety(int automationId) { d->automation.getState(automationId, 6); }
-void JZKConnect::webClientGetAutomationInformation(int automationId) { d->automation.getState(automationId, 16); }
-void JZKConnect::webClientGetAutomationManeveurs(int automationId) { d->automation.getState(automationId, 18); }
-void JZKConnect::webClientGetAutomationErrorsList(int automationId) { d->automation.getState(automationId, 19); }
+void JZKConnect::webClientGetAutomationError(int automationId)
+{
+    d->automation.getState(automationId, AutomationPart::StateErrors);
+}
+void JZKConnect::webClientGetAutomationCommandInputs(int automationId)
+{
+    d->automation.getState(automationId, AutomationPart::StateCommandInputs);
+}
+void JZKConnect::webClientGetAutomationSafety(int automationId)
+{
+    d->automation.getState(automationId, AutomationPart::StateSafetyInputs);
+}
+void JZKConnect::webClientGetAutomationInformation(int automationId)
+{
+    d->automation.getState(automationId, AutomationPart::StateInformation);
+}
+void JZKConnect::webClientGetAutomationManeveurs(int automationId)
+{
+    d->automation.getState(automationId, AutomationPart::StateManeveurs);
+}
+void JZKConnect::webClientGetAutomationErrorsList(int automationId)
+{
+    d->automation.getState(automationId, AutomationPart::StateErrorsList);
+}
 void JZKConnect::webClientGetJzkVersion(int automationId) { d->automation.getJzkVersion(automationId); }
 bool JZKConnect::webClientSetSerialConfig(const QString &propsStr) { return d->automation.setSerialConfig(propsStr); }
 bool JZKConnect::webClientSetDriverConfig(const QString &propsStr) { return d->automation.setDriverConfig(propsStr); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jzkrequest.h"
+#include "facadevalues.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -44,18 +44,20 @@ class FacadeParts;
 // This class is the face the pages see, with its signals; each invokable forwards to the part that holds the
 // feature's requests, its pending state and its answers, and each part adds the rows of its message ids
 // (messageids.*) to the one answer table (answertable.*). The files: jzkconnect.* the face; facadeparts.* the
-// parts, made in order; facadecore.* what they share (models, data folder, settings, request envelope, answer
-// table, current automation); facademodels.* the models and proxies; automationpart.* automations, commands,
-// state, version, link settings, features; settingspart.* settings sections and properties; configfiles.*
-// exported configurations, configimport.* the check of an imported one; userlistfiles.* board-user list
-// files; boarduserspart.* board-user requests and answers; boarduserbatch.* their batch add; timerspart.*
-// timers and special days; pinclock.* PIN and clock; firmwarepart.* firmware files and upgrade; pollingpart.*
-// the polling timers; backendcontrol.* the back end inside the process; facadeforms.*, formrows.h and
-// appsettingsform.* the forms built in code; languageqr.* language, manual, QR-code text, qrcodetext.* its
-// reading; facadetexts.* time and date texts; datainstaller.* the installed data folder; jzkrequest.* request
-// query and answer payload; serialdevicewatcher.* serial devices; qmltypes.cpp the types registered for the
-// pages.
-class JZKConnect : public QObject
+// parts, made in order; facadecore.* what they share (the signals they emit, models, data folder, settings,
+// request envelope, answer table, current automation); facadesignals.* those signals, which the face passes
+// on as its own; facadevalues.h the enumerations and bounds face and parts share; facademodels.* the models
+// and proxies; automationpart.* automations, commands, state, version, link settings, features;
+// settingspart.* settings sections and properties; configfiles.* exported configurations, configimport.* the
+// check of an imported one; userlistfiles.* board-user list files; boarduserspart.* board-user requests and
+// answers; boarduserbatch.* their batch add; timerspart.* timers and special days; pinclock.* PIN and clock;
+// firmwarepart.* firmware files and upgrade; pollingpart.* the polling timers; backendcontrol.* the back end
+// inside the process; facadeforms.*, formrows.h and appsettingsform.* the forms built in code; languageqr.*
+// language, manual, QR-code text, qrcodetext.* its reading; facadetexts.* time and date texts;
+// datainstaller.* the installed data folder; jzkrequest.* request query and answer payload;
+// serialdevicewatcher.* serial devices; qmltypes.cpp the types registered for the pages. The parts never see
+// the face.
+class JZKConnect : public FacadeValues
 {
     Q_OBJECT
     Q_PROPERTY(int currAutomationId READ currAutomationId WRITE setCurrAutomationId NOTIFY currAutomationIdChanged)
@@ -74,40 +76,6 @@ class JZKConnect : public QObject
     Q_PROPERTY(bool jzkServicesRunning READ jzkServicesRunning NOTIFY jzkServicesRunningChanged)
 
 public:
-    enum FileNameStatus {
-        FILE_NAME_INVALID = -2,
-        FILE_NAME_ALREADY_EXISTS = -1,
-        FILE_NAME_OK = 0,
-    };
-    Q_ENUM(FileNameStatus)
-
-    enum BUMergeResult {
-        BU_MERGE_UNKNOWN = -4,
-        BU_MERGE_ERROR = -3,
-        BU_MERGE_LOCAL_LIST_DOES_NOT_EXIST = -2,
-        BU_MERGE_DONE_LISTS_DIFFER = -1,
-        BU_MERGE_DONE = 0,
-    };
-    Q_ENUM(BUMergeResult)
-
-    // Why an exported configuration was refused (configImportRefused).
-    enum ConfigImportRefusal {
-        CONFIG_IMPORT_ACCEPTED = 0,
-        CONFIG_IMPORT_NOT_A_CONFIGURATION = 1, // unreadable, or not the shape of one
-        CONFIG_IMPORT_NOT_AN_INTEGER = 2,
-        CONFIG_IMPORT_OUT_OF_BOUNDS = 3, // outside the register's own bounds
-        CONFIG_IMPORT_NOT_A_CHOICE = 4,
-    };
-    Q_ENUM(ConfigImportRefusal)
-
-    // Periods of the polling timers, in ms.
-    static constexpr int StateRequestPeriod = 2000;
-    static constexpr int ManeveursRequestPeriod = 4000;
-    static constexpr int ErrorRequestPeriod = 5000;
-    static constexpr int FwUpgradeStateRequestPeriod = 2000;
-    // The oldest back-end version the front end speaks with.
-    static const char *const MinJzkVersion;
-
     // context: where "appSettings" is published (may be null, as in tests).
     explicit JZKConnect(QQmlContext *context, QObject *parent = nullptr);
     ~JZKConnect() override;
@@ -291,8 +259,6 @@ public:
     Q_INVOKABLE bool canStartAddAllBoardUsersToDevice() const;
     Q_INVOKABLE bool startAddQRCodesBoardUsersToDevice();
     Q_INVOKABLE bool updateBoardUsersCodeTypeDescrList(int codeTypeIndex);
-    // The memory position that asks the board to read a code without storing it.
-    static constexpr int GhostPosition = 65535;
 
     // --- PIN, clock (pinclock) and automation add (automationpart) ---
     Q_INVOKABLE void webClientAddAutomation(const QString &name, int aclass, const QString &type, int logicAddr,
@@ -306,7 +272,6 @@ public:
     Q_INVOKABLE void webClientCurrentClockWrite(int automationId);
     // The clock write for a given moment of a given zone (the current one by default).
     void clockWriteAt(int automationId, const QDateTime &localTime, const QTimeZone &zone);
-    static constexpr int MaxPassword = 9999;
 
     // --- timers and special days (timerspart) ---
     Q_INVOKABLE void webClientTimersGetTimersInfo(int automationId);
@@ -441,11 +406,6 @@ private slots:
     void sendAutomationManeveursRequest();
     void sendAutomationErrorRequest();
     void sendFwUpgradeStateRequest();
-
-protected:
-    // The request envelope every POST of the facade goes through.
-    void sendPost(const QString &path, const QString &category, const JzkRequest::ParamList &params,
-                  const QVariantMap &body, const QString &msgId, int automationId = -1);
 
 private:
     friend class FacadeParts;

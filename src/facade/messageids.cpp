@@ -44,3 +44,25 @@ MessageIds::Id MessageIds::fromText(const QString &text)
 {
     return texts().byText.value(text, MSG_NONE);
 }
+
+const QVector<MessageIds::Id> &MessageIds::polled()
+{
+    static const QVector<Id> ids{MSG_AUTOMATION_STATE, MSG_AUTOMATION_MANEVEURS, MSG_AUTOMATION_ERROR,
+                                 MSG_AUTOMATION_FWUPGR_GET_STATE};
+    return ids;
+}
+
+const QVector<MessageIds::Id> &MessageIds::answeredOnLoss()
+{
+    static const QVector<Id> ids{MSG_AUTOMATION_BU_ADD_USER, MSG_AUTOMATION_BU_GET_USERS_INFO,
+                                 MSG_AUTOMATION_BU_GET_ALL_USERS};
+    return ids;
+}
+
+QStringList MessageIds::lossLeavesWait() const
+{
+    QStringList texts;
+    for (const Id id : polled() + answeredOnLoss())
+        texts << toText(id);
+    return texts;
+}

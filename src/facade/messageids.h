@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 // The message ids of the facade's requests: each request carries one, and its answer (or its
 // transport failure) is routed by it alone. This enumeration is the only list of them: the
@@ -11,6 +13,9 @@
 class MessageIds : public QObject
 {
     Q_OBJECT
+    // The texts of the requests whose loss in transport leaves a page's wait alone (polled and
+    // answeredOnLoss), for the pages.
+    Q_PROPERTY(QStringList lossLeavesWait READ lossLeavesWait CONSTANT)
 
 public:
     enum Id {
@@ -84,6 +89,12 @@ public:
     // The id of a text; MSG_NONE for one that is no message id.
     static Id fromText(const QString &text);
 
+    // The requests of the polling timers: a page never waits on their answers.
+    static const QVector<Id> &polled();
+    // The requests whose loss in transport the facade itself turns into a failed answer.
+    static const QVector<Id> &answeredOnLoss();
+
     // For the pages.
     Q_INVOKABLE QString text(int id) const { return toText(Id(id)); }
+    QStringList lossLeavesWait() const;
 };

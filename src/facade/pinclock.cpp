@@ -1,7 +1,7 @@
 #include "pinclock.h"
 
 #include "facadecore.h"
-#include "jzkconnect.h"
+#include "facadevalues.h"
 #include "settinglistmodel.h"
 
 #include <QDateTime>
@@ -20,24 +20,24 @@ QString num(int value)
 
 PinClock::PinClock(FacadeCore &core) : m_core(core)
 {
-    JZKConnect &q = core.q;
+    FacadeSignals &out = core.events;
     core.answers.route(MessageIds::MSG_AUTOMATION_PASSWD_READ, [this](Answer &a) { passwordAnswer(a); });
     core.answers.route(MessageIds::MSG_AUTOMATION_PASSWD_WRITE,
-                       [&q](Answer &a) { emit q.automationPasswordWriteResponse(a.success); });
+                       [&out](Answer &a) { emit out.automationPasswordWriteResponse(a.success); });
     core.answers.route(MessageIds::MSG_AUTOMATION_CLOCK_WRITE,
-                       [&q](Answer &a) { emit q.automationClockWriteResponse(a.success); });
+                       [&out](Answer &a) { emit out.automationClockWriteResponse(a.success); });
 }
 
 void PinClock::setPasswordEnabled(int enabled)
 {
     passwordEnabled = enabled;
-    emit m_core.q.currAutomationPasswordEnabledChanged();
+    emit m_core.events.currAutomationPasswordEnabledChanged();
 }
 
 void PinClock::setPassword(int value)
 {
     password = value;
-    emit m_core.q.currAutomationPasswordChanged();
+    emit m_core.events.currAutomationPasswordChanged();
 }
 
 void PinClock::readPassword(int automationId)
@@ -49,9 +49,10 @@ void PinClock::readPassword(int automationId)
 void PinClock::writePassword(int automationId, int value, int enabled)
 {
     // The board keeps a four-digit PIN: anything else would be cut to 16 bits on the way.
-    if (value < 0 || value > JZKConnect::MaxPassword) {
-        JZKConnect &q = m_core.q;
-        m_core.refuse("the PIN is not 0 to 9999", [&q] { emit q.automationPasswordWriteResponse(false); });
+    if (value < 0 || value > FacadeValues::MaxPassword) {
+        FacadeSignals &out = m_core.events;
+        m_core.refuse("the PIN is not 0 to 9999",
+                      [&out] { emit out.automationPasswordWriteResponse(false); });
         return;
     }
     m_core.sendJzksPost(QStringLiteral("jzk_password"), automationId, "1",
@@ -63,7 +64,7 @@ bool PinClock::checkPassword(const QString &pin) const
 {
     bool ok = false;
     const int value = pin.trimmed().toInt(&ok, 10);
-    return ok && password >= 0 && value >= 0 && value <= JZKConnect::MaxPassword && value == password;
+    return ok && password >= 0 && value >= 0 && value <= FacadeValues::MaxPassword && value == password;
 }
 
 void PinClock::writeClock(int automationId, int use_dst, int in_dst, int year, int month, int day,
@@ -97,7 +98,7 @@ void PinClock::writeClockAt(int automationId, const QDateTime &localTime, const 
 
 void PinClock::passwordAnswer(Answer &a)
 {
-    JZKConnect &q = m_core.q;
+    FacadeSignals &out = m_core.events;
     if (a.ok) {
         // The PIN stays in the facade, out of every log.
         if (a.has("password")) {
@@ -106,11 +107,11 @@ void PinClock::passwordAnswer(Answer &a)
             a.missing("[%s]: WARNING Cannot parse password");
             password = -1;
         }
-        emit q.currAutomationPasswordChanged();
+        emit out.currAutomationPasswordChanged();
         if (a.has("enabled")) {
             const int enabled = a.value("enabled").toInt();
             passwordEnabled = enabled;
-            emit q.currAutomationPasswordEnabledChanged();
+            emit out.currAutomationPasswordEnabledChanged();
             SettingListModel *form = m_core.models.boardPasswordMan;
             form->update(0, QString::number(enabled), false);
             form->setEditable(1, enabled != 0);
@@ -118,8 +119,8 @@ void PinClock::passwordAnswer(Answer &a)
         } else {
             a.missing("[%s]: WARNING Cannot parse password enabled");
             passwordEnabled = -1;
-            emit q.currAutomationPasswordEnabledChanged();
+            emit out.currAutomationPasswordEnabledChanged();
         }
     }
-    emit q.automationPasswordReadResponse(a.success);
+    emit out.automationPasswordReadResponse(a.success);
 }

@@ -1,7 +1,7 @@
 #include "pollingpart.h"
 
 #include "facadecore.h"
-#include "jzkconnect.h"
+#include "facadevalues.h"
 
 #include <QTimer>
 
@@ -18,10 +18,10 @@ struct PollInfo
 };
 
 const PollInfo Polls[PollingPart::PollCount] = {
-    {JZKConnect::StateRequestPeriod, "automation state request", "automation state request"},
-    {JZKConnect::ManeveursRequestPeriod, "automation maneveurs request", "automation maneveurs request"},
-    {JZKConnect::ErrorRequestPeriod, "automation error request", "automation errors request"},
-    {JZKConnect::FwUpgradeStateRequestPeriod, "FW upgrade state request", "FW upgrade state request"},
+    {FacadeValues::StateRequestPeriod, "automation state request", "automation state request"},
+    {FacadeValues::ManeveursRequestPeriod, "automation maneveurs request", "automation maneveurs request"},
+    {FacadeValues::ErrorRequestPeriod, "automation error request", "automation errors request"},
+    {FacadeValues::FwUpgradeStateRequestPeriod, "FW upgrade state request", "FW upgrade state request"},
 };
 
 const char *const AutomationIdProperty = "automation_id";
@@ -32,10 +32,10 @@ PollingPart::PollingPart(FacadeCore &core, std::function<void(Poll, int)> send)
     : m_core(core), m_send(std::move(send))
 {
     for (int poll = 0; poll < PollCount; ++poll) {
-        auto *timer = new QTimer(&core.q);
+        auto *timer = new QTimer(&core.owner);
         timer->setSingleShot(false);
         timer->setProperty(AutomationIdProperty, -1);
-        QObject::connect(timer, &QTimer::timeout, &core.q, [this, poll] { tick(Poll(poll)); });
+        QObject::connect(timer, &QTimer::timeout, &core.owner, [this, poll] { tick(Poll(poll)); });
         m_timers[poll] = timer;
     }
 }

@@ -1,7 +1,6 @@
 #include "settingspart.h"
 
 #include "facadecore.h"
-#include "jzkconnect.h"
 #include "settingcategorylistmodel.h"
 #include "settinglistmodel.h"
 
@@ -9,10 +8,10 @@ static const char *TAG = "JZKConnect";
 
 SettingsPart::SettingsPart(FacadeCore &core) : m_core(core)
 {
-    JZKConnect &q = core.q;
+    FacadeSignals &out = core.events;
     FacadeModels &models = core.models;
 
-    core.answers.route(MessageIds::MSG_AUTOMATION_SETTINGS_LIST, [&models, &q](Answer &a) {
+    core.answers.route(MessageIds::MSG_AUTOMATION_SETTINGS_LIST, [&models, &out](Answer &a) {
         if (a.ok && !a.has("sections"))
             a.missing("[%s]: WARNING Cannot parse settings sections");
         else if (a.ok)
@@ -35,14 +34,14 @@ SettingsPart::SettingsPart(FacadeCore &core) : m_core(core)
                     qWarning(warnings[i], TAG);
             }
         }
-        emit q.automationSettingsListResponse(a.success);
+        emit out.automationSettingsListResponse(a.success);
     });
     core.answers.route(MessageIds::MSG_AUTOMATION_SET_PROPERTIES,
-                       [&q](Answer &a) { emit q.automationSetPropertiesResponse(a.success); });
-    core.answers.route(MessageIds::MSG_AUTOMATION_GET_PROPERTIES, [this, &q](Answer &a) {
+                       [&out](Answer &a) { emit out.automationSetPropertiesResponse(a.success); });
+    core.answers.route(MessageIds::MSG_AUTOMATION_GET_PROPERTIES, [this, &out](Answer &a) {
         if (a.ok && !applyProperties(a.map, false))
             a.missing("[%s]: WARNING Cannot parse get_properties");
-        emit q.automationGetPropertiesResponse(a.success);
+        emit out.automationGetPropertiesResponse(a.success);
     });
 }
 

@@ -1,7 +1,6 @@
 #include "timerspart.h"
 
 #include "facadecore.h"
-#include "jzkconnect.h"
 #include "settingspart.h"
 #include "timer.h"
 #include "timerlistmodel.h"
@@ -48,6 +47,34 @@ bool splitSpecialDay(const QString &date, int *year, int *month, int *day)
     return TimerSD::splitDate(date, day, month, year) && isValidSpecialDay(*year, *month, *day);
 }
 
+// The values of a modify request kept until its answer; its request number. The values of
+// requests whose answers never came are forgotten beyond a few.
+template <std::size_t N>
+int keepPending(FacadeCore &core, QMap<int, std::array<int, N>> &pending, const std::array<int, N> &values)
+{
+    constexpr int MaxPending = 16;
+    if (pending.size() >= MaxPending)
+        pending.erase(pending.begin());
+    const int request = core.newRequest();
+    pending.insert(request, values);
+    return request;
+}
+
+// The values kept for the request of an answer, taken out (for an answer that names no request,
+// those of the oldest); all -1, no place to update, when none are kept.
+template <std::size_t N>
+std::array<int, N> takePending(QMap<int, std::array<int, N>> &pending, int request)
+{
+    std::array<int, N> values;
+    values.fill(-1);
+    const auto it = request >= 0 ? pending.find(request) : pending.begin();
+    if (it != pending.end()) {
+        values = it.value();
+        pending.erase(it);
+    }
+    return values;
+}
+
 } // namespace
 
 TimersPart::TimersPart(FacadeCore &core) : m_core(core)
@@ -55,9 +82,10 @@ TimersPart::TimersPart(FacadeCore &core) : m_core(core)
     addRoutes();
 }
 
-void TimersPart::send(int automationId, const char *actionId, const QVariantMap &body, MessageIds::Id msgId)
+void TimersPart::send(int automationId, const char *actionId, const QVariantMap &body, MessageIds::Id msgId,
+                      int request)
 {
-    m_core.sendJzksPost(QStringLiteral("jzk_timers"), automationId, actionId, body, msgId);
+    m_core.sendJzksPost(QStringLiteral("jzk_timers"), automationId, actionId, body, msgId, request);
 }
 
 // --- weekly timers ---
@@ -86,11 +114,11 @@ void TimersPart::addTimer(int automationId, int state, int mode, const QString &
 void TimersPart::modifyTimer(int automationId, int position, int state, int mode, int sHour, int sMin,
                              int eHour, int eMin, int wMask)
 {
-    const int pending[8] = {position, state, mode, sHour, sMin, eHour, eMin, wMask};
-    std::copy(std::begin(pending), std::end(pending), m_pendingTimer);
+    const int request = keepPending(m_core, m_pendingTimers,
+                                    TimerValues{position, state, mode, sHour, sMin, eHour, eMin, wMask});
     QVariantMap body = timerBody(state, mode, sHour, sMin, eHour, eMin, wMask);
     body.insert(QStringLiteral("position"), num(position));
-    send(automationId, "3", body, MessageIds::MSG_AUTOMATION_TIMERS_MODIFY_TIMER);
+    send(automationId, "3", body, MessageIds::MSG_AUTOMATION_TIMERS_MODIFY_TIMER, request);
 }
 
 void TimersPart::modifyTimer(int automationId, int position, int state, int mode, const QString &sTime,
@@ -128,10 +156,11 @@ void TimersPart::getSDInfo(int automationId)
 void TimersPart::addSD(int automationId, int mode, int year, int month, int day, int sHour, int sMin,
                        int eHour, int eMin)
 {
-    JZKConnect &q = m_core.q;
+    FacadeSignals &out = m_core.events;
     if (!isValidSpecialDay(year, month, day)) {
         qWarning("[%s]: WARNING, special day %i/%i/%i is no date of 2000 to 2099", TAG, day, month, year);
-        m_core.refuse("no valid special-day date", [&q] { emit q.automationTimersAddSDResponse(false, -1); });
+        m_core.refuse("no valid special-day date",
+                      [&out] { emit out.automationTimersAddSDResponse(false, -1); });
         return;
     }
     send(automationId, "8", sdBody(mode, year, month, day, sHour, sMin, eHour, eMin),
@@ -141,11 +170,12 @@ void TimersPart::addSD(int automationId, int mode, int year, int month, int day,
 void TimersPart::addSD(int automationId, int mode, const QString &date, const QString &sTime,
                        const QString &eTime)
 {
-    JZKConnect &q = m_core.q;
+    FacadeSignals &out = m_core.events;
     int year = -1, month = 0, day = 0, sHour, sMin, eHour, eMin;
     if (!splitSpecialDay(date, &year, &month, &day)) {
         qWarning("[%s]: WARNING, special-day date \"%s\" refused", TAG, qPrintable(date));
-        m_core.refuse("no valid special-day date", [&q] { emit q.automationTimersAddSDResponse(false, -1); });
+        m_core.refuse("no valid special-day date",
+                      [&out] { emit out.automationTimersAddSDResponse(false, -1); });
         return;
     }
     Timer::splitTime(sTime, &sHour, &sMin);
@@ -156,28 +186,30 @@ void TimersPart::addSD(int automationId, int mode, const QString &date, const QS
 void TimersPart::modifySD(int automationId, int position, int mode, int year, int month, int day, int sHour,
                           int sMin, int eHour, int eMin)
 {
-    JZKConnect &q = m_core.q;
+    FacadeSignals &out = m_core.events;
     if (!isValidSpecialDay(year, month, day)) {
         qWarning("[%s]: WARNING, special day %i/%i/%i is no date of 2000 to 2099", TAG, day, month, year);
-        m_core.refuse("no valid special-day date", [&q] { emit q.automationTimersModifySDResponse(false); });
+        m_core.refuse("no valid special-day date",
+                      [&out] { emit out.automationTimersModifySDResponse(false); });
         return;
     }
     // The model takes exactly the values the board is sent.
-    const int pending[9] = {position, mode, year, month, day, sHour, sMin, eHour, eMin};
-    std::copy(std::begin(pending), std::end(pending), m_pendingSD);
+    const int request = keepPending(m_core, m_pendingSD,
+                                    SDValues{position, mode, year, month, day, sHour, sMin, eHour, eMin});
     QVariantMap body = sdBody(mode, year, month, day, sHour, sMin, eHour, eMin);
     body.insert(QStringLiteral("position"), num(position));
-    send(automationId, "9", body, MessageIds::MSG_AUTOMATION_TIMERS_MODIFY_SD);
+    send(automationId, "9", body, MessageIds::MSG_AUTOMATION_TIMERS_MODIFY_SD, request);
 }
 
 void TimersPart::modifySD(int automationId, int position, int mode, const QString &date, const QString &sTime,
                           const QString &eTime)
 {
-    JZKConnect &q = m_core.q;
+    FacadeSignals &out = m_core.events;
     int year = -1, month = 0, day = 0, sHour, sMin, eHour, eMin;
     if (!splitSpecialDay(date, &year, &month, &day)) {
         qWarning("[%s]: WARNING, special-day date \"%s\" refused", TAG, qPrintable(date));
-        m_core.refuse("no valid special-day date", [&q] { emit q.automationTimersModifySDResponse(false); });
+        m_core.refuse("no valid special-day date",
+                      [&out] { emit out.automationTimersModifySDResponse(false); });
         return;
     }
     Timer::splitTime(sTime, &sHour, &sMin);
@@ -206,10 +238,10 @@ void TimersPart::getAllSD(int automationId)
 void TimersPart::addRoutes()
 {
     AnswerTable &table = m_core.answers;
-    JZKConnect &q = m_core.q;
+    FacadeSignals &out = m_core.events;
     FacadeModels &models = m_core.models;
 
-    table.route(MessageIds::MSG_AUTOMATION_TIMERS_GET_TIMERS_INFO, [&models, &q](Answer &a) {
+    table.route(MessageIds::MSG_AUTOMATION_TIMERS_GET_TIMERS_INFO, [&models, &out](Answer &a) {
         if (a.ok) {
             const int maxTimers =
                 a.count("timers_max", "[%s]: WARNING Cannot parse timers get timers info (max)");
@@ -221,65 +253,63 @@ void TimersPart::addRoutes()
                                                     QStringLiteral("control_items")))
                 qWarning("[%s]: WARNING Cannot parse timers control items", TAG);
         }
-        emit q.automationTimersGetTimersInfoResponse(a.success);
+        emit out.automationTimersGetTimersInfoResponse(a.success);
     });
-    table.route(MessageIds::MSG_AUTOMATION_TIMERS_GET_ALL_TIMERS, [&models, &q](Answer &a) {
+    table.route(MessageIds::MSG_AUTOMATION_TIMERS_GET_ALL_TIMERS, [&models, &out](Answer &a) {
         // Left out of the answer when the board holds none.
         if (a.ok)
             models.timers->setTimers(a.value("timers").toList());
-        emit q.automationTimersGetAllTimersResponse(a.success);
+        emit out.automationTimersGetAllTimersResponse(a.success);
     });
-    table.route(MessageIds::MSG_AUTOMATION_TIMERS_MODIFY_TIMER, [this, &models, &q](Answer &a) {
-        const int *p = m_pendingTimer;
+    table.route(MessageIds::MSG_AUTOMATION_TIMERS_MODIFY_TIMER, [this, &models, &out](Answer &a) {
+        const TimerValues p = takePending(m_pendingTimers, a.request);
         if (a.ok && models.timers->updateAtMemPos(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]) < 0) {
             qWarning("[%s]: Cannot update timer in local model at mem position %i", TAG, p[0]);
             a.success = false;
         }
-        std::fill(std::begin(m_pendingTimer), std::end(m_pendingTimer), -1);
-        emit q.automationTimersModifyTimerResponse(a.success);
+        emit out.automationTimersModifyTimerResponse(a.success);
     });
-    table.route(MessageIds::MSG_AUTOMATION_TIMERS_ADD_TIMER, [&q](Answer &a) {
+    table.route(MessageIds::MSG_AUTOMATION_TIMERS_ADD_TIMER, [&out](Answer &a) {
         const int position = a.firstPosition("timers", "[%s]: WARNING Cannot parse Timers add timer",
                                              "[%s]: WARNING Timers array is empty!");
-        emit q.automationTimersAddTimerResponse(a.success, position);
+        emit out.automationTimersAddTimerResponse(a.success, position);
     });
     table.route(MessageIds::MSG_AUTOMATION_TIMERS_REMOVE_ALL_TIMERS,
-                [&q](Answer &a) { emit q.automationTimersRemoveAllTimersResponse(a.success); });
+                [&out](Answer &a) { emit out.automationTimersRemoveAllTimersResponse(a.success); });
     table.route(MessageIds::MSG_AUTOMATION_TIMERS_REMOVE_TIMER,
-                [&q](Answer &a) { emit q.automationTimersRemoveTimerResponse(a.success); });
+                [&out](Answer &a) { emit out.automationTimersRemoveTimerResponse(a.success); });
 
-    table.route(MessageIds::MSG_AUTOMATION_TIMERS_GET_SD_INFO, [&models, &q](Answer &a) {
+    table.route(MessageIds::MSG_AUTOMATION_TIMERS_GET_SD_INFO, [&models, &out](Answer &a) {
         if (a.ok) {
             const int maxSD = a.count("sd_max", "[%s]: WARNING Cannot parse timers get SD info (max)");
             const int usedSD = a.count("sd_used", "[%s]: WARNING Cannot parse timers get SD info (used)");
             models.timersSD->setMaxSD(maxSD);
             models.timersSD->setUsedSD(usedSD);
         }
-        emit q.automationTimersGetSDInfoResponse(a.success);
+        emit out.automationTimersGetSDInfoResponse(a.success);
     });
-    table.route(MessageIds::MSG_AUTOMATION_TIMERS_GET_ALL_SD, [&models, &q](Answer &a) {
+    table.route(MessageIds::MSG_AUTOMATION_TIMERS_GET_ALL_SD, [&models, &out](Answer &a) {
         // Left out of the answer when the board holds none.
         if (a.ok)
             models.timersSD->setSD(a.value("sds").toList());
-        emit q.automationTimersGetAllSDResponse(a.success);
+        emit out.automationTimersGetAllSDResponse(a.success);
     });
-    table.route(MessageIds::MSG_AUTOMATION_TIMERS_MODIFY_SD, [this, &models, &q](Answer &a) {
-        const int *p = m_pendingSD;
+    table.route(MessageIds::MSG_AUTOMATION_TIMERS_MODIFY_SD, [this, &models, &out](Answer &a) {
+        const SDValues p = takePending(m_pendingSD, a.request);
         if (a.ok &&
             models.timersSD->updateAtMemPos(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8]) < 0) {
             qWarning("[%s]: Cannot update SD in local model at mem position %i", TAG, p[0]);
             a.success = false;
         }
-        std::fill(std::begin(m_pendingSD), std::end(m_pendingSD), -1);
-        emit q.automationTimersModifySDResponse(a.success);
+        emit out.automationTimersModifySDResponse(a.success);
     });
-    table.route(MessageIds::MSG_AUTOMATION_TIMERS_ADD_SD, [&q](Answer &a) {
+    table.route(MessageIds::MSG_AUTOMATION_TIMERS_ADD_SD, [&out](Answer &a) {
         const int position = a.firstPosition("sds", "[%s]: WARNING Cannot parse SD add timer",
                                              "[%s]: WARNING Sds array is empty!");
-        emit q.automationTimersAddSDResponse(a.success, position);
+        emit out.automationTimersAddSDResponse(a.success, position);
     });
     table.route(MessageIds::MSG_AUTOMATION_TIMERS_REMOVE_ALL_SD,
-                [&q](Answer &a) { emit q.automationTimersRemoveAllSDResponse(a.success); });
+                [&out](Answer &a) { emit out.automationTimersRemoveAllSDResponse(a.success); });
     table.route(MessageIds::MSG_AUTOMATION_TIMERS_REMOVE_SD,
-                [&q](Answer &a) { emit q.automationTimersRemoveSDResponse(a.success); });
+                [&out](Answer &a) { emit out.automationTimersRemoveSDResponse(a.success); });
 }

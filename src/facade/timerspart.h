@@ -2,8 +2,11 @@
 
 #include "messageids.h"
 
+#include <QMap>
 #include <QString>
 #include <QVariantMap>
+
+#include <array>
 
 class FacadeCore;
 
@@ -41,10 +44,14 @@ public:
 
 private:
     void addRoutes();
-    void send(int automationId, const char *actionId, const QVariantMap &body, MessageIds::Id msgId);
+    void send(int automationId, const char *actionId, const QVariantMap &body, MessageIds::Id msgId,
+              int request = -1);
 
     FacadeCore &m_core;
-    // The values of the last modify requests, applied on their answers.
-    int m_pendingTimer[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
-    int m_pendingSD[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    // The values of the modify requests under way, by their request numbers (the oldest first),
+    // each applied on its own answer.
+    using TimerValues = std::array<int, 8>;
+    using SDValues = std::array<int, 9>;
+    QMap<int, TimerValues> m_pendingTimers;
+    QMap<int, SDValues> m_pendingSD;
 };

@@ -3,7 +3,7 @@
 #include "boarduserlistfile.h"
 #include "boarduserlistmodel.h"
 #include "facadecore.h"
-#include "jzkconnect.h"
+#include "facadevalues.h"
 #include "supportedautomationlistmodel.h"
 
 #include <QFile>
@@ -117,13 +117,13 @@ int UserListFiles::merge()
         m_core.models.supportedAutomations->getItem(currRealSupportedAutomationIndex);
     if (!automation) {
         m_listToSend.clear();
-        return JZKConnect::BU_MERGE_ERROR;
+        return FacadeValues::BU_MERGE_ERROR;
     }
     const QString file = path(automation->boardAlias(), currNewUsersListName);
     if (file.isEmpty()) {
         qWarning("[%s]: WARNING, board users list not merged: not a valid name", TAG);
         m_listToSend.clear();
-        return JZKConnect::BU_MERGE_ERROR;
+        return FacadeValues::BU_MERGE_ERROR;
     }
     switch (BoardUserListFile::merge(file, m_core.models.boardUsers, &m_listToSend)) {
     case BoardUserListFile::MergeOutcome::Done:
@@ -131,14 +131,14 @@ int UserListFiles::merge()
     case BoardUserListFile::MergeOutcome::ListsDiffer:
         // A list without users would only empty the board: nothing to send.
         if (m_listToSend.value(QStringLiteral("boardusers")).toList().isEmpty())
-            return JZKConnect::BU_MERGE_ERROR;
-        return JZKConnect::BU_MERGE_DONE_LISTS_DIFFER;
+            return FacadeValues::BU_MERGE_ERROR;
+        return FacadeValues::BU_MERGE_DONE_LISTS_DIFFER;
     case BoardUserListFile::MergeOutcome::Missing:
         m_listToSend.clear();
-        return JZKConnect::BU_MERGE_LOCAL_LIST_DOES_NOT_EXIST;
+        return FacadeValues::BU_MERGE_LOCAL_LIST_DOES_NOT_EXIST;
     case BoardUserListFile::MergeOutcome::Invalid:
         m_listToSend.clear();
-        return JZKConnect::BU_MERGE_ERROR;
+        return FacadeValues::BU_MERGE_ERROR;
     }
-    return JZKConnect::BU_MERGE_DONE;
+    return FacadeValues::BU_MERGE_DONE;
 }

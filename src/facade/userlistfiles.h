@@ -23,7 +23,7 @@ public:
     bool rename(const QString &board, const QString &oldName, const QString &newName);
     bool importList(const QString &srcPath);
     bool exportList(const QString &srcPath, const QString &dstPath);
-    // A JZKConnect::BUMergeResult.
+    // A FacadeValues::BUMergeResult.
     int merge();
 
     // Row in the supported automations of the board model in use: the lists are that board's.

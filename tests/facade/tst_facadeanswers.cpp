@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMetaEnum>
 #include <QSortFilterProxyModel>
 #include <QtTest>
 
@@ -91,6 +92,8 @@ private slots:
     void propertiesReachTheSections();
     void repeatedPollAnswers_data();
     void repeatedPollAnswers();
+    void lossAnsweredByTheFacade_data();
+    void lossAnsweredByTheFacade();
 
 private:
     void deliver(const QByteArray &payload, const QString &msgId, const QString &msgId2 = QString())
@@ -368,6 +371,39 @@ void TestFacadeAnswers::propertiesReachTheSections()
     QCOMPARE(probe(*m_facade, "course#0.el_value"), QString("42"));
     QCOMPARE(probe(*m_facade, "lightSignals#0.el_value"), QString("7"));
     QCOMPARE(probe(*m_facade, "times#0.el_value"), QString("5"));
+}
+
+// The list the pages read of the requests whose loss the facade answers itself holds those: a
+// lost request of the list comes back as a failed answer, any other as the loss alone.
+void TestFacadeAnswers::lossAnsweredByTheFacade_data()
+{
+    QTest::addColumn<QString>("msgId");
+    QTest::addColumn<bool>("answered");
+    const QMetaEnum ids = QMetaEnum::fromType<MessageIds::Id>();
+    for (int i = 0; i < ids.keyCount(); ++i) {
+        const auto id = MessageIds::Id(ids.value(i));
+        // The add of a batch is answered as the batch's failed step (the batch tests); outside a
+        // batch nothing waits on it.
+        const bool answered =
+            MessageIds::answeredOnLoss().contains(id) && id != MessageIds::MSG_AUTOMATION_BU_ADD_USER;
+        if (id != MessageIds::MSG_NONE)
+            QTest::newRow(ids.key(i)) << MessageIds::toText(id) << answered;
+    }
+}
+
+void TestFacadeAnswers::lossAnsweredByTheFacade()
+{
+    QFETCH(QString, msgId);
+    QFETCH(bool, answered);
+    if (answered)
+        QVERIFY(MessageIds().lossLeavesWait().contains(msgId));
+    emit m_facade->webClientReplyError(QStringLiteral("Connection refused"), 1u, msgId, QStringLiteral("2"));
+    // A batch step follows its answer once the event loop runs.
+    QCoreApplication::processEvents();
+    const QStringList others = m_signals->texts({"webClientReplyError"});
+    QCOMPARE(!others.isEmpty(), answered);
+    for (const QString &answer : others)
+        QVERIFY2(answer.contains("(false"), qPrintable(answer));
 }
 
 QTEST_GUILESS_MAIN(TestFacadeAnswers)

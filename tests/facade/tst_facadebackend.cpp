@@ -3,6 +3,7 @@
 // settings changed, and starts that cannot succeed.
 #include "automationlistmodel.h"
 #include "boardsimprocess.h"
+#include "facadecore.h"
 #include "featurelistmodel.h"
 #include "facadetest.h"
 #include "httpclient.h"
@@ -20,13 +21,18 @@
 
 namespace {
 
-// The facade with its POST envelope reachable, to add an automation as the pages' form does.
-class Facade : public JZKConnect
+// A POST through the request envelope of the facade's parts, on the facade's client and
+// session: its answer comes back to the facade as any of its own would.
+void sendPost(JZKConnect &facade, const QString &path, const QString &category,
+              const JzkRequest::ParamList &params, const QVariantMap &body, const QString &msgId,
+              int automationId = -1)
 {
-public:
-    using JZKConnect::JZKConnect;
-    using JZKConnect::sendPost;
-};
+    QObject owner;
+    FacadeCore core(owner);
+    core.webClient = facade.webClient();
+    core.appSettings = facade.appSettings();
+    core.sendPost(path, category, params, body, msgId, automationId);
+}
 
 QStringList names(const SignalRecorder &recorder)
 {
@@ -75,7 +81,7 @@ private:
     BoardSimProcess m_sim;
     std::unique_ptr<ServicesHarness> m_services;
     std::unique_ptr<FacadeEnv> m_env;
-    std::unique_ptr<Facade> m_facade;
+    std::unique_ptr<JZKConnect> m_facade;
     std::unique_ptr<SignalRecorder> m_signals;
     quint16 m_port = 0;
 };
@@ -103,7 +109,7 @@ void TestFacadeBackend::makeFacade()
     QFile config(m_services->path("config.xml"));
     QVERIFY(config.open(QIODevice::ReadOnly));
     QVERIFY(m_env->seedFile("config.xml", config.readAll()));
-    m_facade = std::make_unique<Facade>(nullptr);
+    m_facade = std::make_unique<JZKConnect>(nullptr);
     m_signals = std::make_unique<SignalRecorder>(m_facade.get());
 }
 
@@ -171,10 +177,10 @@ void TestFacadeBackend::automationAddedAndPolled()
 {
     makeFacade();
     QVERIFY(m_facade->startJZKServices());
-    m_facade->sendPost("/automation.json", "add_automation", {},
-                       {{"name", "Right"}, {"class", "1"}, {"type", "kora1"}, {"physicaladdr", "2"},
-                        {"logicaddr", "2"}, {"videostream", ""}},
-                       "automation_add");
+    sendPost(*m_facade, "/automation.json", "add_automation", {},
+             {{"name", "Right"}, {"class", "1"}, {"type", "kora1"}, {"physicaladdr", "2"},
+              {"logicaddr", "2"}, {"videostream", ""}},
+             "automation_add");
     QVERIFY(waitFor("automationAddedResponse"));
     QVERIFY(lastResult("automationAddedResponse"));
 
@@ -306,7 +312,7 @@ void TestFacadeBackend::startOnTakenPort()
 void TestFacadeBackend::startWithUnreadableConfiguration()
 {
     QVERIFY(m_env->seedFile("config.xml", "<JZKServices Version=\"1.0.3\"><Properties>"));
-    m_facade = std::make_unique<Facade>(nullptr);
+    m_facade = std::make_unique<JZKConnect>(nullptr);
     m_signals = std::make_unique<SignalRecorder>(m_facade.get());
     LogCapture log;
     QVERIFY(!m_facade->startJZKServices());
@@ -351,7 +357,7 @@ void TestFacadeBackend::foreignListenerGetsNothing()
         makeFacade();
     } else {
         QVERIFY(m_env->seedFile("config.xml", "<JZKServices Version=\"1.0.3\"><Properties>"));
-        m_facade = std::make_unique<Facade>(nullptr);
+        m_facade = std::make_unique<JZKConnect>(nullptr);
         m_signals = std::make_unique<SignalRecorder>(m_facade.get());
     }
     // Nothing may leave for another address in a test: the client aims nowhere, or at loopback.
@@ -410,8 +416,8 @@ void TestFacadeBackend::restartDuringFirmwareUpload()
                     answers << ApiAnswer::parse(data).respcode();
             });
     auto load = [this] {
-        m_facade->sendPost("/jzks.json", "jzk_upgrd", {{"id", "1"}, {"lang", "en-us"}, {"action_id", "1"}},
-                           {{"file", "gate-2.3.4.upd"}}, "automation_fwupgr_load_file", 1);
+        sendPost(*m_facade, "/jzks.json", "jzk_upgrd", {{"id", "1"}, {"lang", "en-us"}, {"action_id", "1"}},
+                 {{"file", "gate-2.3.4.upd"}}, "automation_fwupgr_load_file", 1);
     };
     load();
     QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 20000);
@@ -588,7 +594,7 @@ void TestFacadeBackend::startTakesReadBegunAhead()
 void TestFacadeBackend::unreadableConfigurationReadAhead()
 {
     QVERIFY(m_env->seedFile("config.xml", "<JZKServices Version=\"1.0.3\"><Properties>"));
-    m_facade = std::make_unique<Facade>(nullptr);
+    m_facade = std::make_unique<JZKConnect>(nullptr);
     m_signals = std::make_unique<SignalRecorder>(m_facade.get());
     LogCapture log;
     m_facade->prepareJZKServices();

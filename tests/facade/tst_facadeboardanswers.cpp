@@ -95,6 +95,9 @@ private slots:
     void cleanup();
     void answers_data();
     void answers();
+    void modifiesInFlight_data();
+    void modifiesInFlight();
+    void lostModifiesNameTheirAutomation();
 
 private:
     FacadeRig m_rig;
@@ -357,6 +360,73 @@ void TestFacadeBoardAnswers::answers()
         QCOMPARE(probe(*m_rig.facade, check.section('=', 0, 0)), check.section('=', 1));
     if (!warning.isEmpty())
         QVERIFY2(log.contains(QtWarningMsg, warning), qPrintable(log.texts().join('\n')));
+}
+
+// Two modifies sent before the first answer came: each answer applies the values of its own
+// request, at a back end that takes both.
+void TestFacadeBoardAnswers::modifiesInFlight_data()
+{
+    QTest::addColumn<Invoke>("setup");
+    QTest::addColumn<QStringList>("emitted");
+    QTest::addColumn<QStringList>("checks");
+
+    const Invoke timers = [](JZKConnect &f) {
+        twoTimers(f);
+        f.webClientTimersModifyTimer(1, 0, 1, 2, "06:10", "07:20", 3);
+        f.webClientTimersModifyTimer(1, 3, 0, 1, "08:30", "09:40", 5);
+    };
+    const QString timerOk = "automationTimersModifyTimerResponse(true)";
+    QTest::newRow("timers") << timers << QStringList{timerOk, timerOk}
+                            << QStringList{"timers#0.el_shour=6", "timers#0.el_smin=10",
+                                           "timers#0.el_mode=2",  "timers#0.el_wmask=3",
+                                           "timers#1.el_shour=8", "timers#1.el_smin=30",
+                                           "timers#1.el_mode=1",  "timers#1.el_wmask=5"};
+    const Invoke specialDays = [](JZKConnect &f) {
+        f.timersSDListModel()->setSD(
+            {QVariantMap{{"position", 2}, {"mode", 1}, {"year", 26}, {"month", 3}, {"day", 5}},
+             QVariantMap{{"position", 6}, {"mode", 1}, {"year", 26}, {"month", 4}, {"day", 7}}});
+        f.webClientTimersModifySD(1, 2, 2, "24/12/2027", "08:00", "12:15");
+        f.webClientTimersModifySD(1, 6, 0, "1/1/2028", "09:00", "10:45");
+    };
+    const QString sdOk = "automationTimersModifySDResponse(true)";
+    QTest::newRow("special days") << specialDays << QStringList{sdOk, sdOk}
+                                  << QStringList{"sds#0.el_year=27", "sds#0.el_month=12", "sds#0.el_day=24",
+                                                 "sds#0.el_mode=2",  "sds#1.el_year=28",  "sds#1.el_month=1",
+                                                 "sds#1.el_day=1",   "sds#1.el_mode=0",   "sds#1.el_emin=45"};
+}
+
+void TestFacadeBoardAnswers::modifiesInFlight()
+{
+    QFETCH(Invoke, setup);
+    QFETCH(QStringList, emitted);
+    QFETCH(QStringList, checks);
+    cleanup();
+    QVERIFY(m_rig.start(true));
+    m_rig.backend->setAnswer([](const FakeBackend::Request &) {
+        return FakeBackend::Answer{200, FakeBackend::envelope(R"({"respcode":"ok"})")};
+    });
+    setup(*m_rig.facade);
+    QTRY_COMPARE(m_rig.recorder->texts(), emitted);
+    QCOMPARE(m_rig.backend->requests().size(), 2);
+    for (const QString &check : checks)
+        QCOMPARE(probe(*m_rig.facade, check.section('=', 0, 0)), check.section('=', 1));
+}
+
+// The number a modify's request carries for its answer stays inside the facade: the pages hear
+// of a lost one with its automation alone, as of any other request.
+void TestFacadeBoardAnswers::lostModifiesNameTheirAutomation()
+{
+    cleanup();
+    QVERIFY(m_rig.start(true)); // the stand-in answers 404 to everything
+    m_rig.facade->webClientTimersModifyTimer(4, 3, 0, 1, "08:30", "09:40", 5);
+    m_rig.facade->webClientTimersModifySD(4, 6, 0, "1/1/2028", "09:00", "10:45");
+    QTRY_COMPARE(m_rig.recorder->emissions().size(), 2);
+    QStringList lost;
+    for (const SignalRecorder::Emission &e : m_rig.recorder->emissions())
+        lost << e.name + ":" + e.args.at(2).toString() + "/" + e.args.at(3).toString();
+    lost.sort();
+    QCOMPARE(lost, (QStringList{"webClientReplyError:automation_timers_modify_sd/4",
+                                "webClientReplyError:automation_timers_modify_timer/4"}));
 }
 
 QTEST_GUILESS_MAIN(TestFacadeBoardAnswers)

@@ -1,6 +1,7 @@
 // What the pages see of the facade besides requests and answers: properties that always
 // notify, the supported-automation proxies and their index mapping, time and date texts, and
 // the types registered for the pages.
+#include "facadesignals.h"
 #include "facadetest.h"
 #include "jzkconnect.h"
 #include "supportedautomationlistmodel.h"
@@ -31,6 +32,7 @@ private slots:
     void localFilePath();
     void pagesReachTheFacade_data();
     void pagesReachTheFacade();
+    void partsEmitOnlyTheFacesSignals();
 
 private:
     std::unique_ptr<FacadeEnv> m_env;
@@ -192,6 +194,10 @@ void TestFacadeFace::pagesReachTheFacade_data()
     QTest::newRow("proxy") << QByteArray("import QtQml 2.15\n"
                                          "QtObject { property var result: jzkConnect.supportedAutomationListProxyModel(80).rowCount() }")
                            << QVariant(2); // the two input/output boards of the catalogue
+    QTest::newRow("lost requests that leave a wait")
+        << QByteArray("import MessageIds 1.0\nimport QtQml 2.15\nQtObject { property var result: "
+                      "MessageIds.lossLeavesWait.indexOf('automation_bu_get_all_users') }")
+        << QVariant(6);
 }
 
 void TestFacadeFace::pagesReachTheFacade()
@@ -205,6 +211,13 @@ void TestFacadeFace::pagesReachTheFacade()
     std::unique_ptr<QObject> object(component.create());
     QVERIFY2(object, qPrintable(component.errorString()));
     QCOMPARE(object->property("result").toString(), result.toString());
+}
+
+// Each signal the parts emit is one of the face's, by name and arguments.
+void TestFacadeFace::partsEmitOnlyTheFacesSignals()
+{
+    FacadeSignals events;
+    QCOMPARE(events.passOnTo(*m_facade), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestFacadeFace)
