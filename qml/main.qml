@@ -45,6 +45,7 @@ ApplicationWindow {
     property alias calendarStartDate: shell.calendarStartDate
     property bool jzkDeviceIdChangedManually: false
     property alias loadingOverlayAlias: loadingOverlay
+    property alias popups: popupLayer
     property alias selectedFwUpdateName: shell.selectedFwUpdateName
     property alias selectedFwUpdateFilePath: shell.selectedFwUpdateFilePath
     property var currentAutomationData: null

@@ -19,7 +19,7 @@ Item {
         running = false
         page.hideLoadingOverlay()
         if (!ok)
-            popupLayer.showAlert(AppStrings.error, message, null)
+            shell.popups.showAlert(AppStrings.error, message, null)
         finished(ok)
     }
 

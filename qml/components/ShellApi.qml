@@ -1,8 +1,8 @@
 import QtQuick 2.3
 
 // What the pages and their components use of the window, reached by the id "shell": moving
-// between pages, the current automation and the chosen board, the loading overlay, the polling,
-// and the state the pages hand each other. The window makes one with itself as the host; the
+// between pages, the current automation and the chosen board, the loading overlay and the
+// popups, the polling, and the state the pages hand each other. The window makes one with itself as the host; the
 // page tests make a stand-in derived from this type, so both offer the pages the same names.
 QtObject {
     // The window (or the test's shell) that does what the functions below forward.
@@ -25,6 +25,8 @@ QtObject {
     readonly property bool automationConnected: host !== null && host.automationConnected
     readonly property int baseStackDepth: host !== null ? host.baseStackDepth : 1
     readonly property Item loadingOverlayAlias: (host !== null && host.loadingOverlayAlias) || null
+    // The alerts and confirmations the pages show (showAlert, showConfirm, hideConfirm, ...).
+    readonly property Item popups: (host !== null && host.popups) || null
     readonly property real width: host !== null ? host.width : 0
 
     // The names of the features, as the feature list gives them.

@@ -85,7 +85,7 @@ SettingsBasicPage {
                 page.settingListModel.clearToBeSavedMap()
             page.hideLoadingOverlay()
             if (!responseOk) {
-                popupLayer.showAlert(AppStrings.error, AppStrings.saveSettingsError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.saveSettingsError, null)
                 return
             }
             jzkConnect.restartJZKServices()

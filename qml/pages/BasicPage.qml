@@ -28,17 +28,17 @@ Rectangle {
     property bool showConfirmDialogBeforeNextPrev: false
     property string confirmDialogMsg: ""
     property var confirmDialogNextPageCbk: function(reply) {
-        popupLayer.hideConfirm()
+        shell.popups.hideConfirm()
         if (reply === "confirm" && page.nextPageCompKeeper)
             page.nextPage(page.nextPageCompKeeper)
     }
     property var confirmDialogPreviousPageCbk: function(reply) {
-        popupLayer.hideConfirm()
+        shell.popups.hideConfirm()
         if (reply === "confirm")
             page.previousPage()
     }
     property var confirmDialogHomePageCbk: function(reply) {
-        popupLayer.hideConfirm()
+        shell.popups.hideConfirm()
         if (reply === "confirm")
             page.homePage()
     }
@@ -68,7 +68,7 @@ Rectangle {
             return false
         }
         if (showConfirmDialogBeforeNextPrev) {
-            popupLayer.showConfirm(AppStrings.warning, confirmDialogMsg, confirmDialogPreviousPageCbk)
+            shell.popups.showConfirm(AppStrings.warning, confirmDialogMsg, confirmDialogPreviousPageCbk)
             return false
         }
         previousPage()
@@ -82,7 +82,7 @@ Rectangle {
         }
         if (showConfirmDialogBeforeNextPrev) {
             nextPageCompKeeper = component
-            popupLayer.showConfirm(AppStrings.warning, confirmDialogMsg, confirmDialogNextPageCbk)
+            shell.popups.showConfirm(AppStrings.warning, confirmDialogMsg, confirmDialogNextPageCbk)
             return false
         }
         nextPage(component)
@@ -95,7 +95,7 @@ Rectangle {
             return false
         }
         if (showConfirmDialogBeforeNextPrev) {
-            popupLayer.showConfirm(AppStrings.warning, confirmDialogMsg, confirmDialogHomePageCbk)
+            shell.popups.showConfirm(AppStrings.warning, confirmDialogMsg, confirmDialogHomePageCbk)
             return false
         }
         homePage()
@@ -204,7 +204,7 @@ Rectangle {
                 return
             page.hideLoadingOverlay()
             page.requestLostInTransport(msgId)
-            popupLayer.showAlert(AppStrings.error, AppStrings.replyError + " " + errorStr, null)
+            shell.popups.showAlert(AppStrings.error, AppStrings.replyError + " " + errorStr, null)
         }
     }
 
@@ -243,7 +243,7 @@ Rectangle {
                 // Without a program for PDF files nothing would open: the user is told where the
                 // manual lies instead.
                 if (!jzkConnect.showManual())
-                    popupLayer.showAlert(AppStrings.error, AppStrings.manualOpenError.arg(jzkConnect.manualPath()), null)
+                    shell.popups.showAlert(AppStrings.error, AppStrings.manualOpenError.arg(jzkConnect.manualPath()), null)
             }
             onHomePressed: page.goHome()
         }

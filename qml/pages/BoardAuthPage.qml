@@ -37,7 +37,7 @@ SettingsBasicPage {
 
     function confirm() {
         if (!pinAccepted(enteredPin)) {
-            popupLayer.showAlert(AppStrings.warning, AppStrings.wrongPassword, null)
+            shell.popups.showAlert(AppStrings.warning, AppStrings.wrongPassword, null)
             return
         }
         shell.goToFeaturesPage()

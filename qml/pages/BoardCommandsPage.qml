@@ -43,8 +43,8 @@ SettingsBasicPage {
     onButtonClicked: {
         pressedRow = actionIndex
         if (actionId >= Automation.SPECIAL_CMD_RESET_SW) {
-            popupLayer.showConfirm(AppStrings.warning, AppStrings.actionConfirm, function(reply) {
-                popupLayer.hideConfirm()
+            shell.popups.showConfirm(AppStrings.warning, AppStrings.actionConfirm, function(reply) {
+                shell.popups.hideConfirm()
                 if (reply === "confirm")
                     page.execute()
             })
@@ -57,7 +57,7 @@ SettingsBasicPage {
         target: page.isLocked ? null : jzkConnect
         function onAutomationJZKResponse(responseOk) {
             if (!responseOk) {
-                popupLayer.showAlert(AppStrings.error, AppStrings.automationDetailsError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.automationDetailsError, null)
                 return
             }
             shell.commandsStructureAlreadyAsked = true
@@ -66,7 +66,7 @@ SettingsBasicPage {
         }
         function onAutomationActionResponse(responseOk) {
             if (!responseOk)
-                popupLayer.showAlert(AppStrings.error, AppStrings.automationActionError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.automationActionError, null)
         }
     }
 }

@@ -85,7 +85,7 @@ BasicPage {
         function onAutomationTimersGetTimersInfoResponse(responseOk) {
             if (!responseOk) {
                 page.hideLoadingOverlay()
-                popupLayer.showAlert(AppStrings.error, AppStrings.automationTimersGetTimersInfoError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.automationTimersGetTimersInfoError, null)
                 return
             }
             if (jzkConnect.timersListModel().usedTimers > 0) {
@@ -99,14 +99,14 @@ BasicPage {
         function onAutomationTimersGetAllTimersResponse(responseOk) {
             page.hideLoadingOverlay()
             if (!responseOk) {
-                popupLayer.showAlert(AppStrings.error, AppStrings.automationTimersGetAllTimersError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.automationTimersGetAllTimersError, null)
                 return
             }
             page.goNext(shell.pageComponents().timersListPage)
         }
         function onAutomationClockWriteResponse(responseOk) {
             if (!responseOk)
-                popupLayer.showAlert(AppStrings.error, shell.isReceiver() ? AppStrings.updateDateTimeErrorReceiver
+                shell.popups.showAlert(AppStrings.error, shell.isReceiver() ? AppStrings.updateDateTimeErrorReceiver
                                                                         : AppStrings.updateDateTimeError, null)
         }
     }

@@ -21,8 +21,8 @@ BasicPage {
     function choose(name, path) {
         shell.selectedFwUpdateName = name
         shell.selectedFwUpdateFilePath = path
-        popupLayer.showConfirm(AppStrings.warning, AppStrings.upgradeConfirm, function(reply) {
-            popupLayer.hideConfirm()
+        shell.popups.showConfirm(AppStrings.warning, AppStrings.upgradeConfirm, function(reply) {
+            shell.popups.hideConfirm()
             if (reply === "confirm")
                 page.goNext(shell.pageComponents().boardFwUpgradePage)
         })

@@ -71,7 +71,7 @@ BasicPage {
                                           || currentStatus === UpgradeFile.UPGRADE_STATUS_BUSY
 
     function abortConfirmed(reply, target) {
-        popupLayer.hideConfirm()
+        shell.popups.hideConfirm()
         if (reply !== "confirm")
             return
         abortTarget = target
@@ -97,7 +97,7 @@ BasicPage {
     }
     function cancelPressed() {
         if (showConfirmDialogBeforeNextPrev) {
-            popupLayer.showConfirm(AppStrings.warning, AppStrings.fwUpgradeAbortConfirm, function(reply) {
+            shell.popups.showConfirm(AppStrings.warning, AppStrings.fwUpgradeAbortConfirm, function(reply) {
                 page.abortConfirmed(reply, "back")
             })
             return
@@ -132,7 +132,7 @@ BasicPage {
         if (manualAbortRequested && manualAbortAccepted && status === UpgradeFile.UPGRADE_STATUS_READY) {
             manualAbortRequested = false
             jzkConnect.stopFwUpgradeStateRequest()
-            popupLayer.showAlert(AppStrings.information, AppStrings.fwUpgradeAborted, function() { page.leaveAfterAbort() })
+            shell.popups.showAlert(AppStrings.information, AppStrings.fwUpgradeAborted, function() { page.leaveAfterAbort() })
         }
     }
 
@@ -148,7 +148,7 @@ BasicPage {
         target: page.isLocked ? null : jzkConnect
         function onAutomationFwUpgrAbortResponse(responseOk) {
             if (!responseOk) {
-                popupLayer.showAlert(AppStrings.error, AppStrings.fwUpgradeAbortError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.fwUpgradeAbortError, null)
                 // A refused manual abort leaves the transfer running; the user may ask again.
                 page.manualAbortRequested = false
                 page.abortTarget = ""
@@ -162,14 +162,14 @@ BasicPage {
                 return
             page.loadFileSent = true
             if (!jzkConnect.webClientFWUpgrLoadChosenFile(shell.currentAutomationId(), shell.selectedFwUpdateFilePath)) {
-                popupLayer.showAlert(AppStrings.error, AppStrings.fwUpgradeDevloadError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.fwUpgradeDevloadError, null)
                 return
             }
             jzkConnect.startFwUpgradeStateRequest(shell.currentAutomationId())
         }
         function onAutomationFwUpgrLoadFileResponse(responseOk) {
             if (!responseOk) {
-                popupLayer.showAlert(AppStrings.error, AppStrings.fwUpgradeDevloadError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.fwUpgradeDevloadError, null)
                 return
             }
             page.transferRunning = !page.rebootRequested
@@ -177,7 +177,7 @@ BasicPage {
         }
         function onAutomationFwUpgrGetStateResponse(responseOk, status, progress, errorCode) {
             if (!responseOk) {
-                popupLayer.showAlert(AppStrings.error, AppStrings.fwUpgradeGetStateError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.fwUpgradeGetStateError, null)
                 return
             }
             page.stateAnswer(status, progress, errorCode)
@@ -185,7 +185,7 @@ BasicPage {
         function onAutomationFwUpgrRebootDeviceResponse(responseOk) {
             // The gateway board can report a failure and still reboot.
             jzkConnect.stopFwUpgradeStateRequest()
-            popupLayer.showAlert(AppStrings.information, AppStrings.fwUpgradeTerminated, function() { page.previousPage() })
+            shell.popups.showAlert(AppStrings.information, AppStrings.fwUpgradeTerminated, function() { page.previousPage() })
         }
     }
 

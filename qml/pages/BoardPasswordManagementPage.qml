@@ -56,25 +56,25 @@ SettingsBasicPage {
         var n = rowValue(1)
         var c = rowValue(2)
         if (n !== c) {
-            popupLayer.showAlert(AppStrings.warning, AppStrings.passwordsDifferError, null)
+            shell.popups.showAlert(AppStrings.warning, AppStrings.passwordsDifferError, null)
             return
         }
         if (n !== "" && !/^[0-9]{4}$/.test(n)) {
-            popupLayer.showAlert(AppStrings.warning, AppStrings.badPassword, null)
+            shell.popups.showAlert(AppStrings.warning, AppStrings.badPassword, null)
             return
         }
         if (n === "" && e === 1) {
-            popupLayer.showAlert(AppStrings.warning, AppStrings.mustInsertNewPIN, null)
+            shell.popups.showAlert(AppStrings.warning, AppStrings.mustInsertNewPIN, null)
             return
         }
         var pin = n === "" ? jzkConnect.currAutomationPassword : parseInt(n, 10)
         if (pin < 0 || pin > 9999) {
-            popupLayer.showAlert(AppStrings.warning, AppStrings.badPassword, null)
+            shell.popups.showAlert(AppStrings.warning, AppStrings.badPassword, null)
             return
         }
         if (pin === jzkConnect.currAutomationPassword && e === jzkConnect.currAutomationPasswordEnabled) {
             emptyPinFields()
-            popupLayer.showAlert(AppStrings.information, AppStrings.actionOk, null)
+            shell.popups.showAlert(AppStrings.information, AppStrings.actionOk, null)
             return
         }
         pendingPin = pin
@@ -118,7 +118,7 @@ SettingsBasicPage {
         target: page.isLocked ? null : jzkConnect
         function onAutomationPasswordReadResponse(responseOk) {
             if (!responseOk) {
-                popupLayer.showAlert(AppStrings.error, AppStrings.readAutomationPasswordError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.readAutomationPasswordError, null)
                 return
             }
             page.settingListModel.update(0, String(jzkConnect.currAutomationPasswordEnabled))
@@ -131,13 +131,13 @@ SettingsBasicPage {
         function onAutomationPasswordWriteResponse(responseOk) {
             page.hideLoadingOverlay()
             if (!responseOk) {
-                popupLayer.showAlert(AppStrings.error, AppStrings.writeAutomationPasswordError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.writeAutomationPasswordError, null)
                 return
             }
             jzkConnect.currAutomationPasswordEnabled = page.pendingEnabled
             jzkConnect.currAutomationPassword = page.pendingPin
             page.emptyPinFields()
-            popupLayer.showAlert(AppStrings.information, AppStrings.actionOk, null)
+            shell.popups.showAlert(AppStrings.information, AppStrings.actionOk, null)
         }
     }
 }

@@ -72,7 +72,7 @@ SettingsBasicPage {
     }
     onLoadingOverlayTimeout: {
         saveUnderWay = false
-        popupLayer.showAlert(AppStrings.error, AppStrings.saveSettingsTimeout, null)
+        shell.popups.showAlert(AppStrings.error, AppStrings.saveSettingsTimeout, null)
     }
 
     DelayedRequest { id: delay }
@@ -85,7 +85,7 @@ SettingsBasicPage {
             if (!responseOk) {
                 page.saveUnderWay = false
                 page.hideLoadingOverlay()
-                popupLayer.showAlert(AppStrings.error, AppStrings.saveSettingsError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.saveSettingsError, null)
                 return
             }
             jzkConnect.webClientGetAutomationProperties(shell.currentAutomationId())
@@ -96,11 +96,11 @@ SettingsBasicPage {
             page.saveUnderWay = false
             page.hideLoadingOverlay()
             if (!responseOk) {
-                popupLayer.showAlert(AppStrings.error, AppStrings.retrieveSettingsError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.retrieveSettingsError, null)
                 return
             }
             page.settingListModel.clearToBeSavedMap()
-            popupLayer.showAlert(AppStrings.information, AppStrings.actionOk, null)
+            shell.popups.showAlert(AppStrings.information, AppStrings.actionOk, null)
         }
     }
 }

@@ -78,7 +78,7 @@ SettingsBasicPage {
         function onAutomationBuModifyUserResponse(responseOk) {
             page.hideLoadingOverlay()
             if (!responseOk) {
-                popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.actionError, null)
                 return
             }
             if (shell.writeBoardUsersListToFile())

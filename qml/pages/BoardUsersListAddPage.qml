@@ -23,16 +23,16 @@ SettingsBasicPage {
         var board = shell.currentSupportedAutomationBoardAlias()
         var name = jzkConnect.currNewUsersListName
         if (name === "") {
-            popupLayer.showAlert(AppStrings.error, AppStrings.userListNameMustNotEmpty, null)
+            shell.popups.showAlert(AppStrings.error, AppStrings.userListNameMustNotEmpty, null)
             return
         }
         var status = jzkConnect.checkBoardUsersListFileName(board, name)
         if (status === JZKConnect.FILE_NAME_INVALID) {
-            popupLayer.showAlert(AppStrings.error, AppStrings.badFileName, null)
+            shell.popups.showAlert(AppStrings.error, AppStrings.badFileName, null)
             return
         }
         if (status === JZKConnect.FILE_NAME_ALREADY_EXISTS) {
-            popupLayer.showAlert(AppStrings.error, AppStrings.userListExist, null)
+            shell.popups.showAlert(AppStrings.error, AppStrings.userListExist, null)
             return
         }
         if (shell.boardUsersListEditMode) {

@@ -59,20 +59,20 @@ BasicPage {
         var name = Utils.fileBaseName(path)
         var status = jzkConnect.checkBoardUsersListFileName(shell.currentSupportedAutomationBoardAlias(), name)
         if (status === JZKConnect.FILE_NAME_INVALID) {
-            popupLayer.showAlert(AppStrings.error, AppStrings.badFileName, null)
+            shell.popups.showAlert(AppStrings.error, AppStrings.badFileName, null)
         } else if (status === JZKConnect.FILE_NAME_ALREADY_EXISTS) {
-            popupLayer.showAlert(AppStrings.error, AppStrings.userListExist, null)
+            shell.popups.showAlert(AppStrings.error, AppStrings.userListExist, null)
         } else if (jzkConnect.importBoardUsersList(path)) {
             refreshFiles()
         }
     }
     function removeFile(row) {
-        popupLayer.showConfirm(AppStrings.warning, AppStrings.removeConfirm, function(reply) {
-            popupLayer.hideConfirm()
+        shell.popups.showConfirm(AppStrings.warning, AppStrings.removeConfirm, function(reply) {
+            shell.popups.hideConfirm()
             if (reply !== "confirm")
                 return
             if (!jzkConnect.removeBoardUsersListFile(row))
-                popupLayer.showAlert(AppStrings.error, AppStrings.removeError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.removeError, null)
         })
     }
     function chooseList(name) {
@@ -91,7 +91,7 @@ BasicPage {
             page.goNext(shell.pageComponents().boardUsersMergePage)
         } else {
             console.warn("Board users list " + jzkConnect.currNewUsersListName + " cannot be merged: " + result)
-            popupLayer.showAlert(AppStrings.error, mergeFailedText, null)
+            shell.popups.showAlert(AppStrings.error, mergeFailedText, null)
         }
     }
 

@@ -65,7 +65,7 @@ BasicPage {
     }
     function acquire() {
         if (usersModel.maxUsers >= 0 && usersModel.count >= usersModel.maxUsers) {
-            popupLayer.showAlert(AppStrings.warning, AppStrings.maxUsersReached, null)
+            shell.popups.showAlert(AppStrings.warning, AppStrings.maxUsersReached, null)
             return
         }
         page.showCustomParametersLoadingOverlay(AppStrings.acquireCodeInProgress, 20000, true, true, false, false)
@@ -73,13 +73,13 @@ BasicPage {
     }
     function removeAll() {
         if (usersModel.count === 0) {
-            popupLayer.showAlert(AppStrings.warning, AppStrings.noElementsToBeRemoved, null)
+            shell.popups.showAlert(AppStrings.warning, AppStrings.noElementsToBeRemoved, null)
             return
         }
-        popupLayer.showConfirm(AppStrings.information,
+        shell.popups.showConfirm(AppStrings.information,
                                shell.isReceiver() ? AppStrings.removeAllUsersConfirmReceiver : AppStrings.removeAllUsersConfirm,
                                function(reply) {
-                                   popupLayer.hideConfirm()
+                                   shell.popups.hideConfirm()
                                    if (reply !== "confirm")
                                        return
                                    page.showRemoveOverlay(AppStrings.removeUsersInProgress)
@@ -87,10 +87,10 @@ BasicPage {
                                })
     }
     function removeSelected() {
-        popupLayer.showConfirm(AppStrings.information,
+        shell.popups.showConfirm(AppStrings.information,
                                shell.isReceiver() ? AppStrings.removeSelectedUsersConfirmReceiver : AppStrings.removeSelectedUsersConfirm,
                                function(reply) {
-                                   popupLayer.hideConfirm()
+                                   shell.popups.hideConfirm()
                                    if (reply !== "confirm")
                                        return
                                    page.showRemoveOverlay(AppStrings.removeUsersInProgress)
@@ -100,8 +100,8 @@ BasicPage {
     function removeOne(row, position) {
         removeRow = row
         removePosition = position
-        popupLayer.showConfirm(AppStrings.warning, AppStrings.removeConfirm, function(reply) {
-            popupLayer.hideConfirm()
+        shell.popups.showConfirm(AppStrings.warning, AppStrings.removeConfirm, function(reply) {
+            shell.popups.hideConfirm()
             if (reply !== "confirm")
                 return
             page.showRemoveOverlay(AppStrings.removeUserInProgress)
@@ -137,9 +137,9 @@ BasicPage {
             page.hideLoadingOverlay()
             // A board that holds the code already refuses it and names its position.
             if (duplicatedUserPosition >= 0) {
-                popupLayer.showAlert(AppStrings.error, AppStrings.duplicatedUserError + " " + (duplicatedUserPosition + 1), null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.duplicatedUserError + " " + (duplicatedUserPosition + 1), null)
             } else if (!responseOk) {
-                popupLayer.showAlert(AppStrings.error, AppStrings.noCodeInserted, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.noCodeInserted, null)
             } else if (acquiredUserIndex >= 0) {
                 if (shell.writeBoardUsersListToFile())
                     page.editUser(acquiredUserIndex)
@@ -147,7 +147,7 @@ BasicPage {
         }
         function onAutomationBuRemoveAllUsersResponse(responseOk) {
             if (!responseOk) {
-                popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.actionError, null)
             } else {
                 page.usersModel.reset()
                 shell.writeBoardUsersListToFile()
@@ -156,7 +156,7 @@ BasicPage {
         }
         function onAutomationBuRemoveSelectedUsersResponse(responseOk) {
             if (!responseOk) {
-                popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.actionError, null)
             } else {
                 page.usersModel.removeSelectedUsers()
                 shell.writeBoardUsersListToFile()
@@ -165,7 +165,7 @@ BasicPage {
         }
         function onAutomationBuRemoveUserResponse(responseOk) {
             if (!responseOk) {
-                popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.actionError, null)
             } else if (page.usersModel.removeUser(page.removeRow)) {
                 shell.writeBoardUsersListToFile()
             } else {

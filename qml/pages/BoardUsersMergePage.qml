@@ -22,11 +22,11 @@ BasicPage {
         // The board's users are removed only for a list that can be sent in their place.
         if (choice === 1 && !jzkConnect.canStartAddAllBoardUsersToDevice()) {
             console.warn("Board users list " + jzkConnect.currNewUsersListName + " has no users to send: the board is left as it is")
-            popupLayer.showAlert(AppStrings.error, AppStrings.noCodesToBeSent, null)
+            shell.popups.showAlert(AppStrings.error, AppStrings.noCodesToBeSent, null)
             return
         }
-        popupLayer.showConfirm(AppStrings.warning, AppStrings.actionConfirm, function(reply) {
-            popupLayer.hideConfirm()
+        shell.popups.showConfirm(AppStrings.warning, AppStrings.actionConfirm, function(reply) {
+            shell.popups.hideConfirm()
             if (reply !== "confirm")
                 return
             if (choice === 0) {
@@ -73,7 +73,7 @@ BasicPage {
             }
             page.goNext(shell.pageComponents().boardUsersListPage)
             if (page.batchFailed)
-                popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.actionError, null)
             page.batchFailed = false
         }
     }
@@ -82,7 +82,7 @@ BasicPage {
         target: page.isLocked ? null : jzkConnect
         function onAutomationBuRemoveAllUsersResponse(responseOk) {
             if (!responseOk) {
-                popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.actionError, null)
                 page.hideLoadingOverlay()
                 return
             }

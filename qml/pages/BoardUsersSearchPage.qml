@@ -41,7 +41,7 @@ SettingsBasicPage {
         var by = criterion()
         var value = String(settingListModel.getById(1).el_value)
         if (value === "" && by !== byCode) {
-            popupLayer.showAlert(AppStrings.error, AppStrings.valueMustNotEmpty, null)
+            shell.popups.showAlert(AppStrings.error, AppStrings.valueMustNotEmpty, null)
             return
         }
         var proxy = jzkConnect.boardUserListProxyModel()
@@ -88,7 +88,7 @@ SettingsBasicPage {
             page.hideLoadingOverlay()
             // A code the board holds already is refused with its position: that is the user sought.
             if (!responseOk && ghostUserPosition < 0) {
-                popupLayer.showAlert(AppStrings.error, AppStrings.noCodeInserted, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.noCodeInserted, null)
                 return
             }
             jzkConnect.boardUserListProxyModel().filterByMemPos(ghostUserPosition)

@@ -19,7 +19,7 @@ InfoListPage {
         function onAutomationErrorsListResponse(responseOk) {
             page.hideLoadingOverlay()
             if (!responseOk)
-                popupLayer.showAlert(AppStrings.error, AppStrings.retrieveErrorsListError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.retrieveErrorsListError, null)
         }
     }
 }

@@ -32,13 +32,13 @@ SettingsBasicPage {
         if (status === JZKConnect.FILE_NAME_OK) {
             goOn(name)
         } else if (status === JZKConnect.FILE_NAME_ALREADY_EXISTS) {
-            popupLayer.showConfirm(AppStrings.warning, AppStrings.configFileNameExistOverwrite, function(reply) {
-                popupLayer.hideConfirm()
+            shell.popups.showConfirm(AppStrings.warning, AppStrings.configFileNameExistOverwrite, function(reply) {
+                shell.popups.hideConfirm()
                 if (reply === "confirm")
                     page.goOn(name)
             })
         } else {
-            popupLayer.showAlert(AppStrings.error, AppStrings.badFileName, null)
+            shell.popups.showAlert(AppStrings.error, AppStrings.badFileName, null)
         }
     }
 
@@ -66,18 +66,18 @@ SettingsBasicPage {
                 return
             page.exportUnderWay = false
             page.hideLoadingOverlay()
-            popupLayer.showAlert(AppStrings.error, AppStrings.retrieveSettingsError, null)
+            shell.popups.showAlert(AppStrings.error, AppStrings.retrieveSettingsError, null)
         }
         function onAutomationExportGetPropertiesResult(exportOk) {
             page.exportUnderWay = false
             page.hideLoadingOverlay()
             if (!exportOk) {
-                popupLayer.showAlert(AppStrings.error, AppStrings.exportConfigError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.exportConfigError, null)
                 return
             }
             page.heldName = ""
-            popupLayer.showAlert(AppStrings.information, AppStrings.exportConfigOk, function(reply) {
-                popupLayer.hideAlert()
+            shell.popups.showAlert(AppStrings.information, AppStrings.exportConfigOk, function(reply) {
+                shell.popups.hideAlert()
                 page.goPrevious()
             })
         }

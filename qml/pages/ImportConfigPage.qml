@@ -24,18 +24,18 @@ BasicPage {
 
     function askImport(path) {
         heldPath = path
-        popupLayer.showConfirm(AppStrings.information, AppStrings.importConfirm, function(reply) {
-            popupLayer.hideConfirm()
+        shell.popups.showConfirm(AppStrings.information, AppStrings.importConfirm, function(reply) {
+            shell.popups.hideConfirm()
             if (reply === "confirm")
                 page.startImport()
         })
     }
 
     function askRemove(row) {
-        popupLayer.showConfirm(AppStrings.warning, AppStrings.removeConfirm, function(reply) {
-            popupLayer.hideConfirm()
+        shell.popups.showConfirm(AppStrings.warning, AppStrings.removeConfirm, function(reply) {
+            shell.popups.hideConfirm()
             if (reply === "confirm" && !jzkConnect.removeImportConfigFile(row))
-                popupLayer.showAlert(AppStrings.error, AppStrings.removeError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.removeError, null)
         })
     }
 
@@ -67,13 +67,13 @@ BasicPage {
         var result = jzkConnect.importConfigFromFile(heldPath)
         if (result === "ERROR") {
             hideLoadingOverlay()
-            popupLayer.showAlert(AppStrings.error, refusalText !== "" ? refusalText : AppStrings.importError, null)
+            shell.popups.showAlert(AppStrings.error, refusalText !== "" ? refusalText : AppStrings.importError, null)
             return
         }
         if (result === "") {
             hideLoadingOverlay()
             console.warn("WARNING: The imported configuration has not changed any parameter (is the same)!")
-            popupLayer.showAlert(AppStrings.information, AppStrings.importIsSame, null)
+            shell.popups.showAlert(AppStrings.information, AppStrings.importIsSame, null)
             return
         }
         importUnderWay = true
@@ -126,7 +126,7 @@ BasicPage {
             page.structureReadUnderWay = false
             if (!responseOk) {
                 page.hideLoadingOverlay()
-                popupLayer.showAlert(AppStrings.error, AppStrings.retrieveSettingsError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.retrieveSettingsError, null)
                 return
             }
             shell.settingsStructureAlreadyAsked = true
@@ -138,12 +138,12 @@ BasicPage {
             page.importUnderWay = false
             page.hideLoadingOverlay()
             if (!responseOk) {
-                popupLayer.showAlert(AppStrings.error, AppStrings.saveSettingsError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.saveSettingsError, null)
                 return
             }
             jzkConnect.clearAllToBeSavedMaps()
-            popupLayer.showAlert(AppStrings.information, AppStrings.importConfigOk, function(reply) {
-                popupLayer.hideAlert()
+            shell.popups.showAlert(AppStrings.information, AppStrings.importConfigOk, function(reply) {
+                shell.popups.hideAlert()
                 page.goPrevious()
             })
         }

@@ -26,7 +26,7 @@ InfoListPage {
     function answered(responseOk) {
         page.hideLoadingOverlay()
         if (!responseOk)
-            popupLayer.showAlert(AppStrings.error, AppStrings.retrieveInputsStateError, null)
+            shell.popups.showAlert(AppStrings.error, AppStrings.retrieveInputsStateError, null)
     }
 
     Connections {

@@ -24,7 +24,7 @@ BasicPage {
 
     // One decoded tag: taken once, and not while a popup is up (the frames keep holding it).
     function tagFound(tag, format, charSet) {
-        if (captured || popupLayer.isPopupShown())
+        if (captured || shell.popups.isPopupShown())
             return false
         // The text names codes that open a gate: the log shows only its length.
         console.log("QR code found: " + tag.length + " characters, format " + format + ", charset " + charSet)
@@ -34,7 +34,7 @@ BasicPage {
             page.goNext(shell.pageComponents().qrcodeConfirmEditPage)
             return true
         }
-        popupLayer.showAlert(AppStrings.warning, AppStrings.qrcodeUnknownFormat, null)
+        shell.popups.showAlert(AppStrings.warning, AppStrings.qrcodeUnknownFormat, null)
         return false
     }
 

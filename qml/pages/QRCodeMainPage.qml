@@ -19,11 +19,11 @@ BasicPage {
 
     function send() {
         if (collected.count === 0) {
-            popupLayer.showAlert(AppStrings.warning, AppStrings.noCodesToBeSent, null)
+            shell.popups.showAlert(AppStrings.warning, AppStrings.noCodesToBeSent, null)
             return
         }
-        popupLayer.showConfirm(AppStrings.warning, AppStrings.sendCodesConfirm, function(reply) {
-            popupLayer.hideConfirm()
+        shell.popups.showConfirm(AppStrings.warning, AppStrings.sendCodesConfirm, function(reply) {
+            shell.popups.hideConfirm()
             if (reply !== "confirm")
                 return
             page.showCustomParametersLoadingOverlay(shell.loadingOverlayAlias.defaultText, -1, true, false, false, true)
@@ -42,13 +42,13 @@ BasicPage {
         sending = false
         page.hideLoadingOverlay()
         if (!ok)
-            popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
+            shell.popups.showAlert(AppStrings.error, AppStrings.actionError, null)
         else if (shell.writeBoardUsersListToFile())
-            popupLayer.showAlert(AppStrings.information, AppStrings.actionOk, null)
+            shell.popups.showAlert(AppStrings.information, AppStrings.actionOk, null)
     }
     function clear() {
-        popupLayer.showConfirm(AppStrings.warning, AppStrings.clearCodesConfirm, function(reply) {
-            popupLayer.hideConfirm()
+        shell.popups.showConfirm(AppStrings.warning, AppStrings.clearCodesConfirm, function(reply) {
+            shell.popups.hideConfirm()
             if (reply === "confirm")
                 page.collected.reset()
         })
@@ -65,7 +65,7 @@ BasicPage {
             page.sendAnswers += 1
             page.setLoadingOverlayProgressBarValue(page.sendAnswers)
             if (!responseOk)
-                popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.actionError, null)
         }
         function onAutomationBuAddAllUsersResponse(responseOk) {
             if (page.sending)

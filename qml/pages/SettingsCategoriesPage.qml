@@ -63,7 +63,7 @@ SettingsBasicPage {
     onFooterButtonClicked: {
         if (actionId === "importConf") {
             if (jzkConnect.createImportConfigModel(shell.currentSupportedAutomationBoardAlias()) <= 0) {
-                popupLayer.showAlert(AppStrings.information, AppStrings.noImportConfigFiles, null)
+                shell.popups.showAlert(AppStrings.information, AppStrings.noImportConfigFiles, null)
                 return
             }
             goNext(shell.pageComponents().importConfigPage)
@@ -76,7 +76,7 @@ SettingsBasicPage {
         target: page.isLocked ? null : jzkConnect
         function onAutomationSettingsListResponse(responseOk) {
             if (!responseOk) {
-                popupLayer.showAlert(AppStrings.error, AppStrings.retrieveSettingsError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.retrieveSettingsError, null)
                 return
             }
             shell.settingsStructureAlreadyAsked = true
@@ -84,7 +84,7 @@ SettingsBasicPage {
         }
         function onAutomationGetPropertiesResponse(responseOk) {
             if (!responseOk) {
-                popupLayer.showAlert(AppStrings.error, AppStrings.retrieveSettingsError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.retrieveSettingsError, null)
                 return
             }
             page.initialized()

@@ -35,7 +35,7 @@ SettingsBasicPage {
     // False, after the alert, when the slot ends before it starts (equal times pass).
     function checkTimeSlot(start, end) {
         if (Utils.compareTimeStr(start, end) > 0) {
-            popupLayer.showAlert(AppStrings.error, AppStrings.badTimeSlotError, null)
+            shell.popups.showAlert(AppStrings.error, AppStrings.badTimeSlotError, null)
             return false
         }
         return true

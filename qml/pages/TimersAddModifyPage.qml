@@ -50,7 +50,7 @@ TimeFormPage {
         function onAutomationTimersAddTimerResponse(responseOk, timerPosition) {
             page.hideLoadingOverlay()
             if (!responseOk) {
-                popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.actionError, null)
                 return
             }
             var v = page.sent
@@ -60,7 +60,7 @@ TimeFormPage {
         function onAutomationTimersModifyTimerResponse(responseOk) {
             page.hideLoadingOverlay()
             if (!responseOk)
-                popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.actionError, null)
             else
                 page.goPrevious()
         }

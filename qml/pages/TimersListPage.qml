@@ -30,11 +30,11 @@ BasicPage {
     }
     function removeAll() {
         if (timersModel.count === 0) {
-            popupLayer.showAlert(AppStrings.warning, AppStrings.noElementsToBeRemoved, null)
+            shell.popups.showAlert(AppStrings.warning, AppStrings.noElementsToBeRemoved, null)
             return
         }
-        popupLayer.showConfirm(AppStrings.information, AppStrings.removeAllTimersConfirm, function(reply) {
-            popupLayer.hideConfirm()
+        shell.popups.showConfirm(AppStrings.information, AppStrings.removeAllTimersConfirm, function(reply) {
+            shell.popups.hideConfirm()
             if (reply !== "confirm")
                 return
             page.showCustomTextLoadingOverlay(AppStrings.removeTimersInProgress)
@@ -44,8 +44,8 @@ BasicPage {
     function removeOne(row, position) {
         removeRow = row
         removePosition = position
-        popupLayer.showConfirm(AppStrings.warning, AppStrings.removeConfirm, function(reply) {
-            popupLayer.hideConfirm()
+        shell.popups.showConfirm(AppStrings.warning, AppStrings.removeConfirm, function(reply) {
+            shell.popups.hideConfirm()
             if (reply !== "confirm")
                 return
             page.showCustomTextLoadingOverlay(AppStrings.removeTimerInProgress)
@@ -78,14 +78,14 @@ BasicPage {
         target: page.isLocked ? null : jzkConnect
         function onAutomationTimersRemoveAllTimersResponse(responseOk) {
             if (!responseOk)
-                popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.actionError, null)
             else
                 page.timersModel.reset()
             page.hideLoadingOverlay()
         }
         function onAutomationTimersRemoveTimerResponse(responseOk) {
             if (!responseOk)
-                popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.actionError, null)
             else if (!page.timersModel.removeTimer(page.removeRow))
                 console.warn("Cannot remove timer from local model at index " + page.removeRow)
             page.hideLoadingOverlay()
@@ -93,7 +93,7 @@ BasicPage {
         function onAutomationTimersGetSDInfoResponse(responseOk) {
             if (!responseOk) {
                 page.hideLoadingOverlay()
-                popupLayer.showAlert(AppStrings.error, AppStrings.automationTimersGetSDInfoError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.automationTimersGetSDInfoError, null)
             } else if (jzkConnect.timersSDListModel().usedSD > 0) {
                 jzkConnect.webClientTimersGetAllSD(shell.currentAutomationId())
             } else {
@@ -105,7 +105,7 @@ BasicPage {
         function onAutomationTimersGetAllSDResponse(responseOk) {
             page.hideLoadingOverlay()
             if (!responseOk)
-                popupLayer.showAlert(AppStrings.error, AppStrings.automationTimersGetAllSDError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.automationTimersGetAllSDError, null)
             else
                 page.goNext(shell.pageComponents().timersSDListPage)
         }

@@ -68,7 +68,7 @@ TimeFormPage {
         function onAutomationTimersAddSDResponse(responseOk, sdPosition) {
             page.hideLoadingOverlay()
             if (!responseOk) {
-                popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.actionError, null)
                 return
             }
             var v = page.sent
@@ -78,7 +78,7 @@ TimeFormPage {
         function onAutomationTimersModifySDResponse(responseOk) {
             page.hideLoadingOverlay()
             if (!responseOk)
-                popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.actionError, null)
             else
                 page.goPrevious()
         }

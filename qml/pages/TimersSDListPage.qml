@@ -34,11 +34,11 @@ BasicPage {
     }
     function removeAll() {
         if (sdModel.count === 0) {
-            popupLayer.showAlert(AppStrings.warning, AppStrings.noElementsToBeRemoved, null)
+            shell.popups.showAlert(AppStrings.warning, AppStrings.noElementsToBeRemoved, null)
             return
         }
-        popupLayer.showConfirm(AppStrings.information, AppStrings.removeAllSDConfirm, function(reply) {
-            popupLayer.hideConfirm()
+        shell.popups.showConfirm(AppStrings.information, AppStrings.removeAllSDConfirm, function(reply) {
+            shell.popups.hideConfirm()
             if (reply !== "confirm")
                 return
             page.showCustomTextLoadingOverlay(AppStrings.removeSDSInProgress)
@@ -48,8 +48,8 @@ BasicPage {
     function removeOne(row, position) {
         removeRow = row
         removePosition = position
-        popupLayer.showConfirm(AppStrings.warning, AppStrings.removeConfirm, function(reply) {
-            popupLayer.hideConfirm()
+        shell.popups.showConfirm(AppStrings.warning, AppStrings.removeConfirm, function(reply) {
+            shell.popups.hideConfirm()
             if (reply !== "confirm")
                 return
             page.showCustomTextLoadingOverlay(AppStrings.removeSDInProgress)
@@ -75,14 +75,14 @@ BasicPage {
         target: page.isLocked ? null : jzkConnect
         function onAutomationTimersRemoveAllSDResponse(responseOk) {
             if (!responseOk)
-                popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.actionError, null)
             else
                 page.sdModel.reset()
             page.hideLoadingOverlay()
         }
         function onAutomationTimersRemoveSDResponse(responseOk) {
             if (!responseOk)
-                popupLayer.showAlert(AppStrings.error, AppStrings.actionError, null)
+                shell.popups.showAlert(AppStrings.error, AppStrings.actionError, null)
             else if (!page.sdModel.removeSD(page.removeRow))
                 console.warn("Cannot remove SD from local model at index " + page.removeRow)
             page.hideLoadingOverlay()
