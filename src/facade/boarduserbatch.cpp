@@ -27,8 +27,8 @@ bool BoardUserBatch::startMainList()
         emit m_core.events.automationBuAddAllUsersResponse(false);
         return false;
     }
-    const QVariantList users = m_values.value(QStringLiteral("boardusers")).toList();
-    m_core.models.boardUsers->setBoardUsers(users, true, false);
+    m_core.models.boardUsers->setBoardUsers(m_values.value(QStringLiteral("boardusers")).toList(), true,
+                                            false);
     return start(m_core.models.boardUsers, false);
 }
 

@@ -38,7 +38,10 @@ Setting::Setting(int id, const QString &name, int type, const QString &descr, co
       m_off(off),
       m_on(on),
       m_maxlen(maxlen),
-      m_separator(separator)
+      m_separator(separator),
+      m_declaredEdit(edit),
+      m_declaredMax(max),
+      m_declaredMin(min)
 {
     if (!hasItems(type))
         return;

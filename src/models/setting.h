@@ -93,6 +93,12 @@ public:
     // The value as a log may show it: hidden for a masked setting (a PIN, a password).
     QString loggableValue(const QString &value) const;
 
+    // The edit flag and bounds the setting was made with: what the session may write and the
+    // register's own bounds, whatever a dependency rule has set since.
+    bool declaredEdit() const { return m_declaredEdit; }
+    int declaredMin() const { return m_declaredMin; }
+    int declaredMax() const { return m_declaredMax; }
+
 private:
     int m_id;
     QString m_name;
@@ -111,4 +117,7 @@ private:
     QString m_separator;
     QList<SettingItemListModel *> m_itemModels;
     QStringList m_itemDescrs;
+    const bool m_declaredEdit;
+    const int m_declaredMax;
+    const int m_declaredMin;
 };

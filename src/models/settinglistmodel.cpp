@@ -382,19 +382,12 @@ bool SettingListModel::handleDepend(int row, const QString &newValue)
     return dependent != DependentMissing;
 }
 
-Setting *SettingListModel::createRow(const QVariantMap &map)
-{
-    Setting *s = createSetting(map);
-    m_declared.insert(s, {s->edit(), s->min(), s->max()});
-    return s;
-}
-
 SettingListModel::Limits SettingListModel::declaredLimits(int row) const
 {
     const Setting *s = itemAt(row);
     if (!s)
         return Limits();
-    return m_declared.value(s, {s->edit(), s->min(), s->max()});
+    return {s->declaredEdit(), s->declaredMin(), s->declaredMax()};
 }
 
 QList<SettingListModel::Limits> SettingListModel::limitsFor(const QHash<int, QString> &values) const
@@ -402,21 +395,16 @@ QList<SettingListModel::Limits> SettingListModel::limitsFor(const QHash<int, QSt
     // The rules change the settings they are given: they run on stand-ins of the rows.
     QList<Setting *> standIns;
     standIns.reserve(settings().size());
-    for (int row = 0; row < settings().size(); ++row) {
-        const Setting *s = settings().at(row);
-        const Limits declared = declaredLimits(row);
-        standIns.append(new Setting(s->id(), s->name(), s->type(), QString(), QString(), declared.edit, false,
-                                    false, values.value(s->id(), s->value()), declared.max, declared.min, 0,
-                                    0, -1, {}, {}, QString()));
-    }
+    for (const Setting *s : settings())
+        standIns.append(new Setting(s->id(), s->name(), s->type(), QString(), QString(), s->declaredEdit(),
+                                    false, false, values.value(s->id(), s->value()), s->declaredMax(),
+                                    s->declaredMin(), 0, 0, -1, {}, {}, QString()));
     for (const Setting *s : qAsConst(standIns))
         applyDepends(standIns, s, QString());
     QList<Limits> limits;
     limits.reserve(standIns.size());
-    for (int row = 0; row < standIns.size(); ++row) {
-        const Setting *s = standIns.at(row);
-        limits.append({declaredLimits(row).edit && s->edit(), s->min(), s->max()});
-    }
+    for (const Setting *s : qAsConst(standIns))
+        limits.append({s->declaredEdit() && s->edit(), s->min(), s->max()});
     qDeleteAll(standIns);
     return limits;
 }
@@ -424,11 +412,10 @@ QList<SettingListModel::Limits> SettingListModel::limitsFor(const QHash<int, QSt
 void SettingListModel::setSettings(const QVariantList &settings, const QString &sectionType)
 {
     m_sectionType = sectionType;
-    m_declared.clear();
     QList<Setting *> list;
     list.reserve(settings.size());
     for (const QVariant &element : settings)
-        list.append(createRow(element.toMap()));
+        list.append(createSetting(element.toMap()));
     // The dependent rows are set before any view sees the new rows.
     for (const Setting *s : qAsConst(list))
         applyDepends(list, s, QString());
@@ -438,19 +425,18 @@ void SettingListModel::setSettings(const QVariantList &settings, const QString &
 void SettingListModel::appendSetting(const QVariantMap &map, bool notify)
 {
     Q_UNUSED(notify)
-    appendItem(createRow(map));
+    appendItem(createSetting(map));
 }
 
 void SettingListModel::prependSetting(const QVariantMap &map, bool notify)
 {
     Q_UNUSED(notify)
     qDebug("[%s]: Prepend setting \"%s\"", TAG, qPrintable(map.value(QStringLiteral("name")).toString()));
-    insertItem(0, createRow(map));
+    insertItem(0, createSetting(map));
 }
 
 bool SettingListModel::removeSettingAt(int row)
 {
-    m_declared.remove(itemAt(row));
     return removeItem(row);
 }
 

@@ -101,11 +101,6 @@ public:
     void appendSetting(const QVariantMap &map, bool notify);
     void prependSetting(const QVariantMap &map, bool notify);
     bool removeSettingAt(int row);
-    void clear()
-    {
-        m_declared.clear();
-        ItemListModel<Setting>::clear();
-    }
     bool updateItems(int id, const QString &newValue, const QVariantList &items, int partIndex);
     bool updateFromList(const QVariantList &values, bool mark);
 
@@ -120,14 +115,10 @@ signals:
 
 private:
     int rowOfId(int id) const;
-    // A setting built from a setting map, with its declared limits kept.
-    Setting *createRow(const QVariantMap &map);
     // Why name = value may not be saved; the empty text when it may.
     QString refusal(const QString &name, const QString &value) const;
 
     QString m_sectionType;
     QMap<QString, QString> m_toBeSaved;
-    // The declared limits of the rows (the dependency rules change the rows' own).
-    QHash<const Setting *, Limits> m_declared;
     bool m_textValuesAllowed = false;
 };
