@@ -60,14 +60,14 @@ int keepPending(FacadeCore &core, QMap<int, std::array<int, N>> &pending, const 
     return request;
 }
 
-// The values kept for the request of an answer, taken out (for an answer that names no request,
-// those of the oldest); all -1, no place to update, when none are kept.
+// The values kept for the request of an answer, taken out; all -1, no place to update, when
+// none are kept for it (an answer that names no request of ours included).
 template <std::size_t N>
 std::array<int, N> takePending(QMap<int, std::array<int, N>> &pending, int request)
 {
     std::array<int, N> values;
     values.fill(-1);
-    const auto it = request >= 0 ? pending.find(request) : pending.begin();
+    const auto it = pending.find(request);
     if (it != pending.end()) {
         values = it.value();
         pending.erase(it);

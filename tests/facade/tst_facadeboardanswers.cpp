@@ -95,8 +95,9 @@ private slots:
     void cleanup();
     void answers_data();
     void answers();
-    void modifiesInFlight_data();
-    void modifiesInFlight();
+    void modifies_data();
+    void modifies();
+    void modifyAnswerOfNoRequest();
     void lostModifiesNameTheirAutomation();
 
 private:
@@ -265,24 +266,6 @@ void TestFacadeBoardAnswers::answers_data()
         R"({"respcode":"ok","timers":[{"position":"1","state":"1","mode":"0","s_hour":"7"}]})",
         "automation_timers_get_all_timers", {"automationTimersGetAllTimersResponse(true)"},
         {"timers.count=1", "timers#0.el_shour=7"});
-    row("modify timer",
-        [](JZKConnect &f) {
-            twoTimers(f);
-            f.webClientTimersModifyTimer(1, 3, 0, 2, "07:05", "18:30", 129);
-        },
-        R"({"respcode":"ok"})", "automation_timers_modify_timer",
-        {"automationTimersModifyTimerResponse(true)"},
-        {"timers#1.el_shour=7", "timers#1.el_smin=5", "timers#1.el_emin=30", "timers#1.el_wmask=129",
-         "timers#1.el_mode=2"});
-    row(
-        "modify a missing timer",
-        [](JZKConnect &f) {
-            twoTimers(f);
-            f.webClientTimersModifyTimer(1, 4, 0, 2, "07:05", "18:30", 129);
-        },
-        R"({"respcode":"ok"})", "automation_timers_modify_timer",
-        {"automationTimersModifyTimerResponse(false)"}, {"timers#1.el_shour=9"},
-        "[JZKConnect]: Cannot update timer in local model at mem position 4");
     row("add timer", none, R"({"respcode":"ok","timers":[{"position":"11"}]})", "automation_timers_add_timer",
         {"automationTimersAddTimerResponse(true,11)"}, {});
     row("add timer, empty list", none, R"({"respcode":"ok","timers":[]})", "automation_timers_add_timer",
@@ -299,21 +282,6 @@ void TestFacadeBoardAnswers::answers_data()
         R"({"respcode":"ok","sds":[{"position":"2","mode":"1","year":"26","month":"3","day":"5"}]})",
         "automation_timers_get_all_sd", {"automationTimersGetAllSDResponse(true)"},
         {"sds.count=1", "sds#0.el_year=26"});
-    row("modify SD with the values sent",
-        [](JZKConnect &f) {
-            oneSD(f);
-            f.webClientTimersModifySD(1, 2, 2, "24/12/2027", "08:00", "12:15");
-        },
-        R"({"respcode":"ok"})", "automation_timers_modify_sd", {"automationTimersModifySDResponse(true)"},
-        {"sds#0.el_year=27", "sds#0.el_month=12", "sds#0.el_day=24", "sds#0.el_mode=2", "sds#0.el_emin=15"});
-    row(
-        "modify a missing SD",
-        [](JZKConnect &f) {
-            oneSD(f);
-            f.webClientTimersModifySD(1, 3, 2, "24/12/2027", "08:00", "12:15");
-        },
-        R"({"respcode":"ok"})", "automation_timers_modify_sd", {"automationTimersModifySDResponse(false)"},
-        {"sds#0.el_year=26"}, "[JZKConnect]: Cannot update SD in local model at mem position 3");
     row("add SD", none, R"({"respcode":"ok","sds":[{"position":"4"}]})", "automation_timers_add_sd",
         {"automationTimersAddSDResponse(true,4)"}, {});
     row("add SD without list", none, R"({"respcode":"ok"})", "automation_timers_add_sd",
@@ -362,54 +330,97 @@ void TestFacadeBoardAnswers::answers()
         QVERIFY2(log.contains(QtWarningMsg, warning), qPrintable(log.texts().join('\n')));
 }
 
-// Two modifies sent before the first answer came: each answer applies the values of its own
-// request, at a back end that takes both.
-void TestFacadeBoardAnswers::modifiesInFlight_data()
+// Modifies answered by a back end that takes them: each answer applies the values of its own
+// request to the place it names, also with two sent before the first answer came.
+void TestFacadeBoardAnswers::modifies_data()
 {
     QTest::addColumn<Invoke>("setup");
     QTest::addColumn<QStringList>("emitted");
     QTest::addColumn<QStringList>("checks");
+    QTest::addColumn<QString>("warning");
 
-    const Invoke timers = [](JZKConnect &f) {
+    const QString timerOk = "automationTimersModifyTimerResponse(true)";
+    QTest::newRow("timer") << Invoke([](JZKConnect &f) {
+        twoTimers(f);
+        f.webClientTimersModifyTimer(1, 3, 0, 2, "07:05", "18:30", 129);
+    }) << QStringList{timerOk}
+       << QStringList{"timers#1.el_shour=7", "timers#1.el_smin=5", "timers#1.el_emin=30",
+                      "timers#1.el_wmask=129", "timers#1.el_mode=2"}
+       << QString();
+    QTest::newRow("missing timer") << Invoke([](JZKConnect &f) {
+        twoTimers(f);
+        f.webClientTimersModifyTimer(1, 4, 0, 2, "07:05", "18:30", 129);
+    }) << QStringList{"automationTimersModifyTimerResponse(false)"} << QStringList{"timers#1.el_shour=9"}
+       << "[JZKConnect]: Cannot update timer in local model at mem position 4";
+    QTest::newRow("two timers in flight") << Invoke([](JZKConnect &f) {
         twoTimers(f);
         f.webClientTimersModifyTimer(1, 0, 1, 2, "06:10", "07:20", 3);
         f.webClientTimersModifyTimer(1, 3, 0, 1, "08:30", "09:40", 5);
-    };
-    const QString timerOk = "automationTimersModifyTimerResponse(true)";
-    QTest::newRow("timers") << timers << QStringList{timerOk, timerOk}
-                            << QStringList{"timers#0.el_shour=6", "timers#0.el_smin=10",
-                                           "timers#0.el_mode=2",  "timers#0.el_wmask=3",
-                                           "timers#1.el_shour=8", "timers#1.el_smin=30",
-                                           "timers#1.el_mode=1",  "timers#1.el_wmask=5"};
-    const Invoke specialDays = [](JZKConnect &f) {
+    }) << QStringList{timerOk, timerOk}
+       << QStringList{"timers#0.el_shour=6", "timers#0.el_smin=10", "timers#0.el_mode=2", "timers#0.el_wmask=3",
+                      "timers#1.el_shour=8", "timers#1.el_smin=30", "timers#1.el_mode=1", "timers#1.el_wmask=5"}
+       << QString();
+
+    const QString sdOk = "automationTimersModifySDResponse(true)";
+    QTest::newRow("special day") << Invoke([](JZKConnect &f) {
+        oneSD(f);
+        f.webClientTimersModifySD(1, 2, 2, "24/12/2027", "08:00", "12:15");
+    }) << QStringList{sdOk}
+       << QStringList{"sds#0.el_year=27", "sds#0.el_month=12", "sds#0.el_day=24", "sds#0.el_mode=2",
+                      "sds#0.el_emin=15"}
+       << QString();
+    QTest::newRow("missing special day") << Invoke([](JZKConnect &f) {
+        oneSD(f);
+        f.webClientTimersModifySD(1, 3, 2, "24/12/2027", "08:00", "12:15");
+    }) << QStringList{"automationTimersModifySDResponse(false)"} << QStringList{"sds#0.el_year=26"}
+       << "[JZKConnect]: Cannot update SD in local model at mem position 3";
+    QTest::newRow("two special days in flight") << Invoke([](JZKConnect &f) {
         f.timersSDListModel()->setSD(
             {QVariantMap{{"position", 2}, {"mode", 1}, {"year", 26}, {"month", 3}, {"day", 5}},
              QVariantMap{{"position", 6}, {"mode", 1}, {"year", 26}, {"month", 4}, {"day", 7}}});
         f.webClientTimersModifySD(1, 2, 2, "24/12/2027", "08:00", "12:15");
         f.webClientTimersModifySD(1, 6, 0, "1/1/2028", "09:00", "10:45");
-    };
-    const QString sdOk = "automationTimersModifySDResponse(true)";
-    QTest::newRow("special days") << specialDays << QStringList{sdOk, sdOk}
-                                  << QStringList{"sds#0.el_year=27", "sds#0.el_month=12", "sds#0.el_day=24",
-                                                 "sds#0.el_mode=2",  "sds#1.el_year=28",  "sds#1.el_month=1",
-                                                 "sds#1.el_day=1",   "sds#1.el_mode=0",   "sds#1.el_emin=45"};
+    }) << QStringList{sdOk, sdOk}
+       << QStringList{"sds#0.el_year=27", "sds#0.el_month=12", "sds#0.el_day=24", "sds#0.el_mode=2",
+                      "sds#1.el_year=28", "sds#1.el_month=1", "sds#1.el_day=1", "sds#1.el_mode=0",
+                      "sds#1.el_emin=45"}
+       << QString();
 }
 
-void TestFacadeBoardAnswers::modifiesInFlight()
+void TestFacadeBoardAnswers::modifies()
 {
     QFETCH(Invoke, setup);
     QFETCH(QStringList, emitted);
     QFETCH(QStringList, checks);
+    QFETCH(QString, warning);
     cleanup();
     QVERIFY(m_rig.start(true));
     m_rig.backend->setAnswer([](const FakeBackend::Request &) {
         return FakeBackend::Answer{200, FakeBackend::envelope(R"({"respcode":"ok"})")};
     });
+    LogCapture log;
     setup(*m_rig.facade);
     QTRY_COMPARE(m_rig.recorder->texts(), emitted);
-    QCOMPARE(m_rig.backend->requests().size(), 2);
+    QCOMPARE(m_rig.backend->requests().size(), emitted.size());
     for (const QString &check : checks)
         QCOMPARE(probe(*m_rig.facade, check.section('=', 0, 0)), check.section('=', 1));
+    if (!warning.isEmpty())
+        QVERIFY2(log.contains(QtWarningMsg, warning), qPrintable(log.texts().join('\n')));
+}
+
+// An answer that names no request of ours (a request the facade did not send, or one whose kept
+// values were dropped) updates no place.
+void TestFacadeBoardAnswers::modifyAnswerOfNoRequest()
+{
+    twoTimers(*m_rig.facade);
+    m_rig.facade->webClientTimersModifyTimer(1, 3, 0, 2, "07:05", "18:30", 129);
+    m_rig.facade->webClientAbortAllRequests();
+    m_rig.recorder->clear();
+    m_rig.facade->webClientDataReady(FakeBackend::envelope(R"({"respcode":"ok"})"),
+                                     "automation_timers_modify_timer", "1");
+    QTRY_COMPARE(m_rig.recorder->texts({"webClientReplyError"}),
+                 QStringList{"automationTimersModifyTimerResponse(false)"});
+    QCOMPARE(probe(*m_rig.facade, "timers#1.el_shour"), QString("9"));
 }
 
 // The number a modify's request carries for its answer stays inside the facade: the pages hear
