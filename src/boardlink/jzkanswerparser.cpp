@@ -420,7 +420,7 @@ void JZKAnswerParser::parseRegister(JZKClass *c, const QByteArray &p, ParsedAnsw
     if (!reg)
         return;
     reg->setParams(p);
-    if (id == 6 && c->anyOpModeAllowed(0xFF))
+    if (c->isOpModeRegister(*reg))
         out.opModeFromRegister(quint8(reg->value() & 0xFF));
 }
 

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 const char *const SecretMask = "********";
+const char *const LoginPath = "/login.aspx";
 
 namespace {
 
@@ -31,6 +32,13 @@ QByteArray upToNul(const QByteArray &bytes)
 {
     const int nul = bytes.indexOf('\0');
     return nul < 0 ? bytes : bytes.left(nul);
+}
+
+// The path of a request target: up to its first "?", and up to a NUL within that.
+QByteArray targetPath(const QByteArray &target)
+{
+    const int query = target.indexOf('?');
+    return upToNul(query < 0 ? target : target.left(query));
 }
 
 QJsonValue masked(const QJsonValue &value);
@@ -148,7 +156,7 @@ QString parseRequestTarget(const QByteArray &target, RequestParams &params)
                 params.insert(QString::fromUtf8(nameValue.at(0)), QString::fromUtf8(nameValue.at(1)));
         }
     }
-    QString path = QString::fromUtf8(upToNul(parts.at(0)));
+    QString path = QString::fromUtf8(targetPath(target));
     if (path.isNull())
         path = QLatin1String("");
     return path;
@@ -202,8 +210,7 @@ bool isLoginRequest(const QByteArray &buffer)
     QByteArray target;
     splitRequestLine(buffer, &method, &target);
     // The path as routing sees it: a form body appended to the target changes only its query.
-    const int query = target.indexOf('?');
-    return upToNul(query < 0 ? target : target.left(query)) == "/login.aspx";
+    return targetPath(target) == LoginPath;
 }
 
 QByteArray headerValue(const QByteArray &head, const QByteArray &name)

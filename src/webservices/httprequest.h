@@ -115,6 +115,9 @@ HttpRequest parseHttpRequest(const QByteArray &buffer, const QString &body);
 // Splits a request target into its path (returned; null for an empty target) and parameters.
 QString parseRequestTarget(const QByteArray &target, RequestParams &params);
 
+// The path routed to the login.
+extern const char *const LoginPath;
+
 // Whether a complete request (its bytes as the assembler gives them) is routed to the login.
 bool isLoginRequest(const QByteArray &buffer);
 

@@ -143,7 +143,7 @@ QByteArray WebRequest::routeRequest(WebServer *webServer, const HttpRequest &req
 
     if (path == QLatin1String("/pages.json"))
         return webServer->handlePagesJson(request.params);
-    if (path == QLatin1String("/login.aspx"))
+    if (path == QLatin1String(LoginPath))
         return webServer->handleLogin(request.params, releasePlace);
     if (path == QLatin1String("/logout.aspx"))
         return webServer->handleLogout(request.params);

@@ -10,6 +10,8 @@
 //     admin only) and "hidden" (admin only).
 //   class 2 "vinta2": 8 digital inputs, no groups, no features.
 //   class 3 "bare": nothing at all.
+//   class 4 "mono": op modes 0 (admin) and 2 (admin and service); register 6 a
+//     combo of modes 0, 2 and 6 that every level reads and writes.
 // Gate states 5 and 255 (255 the offline state), gate error 12.
 
 #include "shareddata.h"
@@ -87,6 +89,15 @@ public:
    <IODevices Inputs="8" Outputs="0"/>
   </JZKClass>
   <JZKClass Id="3" Name="bare" Description="Bare"/>
+  <JZKClass Id="4" Name="mono" Description="Mono">
+   <AllowedOpModes>
+    <OpMode Id="0" UserLevel="0x01"/>
+    <OpMode Id="2" UserLevel="0x03"/>
+   </AllowedOpModes>
+   <RegisterGroup Name="mode" Description="Modes">
+    <Register Id="6" Name="mono_opmode" UserLevel="0x0F0F" ControlItem="11"/>
+   </RegisterGroup>
+  </JZKClass>
  </JZKClasses>
  <GateCommands>
   <GateCommand Id="2" Name="open" Description="Open"/>
@@ -107,6 +118,11 @@ public:
  </GateErrors>
  <ControlItems>
   <ControlItem Id="10" Type="slider" Min="0" Max="1000"/>
+  <ControlItem Id="11" Type="combo">
+   <item Value="0" Description="Automatic"/>
+   <item Value="2" Description="Only enter"/>
+   <item Value="6" Description="Manual"/>
+  </ControlItem>
  </ControlItems>
 </JZKServices>
 )");
@@ -115,8 +131,9 @@ public:
         data->setConfigFileName(QStringLiteral("config.xml"));
         data->setDataFileName(QStringLiteral("data.xml"));
         data->setMappingFileName(QStringLiteral("mapping.xml"));
-        ok = data->initialize(false);
+        // Current while it loads too: the registers look their control items up in it.
         scope.reset(new SharedData::Scope(data.get()));
+        ok = data->initialize(false);
     }
 
     ~DeviceCatalogue() { qInstallMessageHandler(s_testHandler); }

@@ -58,6 +58,9 @@ private slots:
 
     void registerSections();
     void registersOfClassWithoutGroups();
+    // The operating-mode register's entry offers the modes the level may set, and the current one.
+    void opModeRegisterChoices_data();
+    void opModeRegisterChoices();
     void nothingWithoutClass();
     void opModes();
     void commands_data();
@@ -130,6 +133,39 @@ void TestDeviceJson::registersOfClassWithoutGroups()
     device(3, "bare")->appendRegistersJSON(o, 1, 0x08);
     QCOMPARE(o, json(R"({"sections":[{"descr":"Text325","name":"service"}],
                          "service":{"descr":"Text075","name":"jzk_version","type":"label","value":"0.0.0"}})"));
+}
+
+void TestDeviceJson::opModeRegisterChoices_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("edit");
+
+    // Mode 6 is in the combo but no mode of the board type: no level may set it.
+    QTest::newRow("admin") << 0x01 << 0 << QStringList({"0", "2"}) << "true";
+    QTest::newRow("service, in a mode of the admin") << 0x02 << 0 << QStringList({"0", "2"}) << "true";
+    QTest::newRow("service") << 0x02 << 2 << QStringList({"2"}) << "true";
+    QTest::newRow("user, no mode to set") << 0x08 << 2 << QStringList({"2"}) << "false";
+    QTest::newRow("user, in no mode of the board type") << 0x08 << 6 << QStringList({"6"}) << "false";
+}
+
+void TestDeviceJson::opModeRegisterChoices()
+{
+    QFETCH(int, mask);
+    QFETCH(int, current);
+    QFETCH(QStringList, items);
+    QFETCH(QString, edit);
+
+    JZKDevice *dev = device(4, "mono");
+    dev->registerById(6)->setValue(current);
+    QJsonObject page;
+    dev->appendRegistersJSON(page, 1, quint8(mask));
+    const QJsonArray entries = page.value("mode").toArray();
+    QCOMPARE(entries.size(), 1);
+    const QJsonObject entry = entries.at(0).toObject();
+    QCOMPARE(names(entry.value("items").toArray(), "id"), items);
+    QCOMPARE(entry.value("edit").toString(), edit);
 }
 
 void TestDeviceJson::nothingWithoutClass()

@@ -182,6 +182,15 @@ QStringList menuItemIds(const QByteArray &answer, const QString &group, const QS
     return ids;
 }
 
+// One GET on the rig: its answer carries payload, and the board got frames.
+void expectExchange(ApiRig &rig, const QByteArray &target, const QByteArray &payload, const QStringList &frames)
+{
+    rig.frames();
+    const QByteArray answer = rig.get(target);
+    QVERIFY2(answer == ApiRig::answer("ok", payload), ApiRig::describe(answer).constData());
+    QCOMPARE(rig.frames(), frames);
+}
+
 } // namespace
 
 // What each built-in session may do on one board type: every command, operating mode and
@@ -268,11 +277,7 @@ void TestApiLevels::levels()
     QFETCH(QByteArray, target);
     QFETCH(QByteArray, payload);
     QFETCH(QStringList, frames);
-
-    m_rig.frames();
-    const QByteArray answer = m_rig.get(target);
-    QVERIFY2(answer == ApiRig::answer("ok", payload), ApiRig::describe(answer).constData());
-    QCOMPARE(m_rig.frames(), frames);
+    expectExchange(m_rig, target, payload, frames);
 }
 
 void TestApiLevels::refusedFeatureRoutes_data()
@@ -319,7 +324,7 @@ void TestApiLevels::refusedFeatureRoutes()
 void TestApiLevels::opModeRegister_data()
 {
     QTest::addColumn<QByteArray>("target");
-    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QByteArray>("payload");
     QTest::addColumn<QStringList>("frames");
 
     for (int level = 0; level < 4; ++level) {
@@ -333,16 +338,16 @@ void TestApiLevels::opModeRegister_data()
             const QStringList frames = allowed ? QStringList{address + ": 210006" + hexByte(entry.mode)} : QStringList();
             const QStringList command = allowed ? QStringList{address + ": 30" + hexByte(entry.mode)} : QStringList();
             QTest::addRow("level %d, mode %d of device %d: mode command", level, entry.mode, entry.device)
-                << jzks + "jzk_setmode&mode_id=" + mode << ApiRig::answer("ok", respcode(allowed)) << command;
+                << jzks + "jzk_setmode&mode_id=" + mode << respcode(allowed) << command;
             QTest::addRow("level %d, mode %d of device %d: one register", level, entry.mode, entry.device)
                 << jzks + "jzk_setproperty&name=" + entry.opModeRegister + "&value=" + mode
-                << ApiRig::answer("ok", respcode(allowed)) << frames;
+                << respcode(allowed) << frames;
             QTest::addRow("level %d, mode %d of device %d: several registers", level, entry.mode, entry.device)
-                << jzks + "jzk_setproperties&" + entry.opModeRegister + "=" + mode << ApiRig::answer("ok", respcode(allowed))
+                << jzks + "jzk_setproperties&" + entry.opModeRegister + "=" + mode << respcode(allowed)
                 << frames;
             QTest::addRow("level %d, mode %d of device %d: settings page", level, entry.mode, entry.device)
                 << "/pages.json?" + session + id + "&cat=jzk_setproperty&name=" + entry.opModeRegister + "&value=" + mode
-                << ApiRig::answer("ok", R"({"respcode":")" + QByteArray(allowed ? "ok" : "fail") + R"(","lang":"en-us"})")
+                << R"({"respcode":")" + QByteArray(allowed ? "ok" : "fail") + R"(","lang":"en-us"})"
                 << frames;
         }
     }
@@ -351,13 +356,9 @@ void TestApiLevels::opModeRegister_data()
 void TestApiLevels::opModeRegister()
 {
     QFETCH(QByteArray, target);
-    QFETCH(QByteArray, answer);
+    QFETCH(QByteArray, payload);
     QFETCH(QStringList, frames);
-
-    m_features.frames();
-    const QByteArray got = m_features.get(target);
-    QVERIFY2(got == answer, ApiRig::describe(got).constData());
-    QCOMPARE(m_features.frames(), frames);
+    expectExchange(m_features, target, payload, frames);
 }
 
 void TestApiLevels::opModeMenu_data()
