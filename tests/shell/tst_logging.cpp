@@ -76,6 +76,8 @@ private slots:
     void initEmptiesTheFile();
     void initFailure();
     void filesAreOwnerOnly();
+    void logFileNeverThroughALink_data();
+    void logFileNeverThroughALink();
     void rotation_data();
     void rotation();
     void renameFailureKeepsAppending();
@@ -234,6 +236,51 @@ void TestLogging::filesAreOwnerOnly()
         for (const QString &file : {path, path + ".bak"})
             QCOMPARE(QFile::permissions(file) & others, QFileDevice::Permissions());
     }
+}
+
+// A link or a fifo standing at the log's name is none of ours: the log becomes a file of its own,
+// what the link points to is neither emptied nor narrowed, and the start does not wait on a fifo.
+void TestLogging::logFileNeverThroughALink_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a link to a user's file") << "link";
+    QTest::newRow("a fifo") << "fifo";
+}
+
+void TestLogging::logFileNeverThroughALink()
+{
+    QFETCH(QString, kind);
+    const auto modeOf = [](const QString &path) {
+        struct stat st;
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : mode_t(0);
+    };
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QString path = dir.filePath("app.log");
+    const QString target = elsewhere.filePath("notes.txt");
+    if (kind == "link") {
+        writeFile(target, "the user's notes\n");
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0644) == 0);
+        QVERIFY(QFile::link(target, path));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    QuietSink s(path);
+    {
+        const QtMessageHandler previous = qInstallMessageHandler(quiet);
+        const bool opened = s.sink.init();
+        qInstallMessageHandler(previous);
+        QVERIFY(opened);
+    }
+    s.sink.getCurrentStream(0) << "first line\n";
+    s.sink.getCurrentStream(0).flush();
+    if (kind == "link") {
+        QCOMPARE(readFile(target), QByteArray("the user's notes\n"));
+        QCOMPARE(modeOf(target) & 07777, mode_t(0644));
+    }
+    QVERIFY(S_ISREG(modeOf(path)));
+    QCOMPARE(modeOf(path) & 07777, mode_t(0600));
+    QCOMPARE(readFile(path), QByteArray("first line\n"));
 }
 
 void TestLogging::rotation_data()
