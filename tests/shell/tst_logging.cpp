@@ -1,6 +1,7 @@
 // Log lines: the formatter at every level, the console's streams and colours, the log file's
 // rotation into one backup (and what happens when moving or reopening the file fails), and the
 // file handler with messages from several threads.
+#include "filemode.h"
 #include "filerotationlogsink.h"
 #include "logging.h"
 #include "startupglobals.h"
@@ -207,8 +208,7 @@ void TestLogging::filesAreOwnerOnly()
 {
     // Whatever the process's default, the log and its backup are the owner's alone: a log of
     // a verbose run tells what was done on the boards.
-    const mode_t umaskBefore = ::umask(022);
-    const auto restore = qScopeGuard([umaskBefore] { ::umask(umaskBefore); });
+    const Umask permissive(022);
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
                                             | QFileDevice::ReadOther | QFileDevice::WriteOther;
@@ -250,10 +250,6 @@ void TestLogging::logFileNeverThroughALink_data()
 void TestLogging::logFileNeverThroughALink()
 {
     QFETCH(QString, kind);
-    const auto modeOf = [](const QString &path) {
-        struct stat st;
-        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : mode_t(0);
-    };
     QTemporaryDir dir;
     QTemporaryDir elsewhere;
     const QString path = dir.filePath("app.log");
