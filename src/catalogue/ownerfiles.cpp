@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,6 +80,21 @@ bool replaceEntry(const QString &path, const QByteArray &bytes)
     return true;
 }
 
+void warnForeign(const QString &path)
+{
+    qWarning("[%s]: %s is a link or not a regular file: it is replaced by a file of its own, what "
+             "it points to is left as it is",
+             TAG, qUtf8Printable(path));
+}
+
+// A link or a special file at path is taken away (the name only) so that a file of our own takes
+// its place.
+bool removeForeign(const QString &path)
+{
+    warnForeign(path);
+    return ::unlink(QFile::encodeName(path).constData()) == 0;
+}
+
 } // namespace
 
 bool writeWhole(const QString &path, const QByteArray &bytes)
@@ -93,9 +109,7 @@ bool writeWhole(const QString &path, const QByteArray &bytes)
     case Entry::Other:
         break;
     }
-    qWarning("[%s]: %s is a link or not a regular file: it is replaced by a file of its own, what it "
-             "points to is left as it is",
-             TAG, qUtf8Printable(path));
+    warnForeign(path);
     return replaceEntry(path, bytes);
 }
 
@@ -110,10 +124,7 @@ bool openWhole(QSaveFile &file)
         return refuse(path, QStringLiteral("it is a folder"));
     case Entry::Link:
     case Entry::Other:
-        qWarning("[%s]: %s is a link or not a regular file: it is replaced by a file of its own, what "
-                 "it points to is left as it is",
-                 TAG, qUtf8Printable(path));
-        if (::unlink(QFile::encodeName(path).constData()) != 0)
+        if (!removeForeign(path))
             return refuse(path, QString::fromLocal8Bit(std::strerror(errno)));
         break;
     }
@@ -124,6 +135,24 @@ bool openWhole(QSaveFile &file)
         return refuse(path, reason);
     }
     return true;
+}
+
+int openAppending(const QString &path, bool truncate)
+{
+    const Entry entry = entryAt(path);
+    if (entry == Entry::Folder || ((entry == Entry::Link || entry == Entry::Other) && !removeForeign(path)))
+        return -1;
+    // No link followed, no fifo waited on: the name is checked again on the descriptor itself.
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | (truncate ? O_TRUNC : O_APPEND);
+    const int fd = ::open(QFile::encodeName(path).constData(), flags, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 bool makeFolder(const QString &path, bool narrowExisting)

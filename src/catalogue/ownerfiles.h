@@ -28,6 +28,13 @@ bool writeWhole(const QString &path, const QByteArray &bytes);
 // Failures are logged with the reason.
 bool openWhole(QSaveFile &file);
 
+// Opens path for a file that is appended to, such as the log, emptied first when truncate: the
+// owner's alone from its creation, one found open to others narrowed. A link or a special file at
+// the name is removed first (the name only), as openWhole does, and one put there meanwhile is
+// neither followed nor waited on. The descriptor, or -1; logs nothing but the removal: the
+// callers say what the file was for.
+int openAppending(const QString &path, bool truncate);
+
 // Makes the folder and the missing ones above it, each the owner's alone. narrowExisting: a
 // folder already there is narrowed to the owner as well (the program's own folders; never one
 // the user chose, such as the destination of an export). A link is left as it is. Logs nothing:

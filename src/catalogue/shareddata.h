@@ -14,6 +14,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -190,6 +191,10 @@ private:
     bool loadConfigDocument();
     ConfigSave saveConfigDocument();
     static qint32 editResult(ConfigSave save);
+    // Loads the kept document and makes the edit on it, again on the file read anew while a save
+    // finds it changed by someone else (a bounded number of times; notDone ends the error then).
+    // The edit's result: 0 done or nothing to do, -1 refused or failed.
+    qint32 editConfig(const std::function<qint32()> &edit, const char *notDone);
     qint32 editUsers(quint32 action, const ConfigUser *user);
     qint32 editDevices(quint32 action, const ConfigDevice *device);
 

@@ -144,51 +144,50 @@ qint32 SharedData::editResult(ConfigSave save)
     return -1;
 }
 
+qint32 SharedData::editConfig(const std::function<qint32()> &edit, const char *notDone)
+{
+    for (int attempt = 0; attempt < EditAttempts; ++attempt) {
+        if (!loadConfigDocument())
+            return -1;
+        const qint32 result = edit();
+        if (result != EditAgain)
+            return result;
+    }
+    qCritical("[%s]: %s keeps changing: %s", TAG, qPrintable(m_configFile.fileName()), notDone);
+    return -1;
+}
+
 bool SharedData::storePasswordDigests()
 {
     std::lock_guard<std::mutex> locker(m_configLock);
-    for (int attempt = 0; attempt < EditAttempts; ++attempt) {
-        if (!loadConfigDocument())
-            return false;
+    const auto store = [this]() -> qint32 {
         if (!hasClearPasswords(m_configDocument))
-            return true;
+            return 0;
         qWarning("[%s]: Storing the users' passwords in digest form", TAG);
-        const ConfigSave save = saveConfigDocument();
-        if (save != ConfigSave::Changed)
-            return save == ConfigSave::Written;
-    }
-    qCritical("[%s]: %s keeps changing: the passwords are not stored", TAG,
-              qPrintable(m_configFile.fileName()));
-    return false;
+        return editResult(saveConfigDocument());
+    };
+    return editConfig(store, "the passwords are not stored") == 0;
 }
 
 qint32 SharedData::updateConfigFile(quint32 action, const ConfigUser *user, const ConfigDevice *device)
 {
     std::lock_guard<std::mutex> locker(m_configLock);
-    for (int attempt = 0; attempt < EditAttempts; ++attempt) {
-        if (!loadConfigDocument())
-            return -1;
-        qint32 result = 0;
+    const auto update = [&]() -> qint32 {
         switch (action) {
         case DeleteUser:
         case AddUser:
         case ChangeUser:
-            result = editUsers(action, user);
-            break;
+            return editUsers(action, user);
         case DeleteDevice:
         case DeleteAllDevices:
         case AddDevice:
         case ChangeDevice:
-            result = editDevices(action, device);
-            break;
+            return editDevices(action, device);
         default:
-            break;
+            return 0;
         }
-        if (result != EditAgain)
-            return result;
-    }
-    qCritical("[%s]: %s keeps changing: not edited", TAG, qPrintable(m_configFile.fileName()));
-    return -1;
+    };
+    return editConfig(update, "not edited");
 }
 
 qint32 SharedData::editUsers(quint32 action, const ConfigUser *user)
@@ -273,10 +272,7 @@ bool SharedData::setConfigProperties(const QString &tag, const QString &name,
                                      const QMap<QString, QString> &attributes)
 {
     std::lock_guard<std::mutex> locker(m_configLock);
-    for (int attempt = 0; attempt < EditAttempts; ++attempt) {
-        if (!loadConfigDocument())
-            return false;
-        bool found = false;
+    const auto set = [&]() -> qint32 {
         for (QDomElement &e : elementsByTag(m_configDocument, tag)) {
             if (e.attribute(QStringLiteral("Name")) != name)
                 continue;
@@ -285,15 +281,9 @@ bool SharedData::setConfigProperties(const QString &tag, const QString &name,
                        qPrintable(it.value()));
                 e.setAttribute(it.key(), it.value());
             }
-            found = true;
-            break;
+            return editResult(saveConfigDocument());
         }
-        if (!found)
-            return true;
-        const ConfigSave save = saveConfigDocument();
-        if (save != ConfigSave::Changed)
-            return save == ConfigSave::Written;
-    }
-    qCritical("[%s]: %s keeps changing: not edited", TAG, qPrintable(m_configFile.fileName()));
-    return false;
+        return 0;
+    };
+    return editConfig(set, "not edited") == 0;
 }

@@ -82,10 +82,7 @@ void FirmwarePart::loadFile(int automationId, const QString &boardAlias, const Q
     const QString sep = QDir::separator();
     const QString path = m_core.folders.firmwaresDir + sep + boardAlias + sep + fileName;
     // Both parts are names: a separator or ".." in either would lead to another folder.
-    const bool bareAlias = !boardAlias.isEmpty() && boardAlias != QLatin1String(".") &&
-                           boardAlias != QLatin1String("..") && !boardAlias.contains(QLatin1Char('/')) &&
-                           !boardAlias.contains(QLatin1Char('\\'));
-    if (!bareAlias || !JZKFirmware::isFirmwareName(fileName)) {
+    if (!DataFolder::isValidFileName(boardAlias) || !JZKFirmware::isFirmwareName(fileName)) {
         qWarning("[%s]: firmware file not loaded: %s: the board folder and the file must be bare names", TAG,
                  qUtf8Printable(path));
         return;

@@ -1,11 +1,11 @@
 #include "filerotationlogsink.h"
 
+#include "ownerfiles.h"
+
 #include <QTextCodec>
 
 #include <cstdio>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 static const char *TAG = "FileRotationLogSink";
@@ -40,13 +40,12 @@ bool FileRotationLogSink::open(QIODevice::OpenMode mode)
     m_stream.setDevice(nullptr);
     m_file.setFileName(m_path);
     // The log tells what the technician did on the boards: only the owner may read it, from the
-    // moment it exists (a file left by an older run is narrowed too).
-    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | ((mode & QIODevice::Truncate) ? O_TRUNC : O_APPEND);
-    const int fd = ::open(QFile::encodeName(m_path).constData(), flags, S_IRUSR | S_IWUSR);
+    // moment it exists (a file left by an older run is narrowed too), and never written through
+    // a link standing at its name.
+    const int fd = OwnerFiles::openAppending(m_path, mode.testFlag(QIODevice::Truncate));
     if (fd < 0)
         return false;
-    if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0
-        || !m_file.open(fd, QIODevice::WriteOnly | QIODevice::Text | mode, QFileDevice::AutoCloseHandle)) {
+    if (!m_file.open(fd, QIODevice::WriteOnly | QIODevice::Text | mode, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return false;
     }
@@ -58,8 +57,7 @@ bool FileRotationLogSink::open(QIODevice::OpenMode mode)
 bool FileRotationLogSink::init()
 {
     // The previous run's lines stay in the backup: it is narrowed to the owner as well.
-    if (QFile::exists(m_backupPath))
-        QFile::setPermissions(m_backupPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    OwnerFiles::narrow(m_backupPath);
     if (!open(QIODevice::Truncate)) {
         qWarning("[%s]: Cannot open log file (init)", TAG);
         return false;

@@ -1,4 +1,5 @@
 #include "filedownload.h"
+#include "filemode.h"
 #include "ftpserver.h"
 #include "servicesharness.h"
 
@@ -10,8 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -30,6 +29,18 @@ void captureMessages(QtMsgType type, const QMessageLogContext &context, const QS
     }
     if (previousHandler)
         previousHandler(type, context, msg);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(), qPrintable(path));
 }
 
 QByteArray sampleBytes(int size)
@@ -77,11 +88,11 @@ private slots:
     void requestUrl_data();
     void requestUrl();
 
+    void downloadsWholeFile_data();
     void downloadsWholeFile();
     void failureLeavesNothing_data();
     void failureLeavesNothing();
     void failureKeepsExistingFile();
-    void downloadIsTheOwnersNeverThroughALink();
     void silentServerTimesOut();
     void tooLargeLeavesNothing();
     void abortBeforeDataLeavesNothing();
@@ -155,10 +166,27 @@ void TestFileDownload::requestUrl()
     }
 }
 
+// The download lands in the data folder: a file the owner alone may read, and a link standing at
+// its name is replaced, never written through.
+void TestFileDownload::downloadsWholeFile_data()
+{
+    QTest::addColumn<bool>("linked"); // a link to another's file stands at the name
+    QTest::newRow("new file") << false;
+    QTest::newRow("a link at its name") << true;
+}
+
 void TestFileDownload::downloadsWholeFile()
 {
+    QFETCH(bool, linked);
+    const Umask permissive(022);
     QTemporaryDir target;
+    QTemporaryDir elsewhere;
+    const QString theirs = elsewhere.filePath("theirs.upd");
     const QString path = target.filePath("board.upd");
+    if (linked) {
+        writeFile(theirs, "not ours");
+        QVERIFY(QFile::link(theirs, path));
+    }
     fileDownload download(path, server.address(), FtpUser, FtpPassword);
     const Outcome outcome = runDownload(download);
 
@@ -169,6 +197,10 @@ void TestFileDownload::downloadsWholeFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), served);
     QCOMPARE(filesIn(target.path()), QStringList{"board.upd"});
+    QVERIFY(S_ISREG(modeOf(path)));
+    QCOMPARE(modeOf(path) & 07777, mode_t(0600));
+    if (linked)
+        QCOMPARE(readFile(theirs), QByteArray("not ours"));
 
     QMutexLocker locker(&logMutex);
     for (const QString &line : qAsConst(logLines))
@@ -220,51 +252,14 @@ void TestFileDownload::failureKeepsExistingFile()
 {
     QTemporaryDir target;
     const QString path = target.filePath("notonserver.upd");
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("previous");
-    old.close();
+    writeFile(path, "previous");
 
     fileDownload download(path, server.address(), FtpUser, FtpPassword);
     const Outcome outcome = runDownload(download);
     QCOMPARE(outcome.okCount, 1);
     QVERIFY(outcome.failCount >= 1);
-    QVERIFY(old.open(QIODevice::ReadOnly));
-    QCOMPARE(old.readAll(), QByteArray("previous"));
+    QCOMPARE(readFile(path), QByteArray("previous"));
     QCOMPARE(filesIn(target.path()), QStringList{"notonserver.upd"});
-}
-
-// The download lands in the data folder: a file the owner alone may read, and a link standing at
-// its name is replaced, never written through.
-void TestFileDownload::downloadIsTheOwnersNeverThroughALink()
-{
-    const mode_t previousMask = ::umask(022);
-    QTemporaryDir target;
-    QTemporaryDir elsewhere;
-    const QString theirs = elsewhere.filePath("theirs.upd");
-    QFile other(theirs);
-    QVERIFY(other.open(QIODevice::WriteOnly));
-    other.write("not ours");
-    other.close();
-    const QString path = target.filePath("board.upd");
-    QVERIFY(QFile::link(theirs, path));
-
-    fileDownload download(path, server.address(), FtpUser, FtpPassword);
-    const Outcome outcome = runDownload(download);
-    ::umask(previousMask);
-
-    QCOMPARE(outcome.okCount, 1);
-    QCOMPARE(outcome.failCount, 0);
-    QVERIFY(other.open(QIODevice::ReadOnly));
-    QCOMPARE(other.readAll(), QByteArray("not ours"));
-    const QFileInfo info(path);
-    QVERIFY(!info.isSymLink());
-    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-                                            | QFileDevice::ReadOther | QFileDevice::WriteOther;
-    QCOMPARE(int(info.permissions() & others), 0);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), served);
 }
 
 void TestFileDownload::silentServerTimesOut()

@@ -1,5 +1,6 @@
 // The services configuration: the property pass with its defaults and legacy sources, the
 // write-back of initialize, and the two writers with their file format.
+#include "filemode.h"
 #include "logcapture.h"
 #include "passworddigest.h"
 #include "servicesharness.h"
@@ -123,13 +124,6 @@ ConfigDevice device(int id, int classId, int physicalWord, int logicWord)
     d.name = QStringLiteral("Changed");
     d.videoStream = QStringLiteral("rtsp://127.0.0.1/x");
     return d;
-}
-
-// The mode bits of the name itself, a link not followed.
-mode_t modeOf(const QString &path)
-{
-    struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : 0;
 }
 
 // Runs the action, once, when the message is logged: a seam at a point the code itself names.
@@ -924,7 +918,7 @@ void TestConfigFile::writtenFileIsTheOwners()
 {
     QFETCH(QString, writer);
     QFETCH(bool, linked);
-    const mode_t oldMask = ::umask(022);
+    const Umask permissive(022);
     ServicesHarness services;
     const QString path = services.path("config.xml");
     if (writer == "initialize")
@@ -947,7 +941,6 @@ void TestConfigFile::writtenFileIsTheOwners()
         const ConfigUser carol = user("carol");
         QCOMPARE(services.data().updateConfigFile(SharedData::AddUser, &carol, nullptr), 0);
     }
-    ::umask(oldMask);
     if (linked) {
         QCOMPARE(readAll(target), original);
         QCOMPARE(modeOf(target) & 07777, mode_t(0644));

@@ -1,6 +1,7 @@
 // The data folder as the installer leaves it: first and later runs, older and newer shipped
 // files, files that cannot be replaced, and the services configuration carried over an update.
 #include "datainstaller.h"
+#include "filemode.h"
 #include "logcapture.h"
 
 #include <QDomDocument>
@@ -38,24 +39,6 @@ QByteArray withVersion(QByteArray xml, const QByteArray &from, const QByteArray 
 }
 
 const QFileDevice::Permissions OwnerRW = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
-// The mode bits of the name itself, a link not followed.
-mode_t modeOf(const QString &path)
-{
-    struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : 0;
-}
-
-// A permissive umask while it lives, so that what the program does not narrow shows.
-class Umask
-{
-public:
-    explicit Umask(mode_t mask) : m_old(::umask(mask)) {}
-    ~Umask() { ::umask(m_old); }
-
-private:
-    mode_t m_old;
-};
 
 } // namespace
 

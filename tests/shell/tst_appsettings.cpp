@@ -2,6 +2,7 @@
 // file, a file that cannot be written, the stored password and the deployment values.
 
 #include "appsettings.h"
+#include "filemode.h"
 #include "logcapture.h"
 #include "stringcipher.h"
 
@@ -295,10 +296,6 @@ void TestAppSettings::fileIsTheOwners_data()
 void TestAppSettings::fileIsTheOwners()
 {
     QFETCH(QString, before);
-    const auto modeOf = [](const QString &path) {
-        struct stat st;
-        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : mode_t(0);
-    };
     const QByteArray kept("[JZKServices]\nPort=9123\n");
     QTemporaryDir elsewhere;
     const QString target = elsewhere.filePath("shared.ini");
@@ -312,14 +309,13 @@ void TestAppSettings::fileIsTheOwners()
         QCOMPARE(::mkfifo(QFile::encodeName(m_filePath).constData(), 0600), 0);
     }
 
-    const mode_t oldMask = ::umask(022);
     {
+        const Umask permissive(022);
         AppSettings settings(m_dataFolder);
         QVERIFY(settings.load());
         QCOMPARE(settings.jzkServicesPort(), before == "file" || before == "link" ? 9123 : 9000);
         QVERIFY(settings.setSavedUsername("mario", true));
     }
-    ::umask(oldMask);
     if (before == "link") {
         QCOMPARE(diskText(target), kept);
         QCOMPARE(modeOf(target) & 07777, mode_t(0644));

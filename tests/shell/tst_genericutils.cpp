@@ -1,6 +1,7 @@
 // The front end's helpers: text clean-up, file tests, version order, JSON map files, the data
 // files' version, folder copies, network error texts and the proxy set-up.
 #include "genericutils.h"
+#include "filemode.h"
 #include "logcapture.h"
 
 #include <QDir>
@@ -286,11 +287,7 @@ void TestGenericUtils::saveJsonMapIsTheOwners_data()
 void TestGenericUtils::saveJsonMapIsTheOwners()
 {
     QFETCH(QString, before);
-    const auto modeOf = [](const QString &path) {
-        struct stat st;
-        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : mode_t(0);
-    };
-    const mode_t oldMask = ::umask(022);
+    const Umask permissive(022);
     QTemporaryDir dir;
     const QString folder = dir.filePath("exportedConfigs/kora1");
     const QString path = folder + "/site.cfg";
@@ -302,9 +299,7 @@ void TestGenericUtils::saveJsonMapIsTheOwners()
         if (before == "link")
             QVERIFY(QFile::link(target, path));
     }
-    const bool saved = GenericUtils::saveJsonMap(path, QVariantMap{{"respcode", "ok"}});
-    ::umask(oldMask);
-    QVERIFY(saved);
+    QVERIFY(GenericUtils::saveJsonMap(path, QVariantMap{{"respcode", "ok"}}));
     if (before == "link") {
         QCOMPARE(readFile(target), QByteArray("{}"));
         QCOMPARE(modeOf(target) & 07777, mode_t(0644));

@@ -1,6 +1,7 @@
 // Log lines: the formatter at every level, the console's streams and colours, the log file's
 // rotation into one backup (and what happens when moving or reopening the file fails), and the
 // file handler with messages from several threads.
+#include "filemode.h"
 #include "filerotationlogsink.h"
 #include "logging.h"
 #include "startupglobals.h"
@@ -76,6 +77,8 @@ private slots:
     void initEmptiesTheFile();
     void initFailure();
     void filesAreOwnerOnly();
+    void logFileNeverThroughALink_data();
+    void logFileNeverThroughALink();
     void rotation_data();
     void rotation();
     void renameFailureKeepsAppending();
@@ -205,8 +208,7 @@ void TestLogging::filesAreOwnerOnly()
 {
     // Whatever the process's default, the log and its backup are the owner's alone: a log of
     // a verbose run tells what was done on the boards.
-    const mode_t umaskBefore = ::umask(022);
-    const auto restore = qScopeGuard([umaskBefore] { ::umask(umaskBefore); });
+    const Umask permissive(022);
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
                                             | QFileDevice::ReadOther | QFileDevice::WriteOther;
@@ -234,6 +236,47 @@ void TestLogging::filesAreOwnerOnly()
         for (const QString &file : {path, path + ".bak"})
             QCOMPARE(QFile::permissions(file) & others, QFileDevice::Permissions());
     }
+}
+
+// A link or a fifo standing at the log's name is none of ours: the log becomes a file of its own,
+// what the link points to is neither emptied nor narrowed, and the start does not wait on a fifo.
+void TestLogging::logFileNeverThroughALink_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a link to a user's file") << "link";
+    QTest::newRow("a fifo") << "fifo";
+}
+
+void TestLogging::logFileNeverThroughALink()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QString path = dir.filePath("app.log");
+    const QString target = elsewhere.filePath("notes.txt");
+    if (kind == "link") {
+        writeFile(target, "the user's notes\n");
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0644) == 0);
+        QVERIFY(QFile::link(target, path));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    QuietSink s(path);
+    {
+        const QtMessageHandler previous = qInstallMessageHandler(quiet);
+        const bool opened = s.sink.init();
+        qInstallMessageHandler(previous);
+        QVERIFY(opened);
+    }
+    s.sink.getCurrentStream(0) << "first line\n";
+    s.sink.getCurrentStream(0).flush();
+    if (kind == "link") {
+        QCOMPARE(readFile(target), QByteArray("the user's notes\n"));
+        QCOMPARE(modeOf(target) & 07777, mode_t(0644));
+    }
+    QVERIFY(S_ISREG(modeOf(path)));
+    QCOMPARE(modeOf(path) & 07777, mode_t(0600));
+    QCOMPARE(readFile(path), QByteArray("first line\n"));
 }
 
 void TestLogging::rotation_data()
