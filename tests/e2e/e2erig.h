@@ -118,6 +118,9 @@ public:
     bool reachFeaturesPage(int timeoutMs = 30000);
     // The row of a settings form or list whose el_name is name, -1 none.
     static int rowNamed(SettingListModel *model, const QString &name);
+    // The settings category (the categories page's row name) whose model holds the setting of
+    // that el_name, with that model in *model; empty and null for none.
+    QString categoryHolding(const QString &name, SettingListModel **model) const;
 
     // Popups: the one shown ("alert" or "confirm"), its message, the answer.
     bool waitForPopup(const QString &kind, int timeoutMs = 20000);
