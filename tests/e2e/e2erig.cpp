@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonObject>
 #include <QMutex>
 #include <QQmlEngine>
 #include <QQmlError>
@@ -366,6 +367,11 @@ int E2eRig::rowNamed(SettingListModel *model, const QString &name)
             return row;
     }
     return -1;
+}
+
+int E2eRig::simRegister(const QString &board, const QString &id) const
+{
+    return m_sim.show(board).value(QStringLiteral("registers")).toObject().value(id).toInt(-1);
 }
 
 QString E2eRig::categoryHolding(const QString &name, SettingListModel **model) const

@@ -89,6 +89,9 @@ public:
     qint64 arrangementMs() const { return m_arrangementMs; }
 
     BoardSimProcess &sim() { return m_sim; }
+    // A register of a simulated board ("CLASS:ADDRESS") by its id, as the simulator holds it; -1
+    // for none.
+    int simRegister(const QString &board, const QString &id) const;
     JZKConnect *facade() const;
     QQuickWindow *window() const { return m_window; }
     QString dataDir() const;   // the program's data folder

@@ -4,7 +4,6 @@
 
 #include "settinglistmodel.h"
 
-#include <QJsonObject>
 #include <QtTest>
 
 namespace {
@@ -30,7 +29,7 @@ private slots:
 private:
     int boardAddress()
     {
-        return m_rig.sim().show(Board).value("registers").toObject().value(BusAddressRegister).toInt(-1);
+        return m_rig.simRegister(Board, BusAddressRegister);
     }
     QQuickItem *overlay() { return m_rig.find("pageControlOverlayLoader", m_rig.currentPage()); }
     bool overlayShown()

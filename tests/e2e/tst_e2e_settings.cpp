@@ -38,7 +38,7 @@ private slots:
     void importRefusedNamesTheSetting();
 
 private:
-    int boardSpeed() { return m_rig.sim().show(Board).value("registers").toObject().value(SpeedRegister).toInt(-1); }
+    int boardSpeed() { return boardRegister(SpeedRegister); }
     int speedRow(SettingListModel *model) const;
     QQuickItem *speedCombo();
     bool pickSpeed(int entry);
@@ -46,7 +46,7 @@ private:
     bool toCategoriesPage();
     int boardRegister(const QString &id)
     {
-        return m_rig.sim().show(Board).value("registers").toObject().value(id).toInt(-1);
+        return m_rig.simRegister(Board, id);
     }
     bool setBoardRegister(const QString &name, int value)
     {
