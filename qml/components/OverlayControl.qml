@@ -34,10 +34,6 @@ Rectangle {
         return (r && r[name] !== undefined) ? r[name] : fallback
     }
     function getType() { return field("el_type", -1) }
-    function getMax() { return field("el_max", -1) }
-    function getMin() { return field("el_min", -1) }
-    function getOn() { return field("el_on", -1) }
-    function getOff() { return field("el_off", -1) }
     function getName() { return field("el_name", "") }
     function getValue() { return controlCurrValue }
 

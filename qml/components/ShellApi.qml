@@ -27,7 +27,6 @@ QtObject {
     readonly property Item loadingOverlayAlias: (host !== null && host.loadingOverlayAlias) || null
     // The alerts and confirmations the pages show (showAlert, showConfirm, hideConfirm, ...).
     readonly property Item popups: (host !== null && host.popups) || null
-    readonly property real width: host !== null ? host.width : 0
 
     // The names of the features, as the feature list gives them.
     readonly property string featureUsersStr: "users"

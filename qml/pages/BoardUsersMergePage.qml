@@ -152,7 +152,7 @@ BasicPage {
                         widest = Math.max(widest, choiceMetrics.advanceWidth(model[i]))
                     return widest
                 }
-                readonly property real buttonWidth: Math.min(shell.width * 0.9,
+                readonly property real buttonWidth: Math.min(page.width * 0.9,
                                                              Math.max(900 * applicationInfo.ratio, widestText + 2 * hPadding + 2))
                 readonly property int textSize: Math.floor(applicationInfo.fontSizeBig
                                                            * Math.min(1, (buttonWidth - 2 * hPadding - 2) / widestText))

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonObject>
 #include <QMutex>
 #include <QQmlEngine>
 #include <QQmlError>
@@ -366,6 +367,30 @@ int E2eRig::rowNamed(SettingListModel *model, const QString &name)
             return row;
     }
     return -1;
+}
+
+int E2eRig::simRegister(const QString &board, const QString &id) const
+{
+    return m_sim.show(board).value(QStringLiteral("registers")).toObject().value(id).toInt(-1);
+}
+
+QString E2eRig::categoryHolding(const QString &name, SettingListModel **model) const
+{
+    JZKConnect *f = facade();
+    const QList<QPair<QString, SettingListModel *>> models = {
+        {"course", f->courseSettingListModel()},   {"times", f->timesSettingListModel()},
+        {"settings", f->settingsSettingListModel()}, {"service", f->serviceSettingListModel()},
+        {"mode", f->modeSettingListModel()},       {"outputs", f->outputsSettingListModel()},
+        {"safety", f->safetySettingListModel()},   {"command_inputs", f->commandInputsSettingListModel()},
+        {"light_signals", f->lightSignalsSettingListModel()}};
+    for (const auto &m : models) {
+        if (rowNamed(m.second, name) >= 0) {
+            *model = m.second;
+            return m.first;
+        }
+    }
+    *model = nullptr;
+    return QString();
 }
 
 bool E2eRig::waitForPopup(const QString &kind, int timeoutMs)

@@ -89,6 +89,9 @@ public:
     qint64 arrangementMs() const { return m_arrangementMs; }
 
     BoardSimProcess &sim() { return m_sim; }
+    // A register of a simulated board ("CLASS:ADDRESS") by its id, as the simulator holds it; -1
+    // for none.
+    int simRegister(const QString &board, const QString &id) const;
     JZKConnect *facade() const;
     QQuickWindow *window() const { return m_window; }
     QString dataDir() const;   // the program's data folder
@@ -118,6 +121,9 @@ public:
     bool reachFeaturesPage(int timeoutMs = 30000);
     // The row of a settings form or list whose el_name is name, -1 none.
     static int rowNamed(SettingListModel *model, const QString &name);
+    // The settings category (the categories page's row name) whose model holds the setting of
+    // that el_name, with that model in *model; empty and null for none.
+    QString categoryHolding(const QString &name, SettingListModel **model) const;
 
     // Popups: the one shown ("alert" or "confirm"), its message, the answer.
     bool waitForPopup(const QString &kind, int timeoutMs = 20000);

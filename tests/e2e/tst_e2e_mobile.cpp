@@ -2,10 +2,8 @@
 // overlay by typing its value, and what the overlay and the row show is what reaches the board.
 #include "e2erig.h"
 
-#include "jzkconnect.h"
 #include "settinglistmodel.h"
 
-#include <QJsonObject>
 #include <QtTest>
 
 namespace {
@@ -31,7 +29,7 @@ private slots:
 private:
     int boardAddress()
     {
-        return m_rig.sim().show(Board).value("registers").toObject().value(BusAddressRegister).toInt(-1);
+        return m_rig.simRegister(Board, BusAddressRegister);
     }
     QQuickItem *overlay() { return m_rig.find("pageControlOverlayLoader", m_rig.currentPage()); }
     bool overlayShown()
@@ -60,20 +58,7 @@ void TestE2eMobile::openTheOverlayOnASlider()
     QVERIFY(m_rig.click(m_rig.findInPage("featureRow_settings")));
     QVERIFY(m_rig.waitForPage("settingsCategoriesPage"));
     QVERIFY(m_rig.waitFor([&] { return m_rig.currentPage()->property("state").toString() == "loaded"; }));
-    JZKConnect *f = m_rig.facade();
-    const QList<QPair<QString, SettingListModel *>> models = {
-        {"course", f->courseSettingListModel()},   {"times", f->timesSettingListModel()},
-        {"settings", f->settingsSettingListModel()}, {"service", f->serviceSettingListModel()},
-        {"mode", f->modeSettingListModel()},       {"outputs", f->outputsSettingListModel()},
-        {"safety", f->safetySettingListModel()},   {"command_inputs", f->commandInputsSettingListModel()},
-        {"light_signals", f->lightSignalsSettingListModel()}};
-    QString category;
-    for (const auto &m : models) {
-        if (E2eRig::rowNamed(m.second, BusAddress) >= 0) {
-            category = m.first;
-            m_model = m.second;
-        }
-    }
+    const QString category = m_rig.categoryHolding(BusAddress, &m_model);
     QVERIFY2(m_model, "the bus address is in one of the nine categories");
     QVERIFY(m_rig.click(m_rig.findInPage("settingRow_" + category)));
     QVERIFY(m_rig.waitForPage("boardSettingsPage"));

@@ -38,9 +38,7 @@ private slots:
     void importRefusedNamesTheSetting();
 
 private:
-    int boardSpeed() { return m_rig.sim().show(Board).value("registers").toObject().value(SpeedRegister).toInt(-1); }
-    // The category whose model holds the speed register, and that model.
-    QString speedCategory(SettingListModel **model) const;
+    int boardSpeed() { return boardRegister(SpeedRegister); }
     int speedRow(SettingListModel *model) const;
     QQuickItem *speedCombo();
     bool pickSpeed(int entry);
@@ -48,7 +46,7 @@ private:
     bool toCategoriesPage();
     int boardRegister(const QString &id)
     {
-        return m_rig.sim().show(Board).value("registers").toObject().value(id).toInt(-1);
+        return m_rig.simRegister(Board, id);
     }
     bool setBoardRegister(const QString &name, int value)
     {
@@ -71,24 +69,6 @@ void TestE2eSettings::initTestCase()
 {
     QVERIFY2(m_rig.start({QStringLiteral("80:pelix:1,firmware=1.1.0")}), qPrintable(m_rig.error()));
     QVERIFY2(m_rig.reachFeaturesPage(), qPrintable(m_rig.currentPageName()));
-}
-
-QString TestE2eSettings::speedCategory(SettingListModel **model) const
-{
-    JZKConnect *f = m_rig.facade();
-    const QList<QPair<QString, SettingListModel *>> models = {
-        {"course", f->courseSettingListModel()},   {"times", f->timesSettingListModel()},
-        {"settings", f->settingsSettingListModel()}, {"service", f->serviceSettingListModel()},
-        {"mode", f->modeSettingListModel()},       {"outputs", f->outputsSettingListModel()},
-        {"safety", f->safetySettingListModel()},   {"command_inputs", f->commandInputsSettingListModel()},
-        {"light_signals", f->lightSignalsSettingListModel()}};
-    for (const auto &m : models) {
-        if (E2eRig::rowNamed(m.second, Speed) >= 0) {
-            *model = m.second;
-            return m.first;
-        }
-    }
-    return QString();
 }
 
 int TestE2eSettings::speedRow(SettingListModel *model) const
@@ -132,7 +112,7 @@ void TestE2eSettings::openCategory()
     QVERIFY(m_rig.click(m_rig.findInPage("featureRow_settings")));
     QVERIFY(toCategoriesPage());
     m_rig.screenshot("categories");
-    m_category = speedCategory(&m_model);
+    m_category = m_rig.categoryHolding(Speed, &m_model);
     QVERIFY2(!m_category.isEmpty(), "the speed register is in one of the nine categories");
     QVERIFY(m_rig.click(m_rig.findInPage("settingRow_" + m_category)));
     QVERIFY(m_rig.waitForPage("boardSettingsPage"));

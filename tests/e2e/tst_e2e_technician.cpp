@@ -58,7 +58,7 @@ private:
     bool toCategoriesPage();
     // The receiver's state in the simulator.
     QJsonObject receiver() { return m_rig.sim().show(QStringLiteral("80:1")); }
-    int simRegister(const QString &id) { return receiver().value("registers").toObject().value(id).toInt(-1); }
+    int simRegister(const QString &id) { return m_rig.simRegister(QStringLiteral("80:1"), id); }
     QString usersListPath(const QString &name) const
     {
         return m_rig.dataDir() + QStringLiteral("/usersLists/pelix/") + name + QStringLiteral(".usr");

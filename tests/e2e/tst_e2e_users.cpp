@@ -47,6 +47,19 @@ private:
             return QJsonArray();
         return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("boardusers")).toArray();
     }
+    // Writes the list of that name with those users and picks it on the list choice, which lists
+    // the files again; the merge page shows since the list differs from the board's.
+    bool openListFile(const QString &name, const QJsonArray &users)
+    {
+        QFile file(listPath(name));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        file.write(QJsonDocument(QJsonObject{{QStringLiteral("boardusers"), users}}).toJson());
+        file.close();
+        QMetaObject::invokeMethod(m_rig.currentPage(), "refreshFiles");
+        return m_rig.click(m_rig.findInPage(QStringLiteral("usersListFile_") + name))
+               && m_rig.waitForPage(QStringLiteral("boardUsersMergePage"));
+    }
     int simUsers() { return m_rig.sim().show(QStringLiteral("80:1")).value(QStringLiteral("users")).toInt(-1); }
     BoardUserListModel *users() const { return m_rig.facade()->boardUserListModel(); }
     // Back to the list choice, which lists the files again.
@@ -205,16 +218,7 @@ void TestE2eUsers::differingListMerged()
         named.insert(QStringLiteral("position"), QStringLiteral("1"));
         list.append(named);
     }
-    QFile file(listPath(QStringLiteral("other")));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QJsonDocument(QJsonObject{{QStringLiteral("boardusers"), list}}).toJson());
-    file.close();
-    // The choice page lists the files each time it becomes current.
-    m_rig.currentPage()->metaObject()->invokeMethod(m_rig.currentPage(), "refreshFiles");
-    QQuickItem *row = m_rig.findInPage(QStringLiteral("usersListFile_other"));
-    QVERIFY(row);
-    QVERIFY(m_rig.click(row));
-    QVERIFY2(m_rig.waitForPage(QStringLiteral("boardUsersMergePage")), qPrintable(m_rig.currentPageName()));
+    QVERIFY2(openListFile(QStringLiteral("other"), list), qPrintable(m_rig.currentPageName()));
     m_rig.screenshot(QStringLiteral("merge-") + QTest::currentDataTag());
     QVERIFY(m_rig.click(m_rig.findInPage(QStringLiteral("mergeChoice%1").arg(choice))));
     QVERIFY(m_rig.waitForPopup(QStringLiteral("confirm")));
@@ -307,15 +311,7 @@ void TestE2eUsers::localDataSentAfterRestart()
                                 {QStringLiteral("name"), QStringLiteral("Kept %1").arg(i + 1)}, {QStringLiteral("position"), i},
                                 {QStringLiteral("state"), 170}, {QStringLiteral("type"), 64},
                                 {QStringLiteral("type_descr"), QStringLiteral("TXK-13")}});
-    QFile file(listPath(QStringLiteral("kept")));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QJsonDocument(QJsonObject{{QStringLiteral("boardusers"), list}}).toJson());
-    file.close();
-    m_rig.currentPage()->metaObject()->invokeMethod(m_rig.currentPage(), "refreshFiles");
-    QQuickItem *row = m_rig.findInPage(QStringLiteral("usersListFile_kept"));
-    QVERIFY(row);
-    QVERIFY(m_rig.click(row));
-    QVERIFY2(m_rig.waitForPage(QStringLiteral("boardUsersMergePage")), qPrintable(m_rig.currentPageName()));
+    QVERIFY2(openListFile(QStringLiteral("kept"), list), qPrintable(m_rig.currentPageName()));
 
     // The back end is restarted while the merge page waits.
     restartAsTheWindowComesBack();

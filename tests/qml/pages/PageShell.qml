@@ -55,7 +55,6 @@ Item {
         host: root
     }
 
-    function stackPush(page) { appStackView.push(page) }
     readonly property string stackGetCurrPageNameResult: appStackView.currentItem ? appStackView.currentItem.objectName : ""
 
     // Empties the stack; the pages go at the next processing of deferred deletions.

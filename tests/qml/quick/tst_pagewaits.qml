@@ -53,7 +53,7 @@ Item {
         // A page not on top does not take the loss for its own.
         function test_lostRequestOfACoveredPageLeavesTheOverlay() {
             useLocalData()
-            shell.stackPush(shell.placeholderPage)
+            shell.stack.push(shell.placeholderPage)
             waitForPage("placeholderPage")
             shell.loadingOverlayAlias.showCustomParameters("x", -1, true, false, false, false)
             facade.webClientReplyError("Connection refused", 1, "automation_bu_remove_all_users", "")

@@ -157,7 +157,7 @@ Item {
             compare(changes.count, 0)
             compare(panel.controlIndex, -1)
             compare(panel.getName(), "")
-            compare(panel.getMax(), -1)
+            compare(panel.row(), null)
         }
 
         function test_stripByClass_data() {

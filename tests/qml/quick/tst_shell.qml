@@ -76,7 +76,6 @@ Item {
             verify(forwarded > 20, "the face's calls were listed")
             compare(face.loadingOverlayAlias, overlay())
             compare(face.baseStackDepth, window.baseStackDepth)
-            compare(face.width, window.width)
             compare(face.automationConnected, window.automationConnected)
         }
 
