@@ -31,18 +31,6 @@ void captureMessages(QtMsgType type, const QMessageLogContext &context, const QS
         previousHandler(type, context, msg);
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(), qPrintable(path));
-}
-
 QByteArray sampleBytes(int size)
 {
     QByteArray bytes(size, Qt::Uninitialized);
@@ -184,7 +172,7 @@ void TestFileDownload::downloadsWholeFile()
     const QString theirs = elsewhere.filePath("theirs.upd");
     const QString path = target.filePath("board.upd");
     if (linked) {
-        writeFile(theirs, "not ours");
+        QVERIFY(writeFile(theirs, "not ours"));
         QVERIFY(QFile::link(theirs, path));
     }
     fileDownload download(path, server.address(), FtpUser, FtpPassword);
@@ -252,7 +240,7 @@ void TestFileDownload::failureKeepsExistingFile()
 {
     QTemporaryDir target;
     const QString path = target.filePath("notonserver.upd");
-    writeFile(path, "previous");
+    QVERIFY(writeFile(path, "previous"));
 
     fileDownload download(path, server.address(), FtpUser, FtpPassword);
     const Outcome outcome = runDownload(download);

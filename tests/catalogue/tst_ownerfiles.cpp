@@ -12,27 +12,15 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(), qPrintable(path));
-}
-
 // Puts before at path: "" nothing, "file" one open to others, "link" a link to a file elsewhere,
 // "dangling" a link to nothing, "fifo", "folder".
 void place(const QString &before, const QString &path, const QString &elsewhere)
 {
     if (before == "file") {
-        writeAll(path, "old");
+        QVERIFY(writeFile(path, "old"));
         QVERIFY(::chmod(QFile::encodeName(path).constData(), 0644) == 0);
     } else if (before == "link") {
-        writeAll(elsewhere, "theirs");
+        QVERIFY(writeFile(elsewhere, "theirs"));
         QVERIFY(::chmod(QFile::encodeName(elsewhere).constData(), 0644) == 0);
         QVERIFY(QFile::link(elsewhere, path));
     } else if (before == "dangling") {
@@ -94,13 +82,13 @@ void TestOwnerFiles::write()
     if (written) {
         QVERIFY(S_ISREG(modeOf(path)));
         QCOMPARE(modeOf(path) & 07777, mode_t(0600));
-        QCOMPARE(readAll(path), QByteArray("new"));
+        QCOMPARE(readFile(path), QByteArray("new"));
     } else {
         QVERIFY(S_ISDIR(modeOf(path)));
         QCOMPARE(log.texts().filter("Cannot write " + path).size(), 1);
     }
     if (before == "link") {
-        QCOMPARE(readAll(elsewhere), QByteArray("theirs"));
+        QCOMPARE(readFile(elsewhere), QByteArray("theirs"));
         QCOMPARE(modeOf(elsewhere) & 07777, mode_t(0644));
     }
     QVERIFY(!QFile::exists(elsewhere) || before == "link");

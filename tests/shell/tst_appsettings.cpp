@@ -34,13 +34,6 @@ QByteArray diskText(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
 } // namespace
 
 class TestAppSettings : public QObject
@@ -143,7 +136,7 @@ void TestAppSettings::partialFile()
 {
     QFETCH(QByteArray, content);
     QFETCH(int, port);
-    writeFile(m_filePath, content);
+    QVERIFY(writeFile(m_filePath, content));
 
     {
         AppSettings settings(m_dataFolder);
@@ -252,7 +245,7 @@ void TestAppSettings::storedPasswordThatDoesNotDecipher_data()
 void TestAppSettings::storedPasswordThatDoesNotDecipher()
 {
     QFETCH(QString, stored);
-    writeFile(m_filePath, "[User]\nPassword=" + stored.toLatin1() + "\n");
+    QVERIFY(writeFile(m_filePath, "[User]\nPassword=" + stored.toLatin1() + "\n"));
 
     AppSettings settings(m_dataFolder);
     QSignalSpy password(&settings, &AppSettings::savedPasswordChanged);
@@ -267,7 +260,7 @@ void TestAppSettings::unwritableFile()
 {
     // The data folder would lie under a plain file: nothing can be created there, even as root.
     const QString blocker = m_home.filePath("blocker");
-    writeFile(blocker, "x");
+    QVERIFY(writeFile(blocker, "x"));
     const QString folder = blocker + "/data";
 
     LogCapture log;
@@ -300,7 +293,7 @@ void TestAppSettings::fileIsTheOwners()
     QTemporaryDir elsewhere;
     const QString target = elsewhere.filePath("shared.ini");
     if (before == "file" || before == "link") {
-        writeFile(before == "file" ? m_filePath : target, kept);
+        QVERIFY(writeFile(before == "file" ? m_filePath : target, kept));
         QVERIFY(::chmod(QFile::encodeName(before == "file" ? m_filePath : target).constData(), 0644) == 0);
         if (before == "link")
             QVERIFY(QFile::link(target, m_filePath));

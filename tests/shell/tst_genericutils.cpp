@@ -14,26 +14,13 @@
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(f.write(content), qint64(content.size()));
-}
-
 // The path of a file in the folder, written with the content unless that is null (no file).
 QString fixtureFile(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
 {
     const QString path = dir.filePath(name);
-    if (!content.isNull())
-        writeFile(path, content);
+    if (!content.isNull() && !writeFile(path, content))
+        QTest::qFail(qPrintable(QStringLiteral("cannot write ") + path), __FILE__, __LINE__);
     return path;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 // The lines of the helpers other than the save's debug line (the rest are warnings).
@@ -183,7 +170,7 @@ void TestGenericUtils::htmlText()
 void TestGenericUtils::fileTests()
 {
     QTemporaryDir dir;
-    writeFile(dir.filePath("f.txt"), "x");
+    QVERIFY(writeFile(dir.filePath("f.txt"), "x"));
     QVERIFY(GenericUtils::fileExists(dir.filePath("f.txt")));
     QVERIFY(!GenericUtils::fileExists(dir.path()));
     QVERIFY(!GenericUtils::fileExists(dir.filePath("missing")));
@@ -260,7 +247,7 @@ void TestGenericUtils::saveJsonMap()
 void TestGenericUtils::saveJsonMapRefusals()
 {
     QTemporaryDir dir;
-    writeFile(dir.filePath("plain"), "x");
+    QVERIFY(writeFile(dir.filePath("plain"), "x"));
     {
         LogCapture log;
         QVERIFY(!GenericUtils::saveJsonMap(dir.filePath("plain/sub/list.usr"), QVariantMap{{"x", 1}}));
@@ -294,7 +281,7 @@ void TestGenericUtils::saveJsonMapIsTheOwners()
     const QString target = dir.filePath("users-own.cfg");
     if (!before.isEmpty()) {
         QVERIFY(QDir().mkpath(folder));
-        writeFile(before == "file" ? path : target, "{}");
+        QVERIFY(writeFile(before == "file" ? path : target, "{}"));
         QVERIFY(::chmod(QFile::encodeName(before == "file" ? path : target).constData(), 0644) == 0);
         if (before == "link")
             QVERIFY(QFile::link(target, path));
@@ -386,16 +373,16 @@ void TestGenericUtils::copyDirRecursively()
     QTemporaryDir dir;
     const QString src = dir.filePath("src");
     QVERIFY(QDir().mkpath(src + "/sub/deeper"));
-    writeFile(src + "/a.txt", "new a");
-    writeFile(src + "/b.txt", "new b");
-    writeFile(src + "/.hidden", "h");
-    writeFile(src + "/sub/c.txt", "c");
-    writeFile(src + "/sub/deeper/d.txt", "d");
+    QVERIFY(writeFile(src + "/a.txt", "new a"));
+    QVERIFY(writeFile(src + "/b.txt", "new b"));
+    QVERIFY(writeFile(src + "/.hidden", "h"));
+    QVERIFY(writeFile(src + "/sub/c.txt", "c"));
+    QVERIFY(writeFile(src + "/sub/deeper/d.txt", "d"));
     QFile::setPermissions(src + "/b.txt", QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 
     const QString dst = dir.filePath("dst");
     QVERIFY(QDir().mkpath(dst));
-    writeFile(dst + "/a.txt", "old a");
+    QVERIFY(writeFile(dst + "/a.txt", "old a"));
 
     QVERIFY(GenericUtils::copyDirRecursively(src, dst));
     QCOMPARE(readFile(dst + "/a.txt"), QByteArray("old a")); // never replaced
@@ -409,7 +396,7 @@ void TestGenericUtils::copyDirRecursively()
     QVERIFY(!QFile::exists(dir.filePath("dst2")));
 
     // A target that cannot be made is a failure, not an empty success.
-    writeFile(dir.filePath("plain"), "x");
+    QVERIFY(writeFile(dir.filePath("plain"), "x"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot create folder .*plain/dst3"));
     QVERIFY(!GenericUtils::copyDirRecursively(src, dir.filePath("plain/dst3")));
 }

@@ -19,19 +19,6 @@
 
 namespace {
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    f.write(content);
-}
-
 // Puts the start-up switches back when a test ends.
 struct Switches
 {
@@ -186,8 +173,8 @@ void TestLogging::initEmptiesTheFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("app.log");
-    writeFile(path, "line of an earlier run\n");
-    writeFile(path + ".bak", "backup of an earlier run\n");
+    QVERIFY(writeFile(path, "line of an earlier run\n"));
+    QVERIFY(writeFile(path + ".bak", "backup of an earlier run\n"));
     QuietSink s(path);
     QVERIFY(s.sink.init());
     QVERIFY(s.sink.writesToFile());
@@ -216,8 +203,8 @@ void TestLogging::filesAreOwnerOnly()
     for (const bool earlierRun : {false, true}) {
         const QString path = dir.filePath(earlierRun ? "old.log" : "new.log");
         if (earlierRun) {
-            writeFile(path, "line of an earlier run\n");
-            writeFile(path + ".bak", "backup of an earlier run\n");
+            QVERIFY(writeFile(path, "line of an earlier run\n"));
+            QVERIFY(writeFile(path + ".bak", "backup of an earlier run\n"));
             QVERIFY(QFile::setPermissions(path, ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
             QVERIFY(QFile::setPermissions(path + ".bak", ownerOnly | QFileDevice::ReadOther));
         }
@@ -255,7 +242,7 @@ void TestLogging::logFileNeverThroughALink()
     const QString path = dir.filePath("app.log");
     const QString target = elsewhere.filePath("notes.txt");
     if (kind == "link") {
-        writeFile(target, "the user's notes\n");
+        QVERIFY(writeFile(target, "the user's notes\n"));
         QVERIFY(::chmod(QFile::encodeName(target).constData(), 0644) == 0);
         QVERIFY(QFile::link(target, path));
     } else {
@@ -302,7 +289,7 @@ void TestLogging::rotation()
     QCOMPARE(s.sink.backupFile(), path + ".bak");
     QVERIFY(s.sink.init());
     if (olderBackup)
-        writeFile(path + ".bak", "older backup\n");
+        QVERIFY(writeFile(path + ".bak", "older backup\n"));
     const QByteArray before(size - 1, 'x');
     QTextStream &first = s.sink.getCurrentStream(0);
     first << before << '\n';
