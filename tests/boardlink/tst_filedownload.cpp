@@ -12,6 +12,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 const char *FtpUser = "tech";
@@ -93,6 +98,10 @@ private:
 
     QTemporaryDir serverDir;
     FtpServer server;
+    // A loopback port bound and never listened on, held for the whole test: a connection to it
+    // is refused, and no other test can take the port meanwhile (a port found free may be).
+    int m_refusingSocket = -1;
+    quint16 m_refusingPort = 0;
     QByteArray served;
 };
 
@@ -105,11 +114,22 @@ void TestFileDownload::initTestCase()
     file.write(served);
     file.close();
     QVERIFY2(server.start(serverDir.path(), FtpUser, FtpPassword), server.output().constData());
+    m_refusingSocket = ::socket(AF_INET, SOCK_STREAM, 0);
+    QVERIFY(m_refusingSocket >= 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    QCOMPARE(::bind(m_refusingSocket, reinterpret_cast<sockaddr *>(&address), length), 0);
+    QCOMPARE(::getsockname(m_refusingSocket, reinterpret_cast<sockaddr *>(&address), &length), 0);
+    m_refusingPort = ntohs(address.sin_port);
     previousHandler = qInstallMessageHandler(captureMessages);
 }
 
 void TestFileDownload::cleanupTestCase()
 {
+    if (m_refusingSocket >= 0)
+        ::close(m_refusingSocket);
     qInstallMessageHandler(previousHandler);
     server.stop();
 }
@@ -208,7 +228,7 @@ void TestFileDownload::failureLeavesNothing_data()
     QTest::newRow("no credentials") << address << "" << "" << "board.upd" << true;
     QTest::newRow("missing remote file") << address << FtpUser << FtpPassword << "other.upd" << true;
     QTest::newRow("nobody listening")
-        << QStringLiteral("127.0.0.1:%1").arg(freeLoopbackPort()) << FtpUser << FtpPassword
+        << QStringLiteral("127.0.0.1:%1").arg(m_refusingPort) << FtpUser << FtpPassword
         << "board.upd" << true;
     QTest::newRow("empty host") << "" << FtpUser << FtpPassword << "board.upd" << false;
 }
