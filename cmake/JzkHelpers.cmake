@@ -156,3 +156,19 @@ function(jzk_test_folder)
     endif()
   endforeach()
 endfunction()
+
+# jzk_xvfb_command(OUT_VAR): the command prefix that runs a test on a virtual X server of its own.
+# xvfb-run -a looks for a free display upwards from its start number; tests started at the same
+# moment from one number can pick the same display, and the loser's program finds no server. So
+# each test gets its own start number, eight apart.
+function(jzk_xvfb_command out)
+  find_program(XVFB_RUN xvfb-run REQUIRED)
+  get_property(count GLOBAL PROPERTY JZK_XVFB_TESTS)
+  if(NOT count)
+    set(count 0)
+  endif()
+  math(EXPR display "100 + 8 * ${count}")
+  math(EXPR count "${count} + 1")
+  set_property(GLOBAL PROPERTY JZK_XVFB_TESTS ${count})
+  set(${out} ${XVFB_RUN} -a -n ${display} -s "-screen 0 1280x800x24" PARENT_SCOPE)
+endfunction()
